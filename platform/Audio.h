@@ -29,7 +29,8 @@ class Audio {
 public:
     virtual ~Audio() = default;
     // Decodes an MP3 file; the answer may come later (in a page it does). A null sound means it could not be read.
-    virtual void decode(std::vector<uint8_t> bytes, std::function<void(std::shared_ptr<Sound>, std::string error)> done) = 0;
+    virtual void decode(std::vector<uint8_t> bytes,
+                        std::function<void(std::shared_ptr<Sound>, std::string error)> done) = 0;
     // False when there is no sound device: everything still works, silently.
     virtual bool available() const = 0;
     // A page may start sound only after the first tap; elsewhere this does nothing.

@@ -8,8 +8,8 @@
 namespace platform {
 
 struct DeviceFacts {
-    std::string kind;          // "android", "ios", "web" or "developer": what --device chose
-    std::string manufacturer;  // contains "Android" or "iOS" on a phone
+    std::string kind;            // "android", "ios", "web" or "developer": what --device chose
+    std::string manufacturer;    // contains "Android" or "iOS" on a phone
     std::string programAddress;  // contains "app:" for an installed build; a page's own address in a page
     int screenWidth = 1280, screenHeight = 720;  // device pixels
     double dotsPerInch = 160;

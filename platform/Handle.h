@@ -37,6 +37,8 @@ private:
 
 // Shared flag that a callback checks before it runs, so that a cancelled or outlived callback does nothing.
 using Alive = std::shared_ptr<bool>;
-inline Alive makeAlive() { return std::make_shared<bool>(true); }
+inline Alive makeAlive() {
+    return std::make_shared<bool>(true);
+}
 
 }  // namespace platform

@@ -22,7 +22,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;     // 0 when no reply came
+    int status = 0;  // 0 when no reply came
     std::string body;
     std::string error;  // why the request failed; empty when a reply came, whatever its status
     bool ok() const { return error.empty() && status >= 200 && status < 300; }

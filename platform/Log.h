@@ -1,11 +1,11 @@
 // Trace lines: one place that writes what the program reports, so tests can read and silence it.
 #pragma once
 
-#include <fmt/format.h>
-
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include <fmt/format.h>
 
 namespace platform {
 

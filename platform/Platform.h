@@ -19,8 +19,8 @@ namespace platform {
 
 struct PlatformConfig {
     DeviceFacts device;
-    std::string assetFolder;  // the baked assets
-    std::string dataFolder;   // options and other files the game keeps
+    std::string assetFolder;         // the baked assets
+    std::string dataFolder;          // options and other files the game keeps
     int width = 1280, height = 720;  // the window's first logical size
     std::string title = "Tobrello";
 };

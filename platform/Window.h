@@ -33,7 +33,7 @@ public:
     virtual ~Window() = default;
 
     virtual void setListener(WindowListener* listener) = 0;
-    virtual int width() const = 0;   // logical pixels
+    virtual int width() const = 0;  // logical pixels
     virtual int height() const = 0;
     virtual float pixelRatio() const = 0;  // device pixels per logical pixel
     // Frames per second that onFrame is called at; between frames the process sleeps.
