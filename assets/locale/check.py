@@ -226,6 +226,8 @@ def check_language(folder, language, rows, english, fonts):
     keys = [row["key"] for row in rows]
     faults += [f"{key}: missing" for key in keys if key not in texts]
     faults += [f"{key}: not in keys.tsv" for key in texts if key not in keys]
+    if set(texts) == set(keys) and list(texts) != keys:
+        faults.append("keys are not in the order of keys.tsv, so the files no longer read side by side")
     font = LANGUAGE_FONT[language]
     for row in rows:
         key, text = row["key"], texts.get(row["key"])

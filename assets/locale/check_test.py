@@ -12,6 +12,8 @@ import check
 SPOILED = [
     ("a key lost", "de_DE", "<buttonSend>Senden</buttonSend>", "", "de_DE: buttonSend: missing"),
     ("a key unknown", "it_IT", "<locale>", "<locale><buttonQuit>Esci</buttonQuit>", "buttonQuit: not in keys.tsv"),
+    ("keys out of order", "fr_FR", "<error>Erreur</error>\n    <wait>Un instant…</wait>",
+     "<wait>Un instant…</wait>\n    <error>Erreur</error>", "fr_FR: keys are not in the order"),
     ("a key twice", "es_ES", "<locale>", "<locale><error>Fallo</error>", "error: given twice"),
     ("a nested text", "tr_TR", "<error>Hata</error>", "<error><b>Hata</b></error>", "error: a text has no"),
     ("not XML", "ru_RU", "</locale>", "", "ru_RU: does not parse"),
