@@ -147,10 +147,10 @@ def font_characters(path):
     (tables,) = struct.unpack_from(">H", data, 4)
     records = {data[12 + 16 * i : 16 + 16 * i]: struct.unpack_from(">I", data, 20 + 16 * i)[0] for i in range(tables)}
     cmap = records[b"cmap"]
-    version, subtables = struct.unpack_from(">HH", data, cmap)
+    _, subtables = struct.unpack_from(">HH", data, cmap)
     best = {}
     for i in range(subtables):
-        platform, encoding, offset = struct.unpack_from(">HHI", data, cmap + 4 + 8 * i)
+        platform, _, offset = struct.unpack_from(">HHI", data, cmap + 4 + 8 * i)
         (form,) = struct.unpack_from(">H", data, cmap + offset)
         if platform in (0, 3) and form in (4, 12):
             best[form] = cmap + offset
