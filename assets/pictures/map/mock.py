@@ -113,8 +113,9 @@ def page(pngs, n, current):
     m.centred("redCircle", float(s["ring_x"]), float(s["ring_y"]), scale=1.4)
     m.centred("yellowDraw", float(s["road_x"]), float(s["road_y"]), turn=tilt(current))
     for slot, r in enumerate(stops):
+        m.centred(f"sicon{slot + 1}", float(r["icon_x"]), float(r["icon_y"]), colour=None if slot <= current else GREY_ICON)
+    for slot, r in enumerate(stops):
         opened = slot <= current
-        m.centred(f"sicon{slot + 1}", float(r["icon_x"]), float(r["icon_y"]), colour=None if opened else GREY_ICON)
         m.text(f"{(n - 1) * 30 + slot + 1}.Set", r["label_x"], r["label_y"], float(r["label_turn"]),
                TEXT_COLOUR[n] if opened else GREY_LABEL)
     for slot, r in enumerate(stops[:current + 1]):
