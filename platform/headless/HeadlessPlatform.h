@@ -32,7 +32,8 @@ public:
 
     // Moves the clock on by `seconds`, delivering pending answers and running every frame that falls due.
     void advance(double seconds);
-    // Runs exactly one frame after moving the clock on by `seconds` (uneven frame times in tests).
+    // Runs exactly one frame after moving the clock on by `seconds` (uneven frame times in tests); the regular frames
+    // then go on from this one.
     void frame(double seconds);
     // Answers of files and requests that have arrived, without moving time.
     void deliver();
@@ -43,11 +44,12 @@ public:
     void text(const std::string& utf8);
     void resize(int width, int height, float pixelRatio = 1);
     void setActive(bool active);
+    // The listener hears of the loss now and of the restored context at the start of the next frame.
     void loseContext();
 
     // What the game did to the world, for tests to read.
     const std::vector<std::string>& openedAddresses() const;
-    const std::vector<std::string>& soundsPlayed() const;  // sizes of decoded sounds, as "N s"
+    const std::vector<std::string>& soundsPlayed() const;  // each play's length, as "1.25 s" or "1.25 s looping"
     int presentedFrames() const;
 
     // Replaces real HTTP (by default requests go out over the network stack, e.g. to a server on loopback).
