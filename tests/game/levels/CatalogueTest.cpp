@@ -19,3 +19,20 @@ TEST(Catalogue, AnEditedCopyComesFirst) {
     EXPECT_EQ(catalogue.find(1), catalogue.member("level1"));
     EXPECT_EQ(catalogue.find(99999), nullptr);
 }
+
+TEST(Catalogue, TheTutorialLevelIsAsItMustBe) {
+    const LevelArray& level = *Levels::builtIn().member("level1");
+    const LevelArray header(level.begin(), level.begin() + 16);
+    EXPECT_EQ(header, (LevelArray{0, 1, 5, 2, 3, 0, 0, 0, 0, 0, 0, 30, 70, 100, 9, 9}));
+    int fixed = 0;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 9; ++column) {
+            const int code = level[16 + row * 9 + column];
+            const bool inside = row >= 3 && row <= 6 && column >= 1 && column <= 6;
+            EXPECT_EQ(code != 0, inside) << row << "," << column;
+            fixed += code >= 1 && code <= 6;
+        }
+    }
+    EXPECT_EQ(fixed, 24);
+    EXPECT_EQ(LevelArray(level.begin() + 97, level.end()), LevelArray(9, 0));
+}
