@@ -1,0 +1,94 @@
+// Loads the baked assets in queues with progress, and hands them out by name: the file name without folder
+// and extension ("mp3/click.mp3" is the sound "click", "items.xml" the atlas "items").
+//
+// What a file becomes goes by its extension and, for XML, by its root element:
+//   .png .jpg            a texture
+//   .xml <atlas>         an atlas, with its page pictures
+//   .xml <loose>         each listed <picture name file scale/> as a texture of that name
+//   .fnt                 a bitmap font, with its page pictures
+//   .pex                 a particle description (and its text)
+//   .mp3                 a sound, decoded by the platform
+//   other .xml, .txt     text, kept as it is (parse it with parseXml when needed)
+// Files come through platform::Files, so answers arrive on later frames. A file that cannot be read or
+// understood is reported by name in the queue's errors and does not stop the rest.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/Atlas.h"
+#include "engine/particles/ParticleDescription.h"
+#include "engine/text/BitmapFont.h"
+#include "platform/Audio.h"
+#include "platform/Files.h"
+
+namespace engine {
+
+class AssetLoader {
+public:
+    AssetLoader(platform::Files& files, platform::Audio& audio);
+    ~AssetLoader();
+    AssetLoader(const AssetLoader&) = delete;
+    AssetLoader& operator=(const AssetLoader&) = delete;
+
+    // Adds a path of the asset folder to the next queue.
+    void enqueue(std::string path);
+    int queued() const { return static_cast<int>(queue_.size()); }
+    using Progress = std::function<void(double fraction)>;
+    using Done = std::function<void(const std::vector<std::string>& errors)>;
+    // Loads what is queued. `progress` runs after each file with the share done (reaching 1 at the end),
+    // then `done` once. A second load while one runs waits for it.
+    void load(Progress progress, Done done);
+    bool loading() const { return loading_; }
+
+    // Empty or null when nothing of that name was loaded.
+    Texture texture(std::string_view name) const;
+    AtlasPtr atlas(std::string_view name) const;
+    text::FontPtr font(std::string_view name) const;
+    std::shared_ptr<platform::Sound> sound(std::string_view name) const;
+    const std::string* text(std::string_view name) const;
+    const particles::ParticleDescription* particles(std::string_view name) const;
+    // Forgets everything of that name.
+    void remove(std::string_view name);
+
+    // After a lost GPU context: reads every picture file again into its texture source, then `done`.
+    void restoreTextures(std::function<void()> done);
+    bool restoring() const { return restoring_ > 0; }
+
+    // The short name of a path.
+    static std::string nameOf(std::string_view path);
+
+private:
+    struct Batch;
+    void startNext();
+    void loadFile(const std::shared_ptr<Batch>& batch, const std::string& path);
+    void finishFile(const std::shared_ptr<Batch>& batch, const std::string& path, std::string error);
+    void readPicture(const std::string& path, float scale,
+                     std::function<void(std::shared_ptr<TextureSource>, std::string)> done);
+    void onBytes(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<uint8_t> bytes);
+    void loadPages(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<std::string> files,
+                   std::vector<float> scales, std::function<std::string(std::map<std::string, std::shared_ptr<TextureSource>>&)> made);
+    std::string folderOf(const std::string& path) const;
+
+    platform::Files& files_;
+    platform::Audio& audio_;
+    std::vector<std::string> queue_;
+    std::vector<std::pair<std::vector<std::string>, std::pair<Progress, Done>>> waiting_;
+    bool loading_ = false;
+    int restoring_ = 0;
+    std::map<std::string, Texture, std::less<>> textures_;
+    std::map<std::string, AtlasPtr, std::less<>> atlases_;
+    std::map<std::string, text::FontPtr, std::less<>> fonts_;
+    std::map<std::string, std::shared_ptr<platform::Sound>, std::less<>> sounds_;
+    std::map<std::string, std::string, std::less<>> texts_;
+    std::map<std::string, particles::ParticleDescription, std::less<>> particles_;
+    std::vector<std::weak_ptr<TextureSource>> sources_;
+    std::vector<platform::Handle> pending_;
+    platform::Alive alive_ = platform::makeAlive();
+};
+
+}  // namespace engine

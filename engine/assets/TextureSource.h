@@ -1,0 +1,52 @@
+// The pixels behind one or more textures: a picture file, an atlas page, or a render target of a filter.
+//
+// Pixels are held premultiplied until the renderer uploads them; after that only the size is kept.
+// A lost GPU context invalidates the upload; the asset loader reads the file again and refills the same
+// source, so every texture and image that uses it keeps working.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class TextureSource {
+public:
+    TextureSource(int pixelWidth, int pixelHeight, float scale = 1);
+
+    int pixelWidth() const { return w_; }
+    int pixelHeight() const { return h_; }
+    // Texture pixels per logical pixel.
+    float scale() const { return scale_; }
+    // Where the pixels came from, to read them again after a lost context (empty: made in memory).
+    const std::string& path() const { return path_; }
+    void setPath(std::string path) { path_ = std::move(path); }
+
+    // Straight-alpha RGBA rows, top row first; premultiplied here. Resizes the source to the given size.
+    void setStraightPixels(int width, int height, std::vector<uint8_t> rgba);
+    void setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba);
+    bool hasPixels() const { return !pixels_.empty(); }
+    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Called by the renderer once the pixels are on the GPU: they are let go.
+    void uploaded(unsigned glName, int contextGeneration);
+    // The GPU's name for this texture when it is valid in `contextGeneration`, else 0.
+    unsigned glName(int contextGeneration) const { return generation_ == contextGeneration ? gl_ : 0; }
+    // Keeps the pixels after upload (small pictures made in memory that nothing could read again).
+    void setKeepPixels(bool keep) { keep_ = keep; }
+    bool keepPixels() const { return keep_; }
+    // Nearest-pixel sampling instead of smooth (pixel art, the statistics font).
+    bool smooth() const { return smooth_; }
+    void setSmooth(bool s) { smooth_ = s; }
+
+private:
+    int w_, h_;
+    float scale_;
+    std::string path_;
+    std::vector<uint8_t> pixels_;
+    unsigned gl_ = 0;
+    int generation_ = -1;
+    bool keep_ = false, smooth_ = true;
+};
+
+}  // namespace engine

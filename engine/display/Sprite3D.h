@@ -1,0 +1,50 @@
+// A container turned in depth and drawn in perspective: popups that swing open about their vertical axis.
+//
+// Its children are placed in a plane that turns about the pivot by rotationX (tilting), rotationY (swinging)
+// and the usual rotation, pushed back by z, and seen from a point at `focalLength` in front of the object's
+// position. Hit tests follow the turned plane. A Sprite3D inside another draws flat within it.
+#pragma once
+
+#include "engine/display/Container.h"
+
+namespace engine {
+
+class Sprite3D : public Container {
+public:
+    float rotationX() const { return rotationX_; }
+    float rotationY() const { return rotationY_; }
+    float z() const { return z_; }
+    void setRotationX(float radians);
+    void setRotationY(float radians);
+    void setZ(float z);
+    // Distance of the eye from the plane at z = 0, in the parent's units.
+    float focalLength() const { return focal_; }
+    void setFocalLength(float f);
+    // Whether any of the depth values is off zero (else it draws as a plain container).
+    bool flat() const { return rotationX_ == 0 && rotationY_ == 0 && z_ == 0; }
+
+    float property(Property p) const override;
+    void setProperty(Property p, float value) override;
+    Rect bounds(const DisplayObject* space) const override;
+    DisplayPtr hitTest(Point local) override;
+    void paint(Painter& painter) const override;
+
+    // Projects a point of this object's own plane into its parent's space; w is the depth divisor (1 flat).
+    struct Projected {
+        float x, y, w;
+    };
+    Projected project(Point local) const;
+    // The point of the object's own plane that shows at `parent` (its parent's space); false when the ray
+    // misses the plane (seen edge-on).
+    bool unproject(Point parent, Point& local) const;
+
+protected:
+    bool is3D() const override { return !flat(); }
+
+private:
+    float rotationX_ = 0, rotationY_ = 0, z_ = 0, focal_ = 1000;
+};
+
+using Sprite3DPtr = std::shared_ptr<Sprite3D>;
+
+}  // namespace engine

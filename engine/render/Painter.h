@@ -1,0 +1,78 @@
+// Walks a display tree and writes a draw list: transforms, opacity, blending, culling of what lies off the
+// viewport, batching of neighbouring quads that share a texture and a blend mode, masks, clipping, filters
+// and the perspective of 3D containers. Nothing here calls GL.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/assets/Texture.h"
+#include "engine/display/DisplayObject.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Sprite3D;
+
+class Painter {
+public:
+    struct Stats {
+        int drawCalls = 0;  // commands that draw (a filter counts each of its passes)
+        int quads = 0;
+        int culled = 0;     // quads left out because they lay off the viewport
+    };
+
+    // Starts a frame of `width` × `height` stage units at `pixelRatio` device pixels each.
+    void begin(render::DrawList& list, float width, float height, float pixelRatio, uint32_t clearColor);
+    // Draws a root (a stage, a layer) and everything on it.
+    void paintRoot(const DisplayObject& root);
+    Stats end();
+
+    // For paint() of display objects: draws a child with its transform, opacity, blend, filter and mask.
+    void paintChild(const DisplayObject& child);
+    // A quad with its corners (top left, top right, bottom left, bottom right) in the current object's space,
+    // texture coordinates within the texture (0..1), colours 0xRRGGBB and an opacity.
+    void quad(const Texture& texture, const std::array<Point, 4>& corners, const std::array<Point, 4>& uv,
+              const std::array<uint32_t, 4>& rgb, float alpha);
+    // The same with one colour, axis-aligned rectangle `r`, and texture coordinates `uv` (a rectangle).
+    void rect(const Texture& texture, const Rect& r, const Rect& uv, uint32_t rgb, float alpha);
+    // Opacity of the current object, all parents multiplied in.
+    float alpha() const { return state().alpha; }
+    // The current clip in device pixels: quads wholly outside it are culled.
+    const Rect& viewport() const { return state().view; }
+
+private:
+    struct State {
+        Matrix matrix;  // current space to device pixels (after the 3D projection when there is one)
+        const Sprite3D* sprite = nullptr;  // the 3D container being drawn through, if any
+        Matrix toSprite;                   // current space to the sprite's plane
+        Matrix afterSprite;                // the sprite's parent space to device pixels
+        float alpha = 1;
+        BlendMode blend = BlendMode::Normal;
+        Rect view;
+    };
+    const State& state() const { return states_.back(); }
+    State& push(const DisplayObject& child);
+    void paintFiltered(const DisplayObject& child);
+    void paintMasked(const DisplayObject& child);
+    void paintPlain(const DisplayObject& child);
+    Rect deviceBounds(const DisplayObject& child) const;
+    void addCommand(render::Command::Kind kind);
+    void flushBatch();
+    void emit(const render::Vertex (&v)[4], TextureSource* source);
+
+    render::DrawList* list_ = nullptr;
+    std::vector<State> states_;
+    Stats stats_;
+    float ratio_ = 1;
+    int maskLevel_ = 0;
+    bool inMask_ = false;
+    // The open batch: quads since `batchFirst_` with this source and blend.
+    int batchFirst_ = 0;
+    TextureSource* batchSource_ = nullptr;
+    BlendMode batchBlend_ = BlendMode::Normal;
+    bool batchOpen_ = false;
+};
+
+}  // namespace engine

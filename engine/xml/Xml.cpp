@@ -1,0 +1,168 @@
+#include "engine/xml/Xml.h"
+
+#include <string>
+
+#include <rapidxml/rapidxml.hpp>
+
+namespace xml {
+
+namespace {
+
+std::string_view withoutPrefix(std::string_view name) {
+    const size_t colon = name.find(':');
+    return colon == std::string_view::npos ? name : name.substr(colon + 1);
+}
+
+// The deepest nesting of the text, found before the recursive parser sees it, so that a hostile reply
+// cannot exhaust the stack. Comments, CDATA, declarations and processing instructions are skipped.
+int nestingDepth(std::string_view text) {
+    int depth = 0, deepest = 0;
+    for (size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
+        const std::string_view rest = text.substr(i);
+        auto skipTo = [&](std::string_view end) {
+            const size_t at = text.find(end, i);
+            return at == std::string_view::npos ? text.size() : at + end.size() - 1;
+        };
+        if (rest.starts_with("<!--")) {
+            i = skipTo("-->");
+        } else if (rest.starts_with("<![CDATA[")) {
+            i = skipTo("]]>");
+        } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
+            i = skipTo(">");
+        } else if (rest.starts_with("</")) {
+            --depth;
+        } else {
+            const size_t close = text.find('>', i);
+            if (close == std::string_view::npos) break;
+            if (text[close - 1] != '/') deepest = std::max(deepest, ++depth);
+            i = close;
+        }
+    }
+    return deepest;
+}
+
+class Converter {
+public:
+    explicit Converter(const Limits& limits) : limits_(limits) {}
+
+    bool convert(const rapidxml::xml_node<>& from, Element& to) {
+        if (++elements_ > limits_.maxElements) return false;
+        to.name.assign(from.name(), from.name_size());
+        for (auto* a = from.first_attribute(); a; a = a->next_attribute()) {
+            to.attributes.emplace_back(std::string(a->name(), a->name_size()),
+                                       std::string(a->value(), a->value_size()));
+        }
+        for (auto* node = from.first_node(); node; node = node->next_sibling()) {
+            if (node->type() == rapidxml::node_data || node->type() == rapidxml::node_cdata) {
+                to.text.append(node->value(), node->value_size());
+            } else if (node->type() == rapidxml::node_element) {
+                to.children.emplace_back();
+                if (!convert(*node, to.children.back())) return false;
+            }
+        }
+        return true;
+    }
+
+private:
+    const Limits& limits_;
+    size_t elements_ = 0;
+};
+
+}  // namespace
+
+std::string_view Element::localName() const {
+    return withoutPrefix(name);
+}
+
+const Element* Element::child(std::string_view wanted) const {
+    for (const Element& c : children) {
+        if (c.localName() == wanted) return &c;
+    }
+    return nullptr;
+}
+
+const Element* Element::find(std::string_view wanted) const {
+    for (const Element& c : children) {
+        if (c.localName() == wanted) return &c;
+        if (const Element* below = c.find(wanted)) return below;
+    }
+    return nullptr;
+}
+
+std::vector<const Element*> Element::childrenNamed(std::string_view wanted) const {
+    std::vector<const Element*> found;
+    for (const Element& c : children) {
+        if (c.localName() == wanted) found.push_back(&c);
+    }
+    return found;
+}
+
+std::string Element::attribute(std::string_view wanted, std::string fallback) const {
+    for (const auto& [key, value] : attributes) {
+        if (withoutPrefix(key) == wanted) return value;
+    }
+    return fallback;
+}
+
+std::string Element::childText(std::string_view wanted) const {
+    const Element* c = child(wanted);
+    return c ? trim(c->text) : std::string();
+}
+
+Document parse(std::string_view text, const Limits& limits) {
+    Document document;
+    if (text.size() > limits.maxBytes) {
+        document.error = "document is larger than " + std::to_string(limits.maxBytes) + " bytes";
+        return document;
+    }
+    if (nestingDepth(text) > limits.maxDepth) {
+        document.error = "document is nested deeper than " + std::to_string(limits.maxDepth);
+        return document;
+    }
+    std::string buffer(text);
+    rapidxml::xml_document<> dom;
+    try {
+        dom.parse<rapidxml::parse_validate_closing_tags>(buffer.data());
+    } catch (const rapidxml::parse_error& e) {
+        document.error = std::string("not XML: ") + e.what();
+        return document;
+    }
+    const rapidxml::xml_node<>* top = dom.first_node();
+    while (top && top->type() != rapidxml::node_element) top = top->next_sibling();
+    if (!top) {
+        document.error = "no element";
+        return document;
+    }
+    Element root;
+    if (!Converter(limits).convert(*top, root)) {
+        document.error = "document has more than " + std::to_string(limits.maxElements) + " elements";
+        return document;
+    }
+    document.root = std::move(root);
+    return document;
+}
+
+std::string trim(std::string_view text) {
+    const size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const size_t last = text.find_last_not_of(" \t\r\n");
+    return std::string(text.substr(first, last - first + 1));
+}
+
+std::string escape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            case '\'': out += "&apos;"; break;
+            default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace xml

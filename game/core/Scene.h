@@ -1,0 +1,35 @@
+// The role of the three scenes (a map page, a level, the editor): a display container that the application
+// holds beneath every overlay, lays out on resize, and disposes with everything it owns when it is replaced.
+#pragma once
+
+#include "engine/animation/Group.h"
+#include "engine/display/Container.h"
+
+namespace core {
+
+class Scene : public engine::Container {
+public:
+    // Tweens and delayed calls of the scene live in `animations` and end with it.
+    explicit Scene(engine::animation::Clock& clock) : animations(clock) {}
+
+    // Re-lays the scene out for the stage's size now.
+    virtual void onResize() {}
+    // Called once after the scene is shown (its set-up may show popups and start music).
+    virtual void onShown() {}
+    // Whether a map page: the fade leaves some of its effects running.
+    virtual bool isMap() const { return false; }
+    virtual bool isLevel() const { return false; }
+
+    // The scene's own copy of the sound switch; the top bar's switch sets it on the current scene.
+    bool enableSound = true;
+
+    // Cancels every tween and call, drops listeners and children. Safe to call twice.
+    void dispose() override {
+        animations.clear();
+        engine::Container::dispose();
+    }
+
+    engine::animation::Group animations;
+};
+
+}  // namespace core

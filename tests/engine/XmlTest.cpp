@@ -1,0 +1,22 @@
+// The XML reader: prefixes, entities, CDATA and the bounds that protect against hostile text.
+#include <gtest/gtest.h>
+
+#include "engine/xml/Xml.h"
+TEST(Xml, ReadsWithPrefixesAndBounds) {
+    auto doc = xml::parse(
+        R"(<?xml version="1.0"?><env:Envelope xmlns:env="x"><env:Body><ns1:r a="1"> <v>12</v><v>&lt;3</v><![CDATA[<raw>]]></ns1:r></env:Body></env:Envelope>)");
+    ASSERT_TRUE(doc.ok()) << doc.error;
+    const xml::Element* r = doc.root->find("r");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->attribute("a"), "1");
+    EXPECT_EQ(r->childText("v"), "12");
+    EXPECT_EQ(r->childrenNamed("v")[1]->text, "<3");
+    EXPECT_NE(r->text.find("<raw>"), std::string::npos);
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep += "<a>";
+    for (int i = 0; i < 100; ++i) deep += "</a>";
+    EXPECT_NE(xml::parse(deep).error.find("deeper"), std::string::npos);
+    EXPECT_NE(xml::parse("<a><b></a>").error.find("not XML"), std::string::npos);
+    EXPECT_FALSE(xml::parse("").ok());
+    EXPECT_FALSE(xml::parse("plain text").ok());
+}
