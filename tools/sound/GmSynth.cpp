@@ -25,7 +25,8 @@ struct GmSynth::Parts {
     int font = -1;
 };
 
-GmSynth::GmSynth(const std::string& fontPath, const RoomSettings& room, bool reverb) : parts_(new Parts) {
+GmSynth::GmSynth(const std::string& fontPath, const RoomSettings& room, bool reverb)
+    : parts_(std::make_unique<Parts>()) {
     // The font player's warnings would bury our own messages; errors still come through.
     fluid_set_log_function(FLUID_WARN, nullptr, nullptr);
     fluid_set_log_function(FLUID_INFO, nullptr, nullptr);

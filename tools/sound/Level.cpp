@@ -56,9 +56,10 @@ std::vector<double> weightedPower(const Signal& signal) {
 
 void fadeOut(Signal& signal, size_t frames) {
     frames = std::min(frames, signal.frames());
+    if (frames < 2) return;
     size_t start = signal.frames() - frames;
     for (size_t i = 0; i < frames; ++i) {
-        float gain = float(frames - i) / float(frames);
+        float gain = float(frames - 1 - i) / float(frames - 1);
         signal.left[start + i] *= gain;
         signal.right[start + i] *= gain;
     }
