@@ -11,6 +11,9 @@ namespace baker {
 struct AtlasKind {
     std::string_view name;
     double scale;
+    // Where its XML and pages go in the asset folder, without extension: the game loads the theme's pieces
+    // from the theme's folder under the name of the pieces atlas.
+    std::string_view file;
 };
 
 // Empty for a name the game does not know.

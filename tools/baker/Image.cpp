@@ -1,6 +1,8 @@
 #include "tools/baker/Image.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace baker {
@@ -45,6 +47,40 @@ void Image::blend(const Image& picture, int x, int y) {
             d[3] = static_cast<std::uint8_t>(std::clamp(a * 255 + 0.5f, 0.0f, 255.0f));
         }
     }
+}
+
+Image Image::crop(int x, int y, int width, int height) const {
+    int x0 = std::clamp(x, 0, width_), y0 = std::clamp(y, 0, height_);
+    int x1 = std::clamp(x + width, x0, width_), y1 = std::clamp(y + height, y0, height_);
+    Image part(x1 - x0, y1 - y0);
+    part.draw(*this, -x0, -y0);
+    return part;
+}
+
+Image Image::shrunk(double factor) const {
+    int w = std::max(1, static_cast<int>(std::lround(width_ * factor)));
+    int h = std::max(1, static_cast<int>(std::lround(height_ * factor)));
+    Image out(w, h);
+    for (int y = 0; y < h; ++y) {
+        int sy0 = y * height_ / h, sy1 = std::max(sy0 + 1, (y + 1) * height_ / h);
+        for (int x = 0; x < w; ++x) {
+            int sx0 = x * width_ / w, sx1 = std::max(sx0 + 1, (x + 1) * width_ / w);
+            // Averaged with alpha weights, so that transparent pixels lend no colour.
+            std::array<double, 4> sum{};
+            for (int sy = sy0; sy < sy1; ++sy) {
+                for (int sx = sx0; sx < sx1; ++sx) {
+                    const auto* p = pixel(sx, sy);
+                    for (int c = 0; c < 3; ++c) sum[c] += p[c] * p[3];
+                    sum[3] += p[3];
+                }
+            }
+            auto* d = out.pixel(x, y);
+            double count = static_cast<double>((sy1 - sy0) * (sx1 - sx0));
+            for (int c = 0; c < 3 && sum[3] > 0; ++c) d[c] = static_cast<std::uint8_t>(std::lround(sum[c] / sum[3]));
+            d[3] = static_cast<std::uint8_t>(std::lround(sum[3] / count));
+        }
+    }
+    return out;
 }
 
 }  // namespace baker

@@ -26,6 +26,10 @@ public:
     void drawExtruded(const Image& picture, int x, int y, int border);
     // Straight-alpha "over" of `picture` at (x, y).
     void blend(const Image& picture, int x, int y);
+    // The part of this picture inside the rectangle, cut to the picture.
+    Image crop(int x, int y, int width, int height) const;
+    // This picture `factor` (above 0, at most 1) times as large, each pixel the average of those it covers.
+    Image shrunk(double factor) const;
 
 private:
     int width_ = 0, height_ = 0;

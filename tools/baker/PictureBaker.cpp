@@ -127,27 +127,32 @@ public:
         : options_(options), plan_(plan), report_(report), cache_(options.cache) {}
 
     void atlas(const std::string& name, const std::vector<Entry>& entries) {
-        double scale = atlasKind(name)->scale;
+        auto kind = *atlasKind(name);
+        std::filesystem::path stem = options_.output / kind.file;
+        auto folder = stem.parent_path();
+        auto base = stem.filename().string();
+        double scale = kind.scale;
         Hash digest;
         digest.add(outputVersion).add(scale).add(options_.maxSide);
         for (const auto& entry : entries) digest.add(entry.name).add(plan_.renders[entry.render].key);
-        auto xmlFile = options_.output / (name + ".xml");
-        if (upToDate(cache_, "atlas-" + name, digest.hex(), {xmlFile, options_.output / (name + ".png")})) {
-            return kept(name + ".xml");
+        auto xmlFile = folder / (base + ".xml");
+        auto shown = std::string(kind.file) + ".xml";
+        if (upToDate(cache_, "atlas-" + name, digest.hex(), {xmlFile, folder / AtlasDocument::pageFile(base, 0)})) {
+            return kept(shown);
         }
         std::vector<AtlasInput> inputs;
         for (const auto& entry : entries) {
             const auto& render = plan_.renders[entry.render];
             inputs.push_back({entry.name, render.obtain(cache_), render.scale});
         }
-        auto built = AtlasBuilder::build(name, scale, inputs, options_.maxSide);
+        auto built = AtlasBuilder::build(base, scale, inputs, options_.maxSide);
         for (std::size_t page = 0; page < built.pages.size(); ++page) {
-            writeFile(options_.output / built.document.pages[page], encodePng(built.pages[page]));
+            writeFile(folder / built.document.pages[page], encodePng(built.pages[page]));
         }
-        removeStalePages(options_.output, name, built.pages.size());
+        removeStalePages(folder, base, built.pages.size());
         writeFile(xmlFile, built.document.toXml());
         cache_.setNote("atlas-" + name, digest.hex());
-        written(fmt::format("{}.xml ({} pictures on {} page{})", name, entries.size(), built.pages.size(),
+        written(fmt::format("{} ({} pictures on {} page{})", shown, entries.size(), built.pages.size(),
                             built.pages.size() == 1 ? "" : "s"));
     }
 
