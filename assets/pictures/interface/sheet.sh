@@ -51,7 +51,7 @@ ls "$out/svg" | sed "s/\.svg$//" | grep -E "$pattern" |
     xargs -P3 -I{} rsvg-convert -z 2 "$out/svg/{}.svg" -o "$out/png/{}.png"
 
 # One sheet per atlas, labelled by name.
-for atlas in items wins menu valentine loose; do
+for atlas in items wins menu valentine invite loose; do
     names=$(awk -F'\t' -v a="$atlas" 'NR > 1 && index($1, a) { print $2 }' "$here/pictures.tsv")
     files=""
     for n in $names; do [ -f "$out/png/$n.png" ] && files="$files $out/png/$n.png"; done
