@@ -25,7 +25,7 @@ public:
         : table_(table), recipe_(recipe), label_(label) {}
 
     [[noreturn]] void fail(std::string_view key, std::string_view what) const {
-        throw BakeError(fmt::format("{}: {} \"{}\": {} {}", label_, recipe_.label(), recipe_.name, key, what));
+        throw BakeError(fmt::format("{}: {}: {} {}", label_, recipe_.label(), key, what));
     }
 
     double number(std::string_view key, double otherwise, double low, double high) const {
