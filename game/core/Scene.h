@@ -19,6 +19,15 @@ public:
     // Whether a map page: the fade leaves some of its effects running.
     virtual bool isMap() const { return false; }
     virtual bool isLevel() const { return false; }
+    // A map page's number (1 to 7); 0 for other scenes.
+    virtual int mapPage() const { return 0; }
+
+    // A modal window dims the scene: a map stops its glides and page moves.
+    virtual void onFade() {}
+    // A map moves its avatar, and its page, to the highest open level.
+    virtual void checkLevel() {}
+    // The shop opened (true) or closed over the scene: a level stops its timer meanwhile, a map counts it.
+    virtual void onShop(bool /*open*/) {}
 
     // The scene's own copy of the sound switch; the top bar's switch sets it on the current scene.
     bool enableSound = true;
