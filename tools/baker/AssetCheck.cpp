@@ -64,7 +64,8 @@ public:
             auto stem = std::string(atlasKind(name)->file);
             expect(row, name, stem);
             // The theme's atlas stands in for the pieces atlas, so it must hold every picture of that one too.
-            if (name == themeBase && std::filesystem::exists(assets_ / (std::string(atlasKind(themeAtlas)->file) + ".xml"))) {
+            if (name == themeBase &&
+                std::filesystem::exists(assets_ / (std::string(atlasKind(themeAtlas)->file) + ".xml"))) {
                 expect(row, std::string(themeAtlas), std::string(atlasKind(themeAtlas)->file), false);
             }
         }

@@ -1,13 +1,12 @@
 #include "tools/baker/Files.h"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include <fmt/format.h>
-#include <sstream>
+#include <unistd.h>
 
 #include "tools/baker/BakeError.h"
 

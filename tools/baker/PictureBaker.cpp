@@ -65,7 +65,8 @@ void prepareRenders(Plan& plan, const SvgLibrary& library, unsigned threads) {
 
 void checkNames(Plan& plan) {
     for (auto& [atlas, entries] : plan.atlases) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.name < b.name; });
         for (std::size_t i = 1; i < entries.size(); ++i) {
             if (entries[i].name != entries[i - 1].name) continue;
             const auto* first = plan.renders[entries[i - 1].render].row;
@@ -215,9 +216,8 @@ void keepRowsOf(std::vector<PictureRow>& rows, const std::vector<std::string>& o
 
 void keepOnly(Atlases& atlases, const std::vector<std::string>& only) {
     if (only.empty()) return;
-    std::erase_if(atlases, [&](const auto& atlas) {
-        return std::find(only.begin(), only.end(), atlas.first) == only.end();
-    });
+    std::erase_if(atlases,
+                  [&](const auto& atlas) { return std::find(only.begin(), only.end(), atlas.first) == only.end(); });
 }
 
 // Renders every picture the chosen atlases hold that the cache lacks, each digest once.

@@ -18,7 +18,9 @@ bool nameChar(char c) {
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ bool XmlElement::has(std::string_view key) const {
 }
 
 void XmlScanner::fail(const std::string& what, std::size_t at) const {
-    auto line = 1 + std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(std::min(at, text_.size())), '\n');
+    auto line =
+        1 + std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(std::min(at, text_.size())), '\n');
     throw BakeError(what + " at line " + std::to_string(line));
 }
 
@@ -113,7 +116,8 @@ XmlElement XmlScanner::element(std::size_t at) const {
             if (--depth == 0) {
                 auto name = text_.substr(pos + 2, end - pos - 2);
                 while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-                if (name != found.name) fail("</" + std::string(name) + "> closes <" + std::string(found.name) + ">", pos);
+                if (name != found.name)
+                    fail("</" + std::string(name) + "> closes <" + std::string(found.name) + ">", pos);
                 found.contentEnd = pos;
                 found.end = end + 1;
                 return found;
@@ -174,7 +178,8 @@ std::string XmlScanner::decode(std::string_view escaped) {
     struct Entity {
         std::string_view name, text;
     };
-    static constexpr std::array<Entity, 5> named{{{"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}}};
+    static constexpr std::array<Entity, 5> named{
+        {{"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}}};
     std::string out;
     out.reserve(escaped.size());
     for (std::size_t i = 0; i < escaped.size(); ++i) {

@@ -1,9 +1,8 @@
 // tobrello-baker: bakes the game's pictures and fonts into the asset folder, and draws contact sheets of them.
-#include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include "tools/baker/AssetCheck.h"

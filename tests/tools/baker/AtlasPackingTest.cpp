@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "tools/baker/AtlasDocument.h"
 #include "tools/baker/RectPacker.h"

@@ -1,10 +1,9 @@
-#include "tools/baker/FontBaker.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/tools/baker/BakerFixture.h"
 #include "tools/baker/Files.h"
+#include "tools/baker/FontBaker.h"
 #include "tools/baker/FontDocument.h"
 #include "tools/baker/FontRecipe.h"
 #include "tools/baker/ImageFile.h"
@@ -120,8 +119,10 @@ TEST(FontRecipe, FaultsNameTheFontAndTheKey) {
         {"[f]\nfaces = [\"a.ttf\"]\nfill = [\"#fff000\"]", "size is missing"},
         {"[f]\nfaces = [\"a.ttf\"]\nsize = 4\nfill = [\"#fff000\"]", "size must be a number from 8 to 256"},
         {"[f]\nfaces = [\"a.ttf\"]\nsize = 32\nfill = [\"gold\"]", "fill has \"gold\", not a colour"},
-        {"[f]\nfaces = [\"a.ttf\"]\nsize = 32\nfill = [\"#fff000\"]\nranges = [\"U+0050-U+0040\"]", "ends before it begins"},
-        {"[f]\nfaces = [\"a.ttf\"]\nsize = 32\nfill = [\"#fff000\"]\naliases = { \";\" = \"::\" }", "not a single character"},
+        {"[f]\nfaces = [\"a.ttf\"]\nsize = 32\nfill = [\"#fff000\"]\nranges = [\"U+0050-U+0040\"]",
+         "ends before it begins"},
+        {"[f]\nfaces = [\"a.ttf\"]\nsize = 32\nfill = [\"#fff000\"]\naliases = { \";\" = \"::\" }",
+         "not a single character"},
         {"[f]\nfaces = [\"a.ttf\"]\nsize = 32\nfill = [\"#fff000\"]\nstrokes = 0.2", "strokes is no key of a font"},
         {"[f]\nfaces = [\"a.ttf\"\n", "fonts.toml:"},
     };

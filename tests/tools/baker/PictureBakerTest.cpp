@@ -1,5 +1,3 @@
-#include "tools/baker/PictureBaker.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include "tools/baker/AtlasDocument.h"
 #include "tools/baker/Files.h"
 #include "tools/baker/ImageFile.h"
+#include "tools/baker/PictureBaker.h"
 
 using namespace baker;
 using testing::HasSubstr;
@@ -30,9 +29,10 @@ protected:
 };
 
 TEST_F(PictureBakerTest, BakesAtlasesAtTheirScaleWithThePaddingRepeatingTheEdge) {
-    table("items\tred\t12\t12\tdisc.svg\tcolour=#ff0000\n"
-          "items,menu\tgreen\t12\t12\tdisc.svg\tcolour=#00ff00\n"
-          "menu\tsoft\t12\t12\tdisc.svg\tcolour=#0000ff;@scale=2\n");
+    table(
+        "items\tred\t12\t12\tdisc.svg\tcolour=#ff0000\n"
+        "items,menu\tgreen\t12\t12\tdisc.svg\tcolour=#00ff00\n"
+        "menu\tsoft\t12\t12\tdisc.svg\tcolour=#0000ff;@scale=2\n");
     auto report = bake();
     ASSERT_THAT(report.errors, testing::IsEmpty());
     EXPECT_EQ(report.rendered, 4);  // green twice: once per resolution
@@ -73,9 +73,10 @@ TEST_F(PictureBakerTest, BakesAgainOnlyWhatChanged) {
 
 TEST_F(PictureBakerTest, TheThemeIsThePiecesAtlasWithItsOwnPicturesInPlace) {
     write("pictures/art/big.svg", disc("#00ff00", 20));
-    table("items\tpiece\t12\t12\tdisc.svg\tcolour=#ff0000\n"
-          "items\tplain\t12\t12\tdisc.svg\tcolour=#0000ff\n"
-          "valentine\tpiece\t20\t20\tbig.svg\t\n");
+    table(
+        "items\tpiece\t12\t12\tdisc.svg\tcolour=#ff0000\n"
+        "items\tplain\t12\t12\tdisc.svg\tcolour=#0000ff\n"
+        "valentine\tpiece\t20\t20\tbig.svg\t\n");
     ASSERT_THAT(bake().errors, testing::IsEmpty());
     auto theme = atlas("holydays/valentine/items.xml");
     EXPECT_EQ(find(theme, "piece")->w, 40);
@@ -98,15 +99,18 @@ TEST_F(PictureBakerTest, FailuresNameThePictureAndWriteNothing) {
     std::vector<Case> cases{
         {"items\tgone\t12\t12\tmissing.svg\t\n", "picture \"gone\" (art/missing.svg): the source is missing"},
         {"items\thuge\t3000\t12\thuge.svg\t\n", "picture \"huge\" (art/huge.svg): 6000 x 24 px is too large"},
-        {"items\tsized\t10\t12\tdisc.svg\tcolour=red\n", "picture \"sized\" (art/disc.svg): the SVG is 12 x 12, the table says 10 x 12"},
+        {"items\tsized\t10\t12\tdisc.svg\tcolour=red\n",
+         "picture \"sized\" (art/disc.svg): the SVG is 12 x 12, the table says 10 x 12"},
         {"items\tblank\t12\t12\tdisc.svg\t\n", "picture \"blank\" (art/disc.svg): {{colour}} has no value"},
         {"items\tdull\t12\t12\tdull.svg\t\n", "picture \"dull\" (art/dull.svg): no definition of #nowhere"},
-        {"items\ttwice\t12\t12\tdisc.svg\tcolour=red\nitems\ttwice\t12\t12\tdisc.svg\tcolour=red\n", "\"twice\" is in items twice"},
+        {"items\ttwice\t12\t12\tdisc.svg\tcolour=red\nitems\ttwice\t12\t12\tdisc.svg\tcolour=red\n",
+         "\"twice\" is in items twice"},
         {"cards\tx\t12\t12\tdisc.svg\t\n", "unknown atlas \"cards\""},
     };
     write("pictures/art/huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"3000\" height=\"12\"/>");
-    write("pictures/art/dull.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"12\">"
-                                   "<rect width=\"12\" height=\"12\" fill=\"url(#nowhere)\"/></svg>");
+    write("pictures/art/dull.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"12\">"
+          "<rect width=\"12\" height=\"12\" fill=\"url(#nowhere)\"/></svg>");
     for (const auto& c : cases) {
         table("items\tfine\t12\t12\tdisc.svg\tcolour=red\n" + c.rows);
         auto report = bake();
