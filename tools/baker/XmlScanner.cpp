@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "tools/baker/BakeError.h"
 #include "tools/baker/Utf8.h"
 
@@ -106,7 +108,7 @@ XmlElement XmlScanner::element(std::size_t at) const {
     auto pos = found.contentBegin;
     while (true) {
         pos = text_.find('<', pos);
-        if (pos == npos) fail("<" + std::string(found.name) + "> is never closed", at);
+        if (pos == npos) fail(fmt::format("<{}> is never closed", found.name), at);
         if (auto skipped = skipMarkup(pos); skipped != npos) {
             pos = skipped;
             continue;
@@ -117,7 +119,7 @@ XmlElement XmlScanner::element(std::size_t at) const {
                 auto name = text_.substr(pos + 2, end - pos - 2);
                 while (!name.empty() && blank(name.back())) name.remove_suffix(1);
                 if (name != found.name)
-                    fail("</" + std::string(name) + "> closes <" + std::string(found.name) + ">", pos);
+                    fail(fmt::format("</{}> closes <{}>", name, found.name), pos);
                 found.contentEnd = pos;
                 found.end = end + 1;
                 return found;
