@@ -4,9 +4,11 @@
 jobs=${TOBRELLO_JOBS:-$(nproc)}
 stamps=$root/build/.stamps
 
-step() { printf '\033[1m==> %s\033[0m\n' "$*" >&2; }
+# Bold on a terminal, plain in a log.
+if [ -t 1 ]; then bold=$'\033[1m' red=$'\033[1;31m' plain=$'\033[0m'; else bold="" red="" plain=""; fi
+step() { printf '%s==> %s%s\n' "$bold" "$*" "$plain"; }
 fail() {
-    printf '\033[1;31m==> %s\033[0m\n' "$*" >&2
+    printf '%s==> %s%s\n' "$red" "$*" "$plain" >&2
     exit 1
 }
 
