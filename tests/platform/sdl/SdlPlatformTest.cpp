@@ -83,7 +83,11 @@ TEST_F(SdlTest, WithoutADisplayCreationSaysSoInOneLine) {
     std::string error;
     auto none = createSdlPlatform({}, error);  // SDL would draw off screen, unseen
     for (auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
-    EXPECT_EQ(none, nullptr);
+    if (none) {
+        // Only a console screen could have taken the window.
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "KMSDRM");
+        GTEST_SKIP() << "this machine has a console screen to draw on";
+    }
     EXPECT_EQ(error.rfind("no display", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
