@@ -60,14 +60,14 @@ public:
         }
         ok = true;
     }
+    // The display stays open to the end of the program: closing it unloads the driver, whose own
+    // allocations would then read as leaks of unknown code.
     ~GlSurface() {
-        if (egl_ != EGL_NO_DISPLAY) {
-            eglMakeCurrent(egl_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-            if (context_ != EGL_NO_CONTEXT) eglDestroyContext(egl_, context_);
-            if (surface_ != EGL_NO_SURFACE) eglDestroySurface(egl_, surface_);
-            eglTerminate(egl_);
-        }
-        if (x_) XCloseDisplay(x_);
+        if (egl_ != EGL_NO_DISPLAY) eglMakeCurrent(egl_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    }
+    static GlSurface& shared() {
+        static GlSurface surface;
+        return surface;
     }
     bool ok = false;
     std::string why;
@@ -90,7 +90,7 @@ Texture solid(int w, int h, uint8_t r = 255, uint8_t g = 255, uint8_t b = 255, u
 }
 
 struct Drawing : ::testing::Test {
-    GlSurface gl;
+    GlSurface& gl = GlSurface::shared();
     std::unique_ptr<render::Renderer> renderer;
     StagePtr stage = std::make_shared<Stage>(width, height, 0x0000ff);
 
