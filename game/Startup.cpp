@@ -320,10 +320,18 @@ void Startup::firstAction() {
 }
 
 void Startup::startOnMap() {
+    // The splash screen takes over the dimmed map on phones and installed builds; in a page the top bar's
+    // arrival releases it. Without either part in the build the map is simply released.
     if (app_.mode.isMobile || app_.mode.isLocal) {
         animations_.delay(splashDelay, [this] {
-            if (app_.overlays.splashScreen) app_.overlays.splashScreen->show();
+            if (app_.overlays.splashScreen) {
+                app_.overlays.splashScreen->show();
+            } else {
+                app_.unfade();
+            }
         });
+    } else {
+        animations_.delay(topBarDelay, [this] { app_.unfade(); });
     }
     // Pages whose first effect lies on the application itself keep it above everything.
     const int page = currentMapN;
