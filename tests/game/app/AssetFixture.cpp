@@ -69,17 +69,13 @@ void AssetFixture::atlas(const std::string& name, const std::vector<std::string>
 
 void AssetFixture::font(const std::string& name) const {
     picture(name + ".png", side, side);
-    std::string chars;
+    std::string text = fmt::format("info face=\"{0}\" size={1}\ncommon lineHeight={1} base={1} scaleW={1} scaleH={1} "
+                                   "pages=1\npage id=0 file=\"{0}.png\"\n",
+                                   name, side);
     for (int c = 32; c < 127; ++c)
-        chars += fmt::format(
-            "<char id=\"{}\" x=\"0\" y=\"0\" width=\"{}\" height=\"{}\" xoffset=\"0\" yoffset=\"0\" "
-            "xadvance=\"{}\" page=\"0\"/>",
-            c, side, side, side);
-    text(name + ".fnt",
-         fmt::format("<font><info face=\"{0}\" size=\"{1}\"/><common lineHeight=\"{1}\" base=\"{1}\" scaleW=\"{1}\" "
-                     "scaleH=\"{1}\" pages=\"1\"/><pages><page id=\"0\" file=\"{0}.png\"/></pages><chars>{2}</chars>"
-                     "</font>",
-                     name, side, chars));
+        text += fmt::format("char id={} x=0 y=0 width={} height={} xoffset=0 yoffset=0 xadvance={} page=0\n", c, side,
+                            side, side);
+    this->text(name + ".fnt", text);
 }
 
 void AssetFixture::sound(const std::string& file) const {
