@@ -8,7 +8,7 @@
 //   .fnt                 a bitmap font, with its page pictures
 //   .pex                 a particle description (and its text)
 //   .mp3                 a sound, decoded by the platform
-//   other .xml, .txt     text, kept as it is (parse it with parseXml when needed)
+//   other .xml, .txt     text, kept as it is (read it with xml::parse when needed)
 // Files come through platform::Files, so answers arrive on later frames. A file that cannot be read or
 // understood is reported by name in the queue's errors and does not stop the rest.
 #pragma once

@@ -93,9 +93,10 @@ public:
     Matrix matrixTo(const DisplayObject* space) const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
-    // Bounds in the space of `space` (null: the parent's, or its own when it has none).
-    virtual Rect bounds(const DisplayObject* space) const;
-    Rect bounds() const { return bounds(parentObject()); }
+    // Bounds in the space of `space` (null: the stage's, or the root's off stage).
+    Rect bounds(const DisplayObject* space) const;
+    // Bounds in the parent's space (its own transform applied even without a parent).
+    Rect bounds() const { return boundsIn(transformationMatrix()); }
     // The topmost visible, touchable object at `local` (this object's space), or null.
     virtual std::shared_ptr<DisplayObject> hitTest(Point local);
 
@@ -130,6 +131,12 @@ public:
 protected:
     // Sprite3D turns its children in depth; the painter asks before composing matrices.
     virtual bool is3D() const { return false; }
+    // Bounds after `toSpace`, the matrix from this object's space to the space asked for.
+    virtual Rect boundsIn(const Matrix& toSpace) const;
+    // Hit test of a point given in the parent's space.
+    virtual std::shared_ptr<DisplayObject> hitTestParent(Point inParent);
+    // Told of a change below, on the root of the tree (the stage marks itself).
+    virtual void noteChange() const {}
     friend class Container;
     friend class Painter;
     virtual void setParent(Container* parent);

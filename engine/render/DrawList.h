@@ -41,6 +41,7 @@ struct Command {
     BlendMode blend = BlendMode::Normal;
     Rect area;
     float scale = 1, alpha = 1;
+    float pixelRatio = 1;  // device pixels per stage unit, for filter distances
     Filter* filter = nullptr;
     int level = 0;
     bool keep = false;  // ApplyFilter: also keep the output for DrawKept

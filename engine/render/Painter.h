@@ -37,6 +37,11 @@ public:
               const std::array<uint32_t, 4>& rgb, float alpha);
     // The same with one colour, axis-aligned rectangle `r`, and texture coordinates `uv` (a rectangle).
     void rect(const Texture& texture, const Rect& r, const Rect& uv, uint32_t rgb, float alpha);
+    // Only what lies inside `local` (the current object's space) shows until popClip.
+    void pushClip(const Rect& local);
+    void popClip();
+    // The GPU context's generation: kept filter outputs of an older one are drawn again.
+    void setGeneration(int generation) { generation_ = generation; }
     // Opacity of the current object, all parents multiplied in.
     float alpha() const { return state().alpha; }
     // The current clip in device pixels: quads wholly outside it are culled.
@@ -66,7 +71,7 @@ private:
     std::vector<State> states_;
     Stats stats_;
     float ratio_ = 1;
-    int maskLevel_ = 0;
+    int maskLevel_ = 0, generation_ = 0;
     bool inMask_ = false;
     // The open batch: quads since `batchFirst_` with this source and blend.
     int batchFirst_ = 0;
