@@ -22,7 +22,8 @@ LoadingScreen::LoadingScreen(engine::Engine& engine, bool phone) : engine_(engin
 
 void LoadingScreen::load(std::function<void()> ready) {
     auto& assets = engine_.assets();
-    for (const char* file : {"loadlogo.png", "store_android.png", "store_ios.png", "gold.fnt"}) assets.enqueue(file);
+    // The loose pictures come with their resolutions; the font is the one of the progress line.
+    for (const char* file : {"loose.xml", "gold.fnt"}) assets.enqueue(file);
     assets.load(nullptr, [this, ready = std::move(ready)](const std::vector<std::string>& errors) {
         for (const std::string& error : errors) platform::logError("loading screen: {}", error);
         auto& assets = engine_.assets();

@@ -112,9 +112,13 @@ void Startup::firstQueueDone() {
 
 void Startup::loadInterface() {
     std::set<std::string, std::less<>> loaded;
+    const auto& assets = app_.engine.assets();
     for (int page = 2; page <= 7; ++page) {
         const std::string name = fmt::format("border{}", page);
-        if (app_.engine.assets().atlas(name)) loaded.insert(name);
+        if (assets.atlas(name)) loaded.insert(name);
+    }
+    for (const char* picture : {"gameback2", "texture", "textures"}) {
+        if (assets.texture(picture)) loaded.insert(picture);
     }
     const auto queue = core::secondQueue(facts(), loaded);
     enqueue(queue);

@@ -25,6 +25,10 @@ AssetFixture::AssetFixture(const std::filesystem::path& folder) : folder_(folder
     for (const char* file : {"loadlogo.png", "store_android.png", "store_ios.png", "texture.png", "textures.png"})
         picture(file, side, side);
     picture("gameback2.jpg", side, side);
+    std::string loose = "<loose>";
+    for (const char* name : {"loadlogo", "store_android", "store_ios", "texture", "textures"})
+        loose += fmt::format("<picture name=\"{0}\" file=\"{0}.png\" scale=\"1\"/>", name);
+    text("loose.xml", loose + "<picture name=\"gameback2\" file=\"gameback2.jpg\" scale=\"1\"/></loose>");
     atlas("menu", {"map0", "giftiz_logo", "title"});
     atlas("wins", {"linepink", "ikonLife", "close2", "game_icon1", "game_icon2"});
     atlas("items", {"box"});
@@ -69,9 +73,10 @@ void AssetFixture::atlas(const std::string& name, const std::vector<std::string>
 
 void AssetFixture::font(const std::string& name) const {
     picture(name + ".png", side, side);
-    std::string text = fmt::format("info face=\"{0}\" size={1}\ncommon lineHeight={1} base={1} scaleW={1} scaleH={1} "
-                                   "pages=1\npage id=0 file=\"{0}.png\"\n",
-                                   name, side);
+    std::string text = fmt::format(
+        "info face=\"{0}\" size={1}\ncommon lineHeight={1} base={1} scaleW={1} scaleH={1} "
+        "pages=1\npage id=0 file=\"{0}.png\"\n",
+        name, side);
     for (int c = 32; c < 127; ++c)
         text += fmt::format("char id={} x=0 y=0 width={} height={} xoffset=0 yoffset=0 xadvance={} page=0\n", c, side,
                             side, side);
