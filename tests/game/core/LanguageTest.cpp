@@ -29,7 +29,8 @@ struct Documents {
 
 engine::text::FontPtr font(const char* face) {
     auto made = std::make_shared<engine::text::BitmapFont>(face, 20, 24, 18);
-    for (char32_t c : std::u32string(U"abcdefghijklmnopqrstuvwxyzLoadingEnglishロード中 ")) made->addGlyph({c, {}, 0, 0, 10});
+    for (char32_t c : std::u32string(U"abcdefghijklmnopqrstuvwxyzLoadingEnglishロード中 "))
+        made->addGlyph({c, {}, 0, 0, 10});
     return made;
 }
 
@@ -67,10 +68,12 @@ TEST(TextSprites, PicksTheFontForTheLanguage) {
     Language language(documents.source(), "", "ja");
     ASSERT_TRUE(language.changeLanguage("ja"));
     std::map<std::string, engine::text::FontPtr, std::less<>> fonts = {{"gold", font("gold")}};
-    TextSprites sprites([&](std::string_view name) -> engine::text::FontPtr {
-        auto found = fonts.find(name);
-        return found == fonts.end() ? nullptr : found->second;
-    }, language);
+    TextSprites sprites(
+        [&](std::string_view name) -> engine::text::FontPtr {
+            auto found = fonts.find(name);
+            return found == fonts.end() ? nullptr : found->second;
+        },
+        language);
     const TextBox box{200, 50, 20};
 
     // Without the Japanese font, Japanese is drawn in "gold", not lowered.
