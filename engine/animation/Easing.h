@@ -8,10 +8,22 @@ namespace engine::animation {
 
 enum class Easing {
     Linear,
-    EaseIn, EaseOut, EaseInOut, EaseOutIn,                        // cubic
-    EaseInBack, EaseOutBack, EaseInOutBack, EaseOutInBack,        // overshoot
-    EaseInElastic, EaseOutElastic, EaseInOutElastic, EaseOutInElastic,
-    EaseInBounce, EaseOutBounce, EaseInOutBounce, EaseOutInBounce,
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    EaseOutIn,  // cubic
+    EaseInBack,
+    EaseOutBack,
+    EaseInOutBack,
+    EaseOutInBack,  // overshoot
+    EaseInElastic,
+    EaseOutElastic,
+    EaseInOutElastic,
+    EaseOutInElastic,
+    EaseInBounce,
+    EaseOutBounce,
+    EaseInOutBounce,
+    EaseOutInBounce,
 };
 
 // f(0) = 0 and f(1) = 1 for every curve.
