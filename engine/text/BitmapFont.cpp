@@ -12,7 +12,8 @@ namespace {
 constexpr size_t maxBytes = 8 << 20;
 constexpr int maxGlyphs = 100000;
 
-// One line of the font file: its tag and its key=value pairs.
+// One line of the font file: its tag and its key=value pairs. The XML form of the format (one element a line,
+// as the baker writes it) reads the same once the element's angle bracket is skipped.
 struct Line {
     std::string_view tag;
     std::vector<std::pair<std::string_view, std::string_view>> values;
@@ -36,6 +37,7 @@ Line readLine(std::string_view line) {
         return line.substr(from, i - from);
     };
     skipBlanks();
+    if (i < line.size() && line[i] == '<') ++i;
     out.tag = word();
     for (skipBlanks(); i < line.size(); skipBlanks()) {
         std::string_view key = word();
