@@ -13,8 +13,7 @@ namespace {
 constexpr size_t maxBytes = 8 << 20;
 constexpr int maxGlyphs = 100000;
 
-// One line of the font file: its tag and its key=value pairs. The XML form of the format (one element a line,
-// as the baker writes it) reads the same once the element's angle bracket is skipped.
+// One line of the font file: its tag and its key=value pairs.
 struct Line {
     std::string_view tag;
     std::vector<std::pair<std::string_view, std::string_view>> values;
@@ -38,7 +37,6 @@ Line readLine(std::string_view line) {
         return line.substr(from, i - from);
     };
     skipBlanks();
-    if (i < line.size() && line[i] == '<') ++i;
     out.tag = word();
     for (skipBlanks(); i < line.size(); skipBlanks()) {
         std::string_view key = word();

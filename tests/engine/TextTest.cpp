@@ -109,24 +109,6 @@ TEST(BitmapFont, ReadsBothFormsAtTheirScale) {
     }
 }
 
-TEST(BitmapFont, ReadsTheXmlFormAsTheBakerWritesIt) {
-    auto page = Texture::fromPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
-    const std::string fnt =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n"
-        "<info face=\"gold\" size=\"56\" unicode=\"1\"/>\n"
-        "<common lineHeight=\"76\" base=\"57\" scaleW=\"64\" scaleH=\"64\" pages=\"1\"/>\n"
-        "<pages>\n<page id=\"0\" file=\"gold.png\"/>\n</pages>\n<chars count=\"1\">\n"
-        "<char id=\"33\" x=\"1\" y=\"2\" width=\"23\" height=\"40\" xoffset=\"-5\" yoffset=\"6\" xadvance=\"18\" "
-        "page=\"0\" chnl=\"15\"/>\n</chars>\n</font>\n";
-    EXPECT_EQ(BitmapFont::pageFiles(fnt), std::vector<std::string>{"gold.png"});
-    std::string error;
-    auto font = BitmapFont::parse(fnt, [&](const std::string&) { return page; }, error);
-    ASSERT_TRUE(font) << error;
-    EXPECT_FLOAT_EQ(font->lineHeight(), 76);
-    ASSERT_TRUE(font->glyph(U'!'));
-    EXPECT_FLOAT_EQ(font->glyph(U'!')->xAdvance, 18);
-}
-
 TEST(TextLayout, WrapsAtBlanksOrBetweenKanjiButNotBeforeTheirFullStop) {
     auto font = testFont();
     TextFormat f;
