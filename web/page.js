@@ -1,0 +1,67 @@
+// Loads the game into the page: the program's download with its progress under the logo, then the program,
+// whose own loading screen takes over once it draws. Lines the program writes go to the console.
+'use strict';
+
+(function () {
+    var loading = document.getElementById('loading');
+    var progress = document.getElementById('progress');
+
+    function show(text) {
+        progress.textContent = text;
+    }
+
+    function failed(text) {
+        loading.classList.add('failed');
+        loading.style.display = '';
+        show(text);
+    }
+
+    // The program's standard error carries its warnings and errors, each line marked with its level.
+    function printErr(line) {
+        if (/^error: /.test(line)) {
+            console.error(line);
+        } else if (/^warning: /.test(line)) {
+            console.warn(line);
+        } else {
+            console.log(line);
+        }
+    }
+
+    // Reads the program with a running count of its bytes.
+    function download(address) {
+        return fetch(address, {credentials: 'same-origin'}).then(function (response) {
+            if (!response.ok) throw new Error(address + ': the server answered ' + response.status);
+            var total = Number(response.headers.get('Content-Length')) || 0;
+            if (!response.body || !total) return response.arrayBuffer();
+            var reader = response.body.getReader();
+            var parts = [];
+            var received = 0;
+            function next() {
+                return reader.read().then(function (step) {
+                    if (step.done) return new Blob(parts).arrayBuffer();
+                    parts.push(step.value);
+                    received += step.value.length;
+                    show('Loading ' + Math.min(99, Math.round(received / total * 100)) + '%');
+                    return next();
+                });
+            }
+            return next();
+        });
+    }
+
+    download('tobrello.wasm').then(function (binary) {
+        window.Module = {
+            wasmBinary: new Uint8Array(binary),
+            print: function (line) { console.log(line); },
+            printErr: printErr,
+            onAbort: function (what) { failed('The game stopped: ' + what); },
+            onGameStarted: function () { loading.style.display = 'none'; },
+        };
+        var script = document.createElement('script');
+        script.src = 'tobrello.js';
+        script.onerror = function () { failed('The game could not be loaded: tobrello.js is missing'); };
+        document.body.appendChild(script);
+    }).catch(function (error) {
+        failed('The game could not be loaded: ' + error.message);
+    });
+})();
