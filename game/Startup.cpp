@@ -57,6 +57,8 @@ bool Startup::checkErrors(const std::vector<core::AssetEntry>& queue, const std:
         app_.loading.putLogoBack();
         app_.loading.showLogo(true);
         app_.loading.setError(fmt::format("Cannot load {}", error));
+        // The title says it too, for when the file at fault is the font of the loading screen.
+        app_.platform.window().setTitle(fmt::format("Tobrello: cannot load {}", error));
         return false;
     }
     return true;
