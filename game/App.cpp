@@ -45,7 +45,7 @@ std::vector<std::string> splitGames(std::string_view text) {
     std::vector<std::string> games;
     while (!text.empty()) {
         const size_t at = text.find("||");
-        games.emplace_back(text.substr(0, at));
+        if (at != 0) games.emplace_back(text.substr(0, at));
         if (at == std::string_view::npos) break;
         text.remove_prefix(at + 2);
     }
@@ -261,17 +261,17 @@ void App::startPosition(const std::string& code) {
 }
 
 void App::finishLevel(const core::LevelResult& result) {
-    if (result.replay) return;
-    // Keeps a new best result on the device, and queues it for the server.
+    if (result.replay || player.levelLast1 != 0) return;
+    // The local part of a result: a first play, or a won play with a higher score, is the level's new best,
+    // kept on the device and queued for the server (this build has no client to send it).
     core::LevelProgress& best = player.progress.at(result.level);
-    const std::string packed = levels::CompressURL::pack(result.history);
-    if (!best.played || result.score > best.score) {
+    if (!best.played || (result.win && result.score > best.score)) {
         best.played = true;
         best.score = result.score;
-        best.stars = std::max(best.stars, result.stars);
-        best.replay = packed;
+        best.stars = result.stars;
+        best.replay = levels::CompressURL::pack(result.history);
         options.set(options.userKey(player.fb_id, "_levels"), player.progress.text());
-        offlineGames.push_back(fmt::format("{}|{}|{}|{}", result.level, result.score, result.stars, packed));
+        offlineGames.push_back(fmt::format("{}|{}|{}|{}", result.level, result.score, result.stars, best.replay));
         std::string queue;
         for (const std::string& game : offlineGames) queue += (queue.empty() ? "" : "||") + game;
         options.set(options.userKey(player.fb_id, "_games"), queue);
@@ -284,6 +284,9 @@ void App::finishLevel(const core::LevelResult& result) {
             options.set(options.userKey(player.fb_id, "_lifes"), std::to_string(player.lifes()));
         }
     }
+    auto& topBar = overlays.topBar;
+    if (isOffline && topBar && player.lifes() < core::Player::fullLives && !topBar->countingDown())
+        topBar->setRegeneration(offlineRegenerationTime, player.lifes());
 }
 
 void App::showError(const std::string& message, bool hide) {

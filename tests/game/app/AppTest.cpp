@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
+#include "game/levels/CompressURL.h"
 #include "game/levels/MoveHistory.h"
 
 using Launch = GameFixture::Launch;
@@ -216,4 +217,32 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     game.advance(1.5);
     EXPECT_TRUE(app.messageBar.bannerUp());
     EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
+}
+
+TEST(App, KeepsTheBestResultAndQueuesIt) {
+    GameFixture game;
+    game.stored = {{"tobrello_games", "||4|100|1|ab"}};
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    EXPECT_EQ(app.offlineGames, (std::vector<std::string>{"4|100|1|ab"}));
+    const int lifes = app.player.lifes();
+    core::LevelResult lost{1, false, 500, 1};
+    lost.history = "1|1|18|2|12";
+    app.finishLevel(lost);  // a first play counts even when lost
+    EXPECT_EQ(app.player.progress.find(1)->score, 500);
+    EXPECT_EQ(app.player.lifes(), lifes);
+    core::LevelResult better = lost;
+    better.score = 900;
+    app.finishLevel(better);  // a loss never replaces a kept result
+    EXPECT_EQ(app.player.progress.find(1)->score, 500);
+    better.win = true;
+    better.stars = 3;
+    app.finishLevel(better);
+    EXPECT_EQ(app.player.progress.find(1)->score, 900);
+    EXPECT_EQ(app.player.progress.find(1)->stars, 3);
+    EXPECT_EQ(app.player.lifes(), lifes + 1);
+    const std::string packed = levels::CompressURL::pack("1|1|18|2|12");
+    EXPECT_EQ(game.platform->store().get("tobrello_games"), "4|100|1|ab||1|500|1|" + packed + "||1|900|3|" + packed);
+    EXPECT_EQ(game.platform->store().get("tobrello_levels").value_or("").substr(0, 7), "2|,900,");
 }
