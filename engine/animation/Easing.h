@@ -8,18 +8,22 @@ namespace engine::animation {
 
 enum class Easing {
     Linear,
+    // cubic
     EaseIn,
     EaseOut,
     EaseInOut,
-    EaseOutIn,  // cubic
+    EaseOutIn,
+    // overshooting the end a little
     EaseInBack,
     EaseOutBack,
     EaseInOutBack,
-    EaseOutInBack,  // overshoot
+    EaseOutInBack,
+    // wobbling about the end
     EaseInElastic,
     EaseOutElastic,
     EaseInOutElastic,
     EaseOutInElastic,
+    // bouncing against the end
     EaseInBounce,
     EaseOutBounce,
     EaseInOutBounce,

@@ -49,7 +49,7 @@ TEST(Utf8, DecodesAndMendsBrokenSequences) {
     EXPECT_FALSE(breaksAnywhere(U'é'));
 }
 
-TEST(BitmapFont, ReadsTheTextFormAtItsScale) {
+TEST(BitmapFont, ReadsBothFormsAtTheirScale) {
     auto page = Texture::fromPixels(128, 64, std::vector<uint8_t>(128 * 64 * 4, 255));
     std::string fnt =
         "info face=\"Gold Face\" size=48 bold=0\n"
@@ -74,6 +74,20 @@ TEST(BitmapFont, ReadsTheTextFormAtItsScale) {
     EXPECT_FLOAT_EQ(a->xAdvance, 14);
     EXPECT_FLOAT_EQ(font->kerning(U'A', U'A'), -2);
     EXPECT_FALSE(font->glyph(U' ')->texture);
+    // The same font in the XML form.
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<font><info face=\"Gold Face\" size=\"48\"/>"
+        "<common lineHeight=\"60\" base=\"44\" scale=\"2\"/><pages><page id=\"0\" file=\"gold.png\"/></pages>"
+        "<chars count=\"1\"><char id=\"65\" x=\"2\" y=\"4\" width=\"30\" height=\"36\" xoffset=\"-2\" "
+        "yoffset=\"8\" xadvance=\"28\" page=\"0\"/></chars>"
+        "<kernings count=\"1\"><kerning first=\"65\" second=\"65\" amount=\"-4\"/></kernings></font>";
+    EXPECT_EQ(BitmapFont::pageFiles(xml), std::vector<std::string>{"gold.png"});
+    auto same = BitmapFont::parse(
+        xml, [&](const std::string& f) { return f == "gold.png" ? page : Texture(); }, error);
+    ASSERT_TRUE(same) << error;
+    EXPECT_FLOAT_EQ(same->glyph(U'A')->xAdvance, 14);
+    EXPECT_FLOAT_EQ(same->kerning(U'A', U'A'), -2);
+    EXPECT_FLOAT_EQ(same->lineHeight(), 30);
     // Faults name their line.
     struct Case {
         std::string text, says;
@@ -85,6 +99,8 @@ TEST(BitmapFont, ReadsTheTextFormAtItsScale) {
               "line 3: character 66 lies outside its page"},
              {"page id=0 file=\"../../etc/passwd\"\n", "line 1"},
              {"info face=x\n", "no common line"},
+             {"<font><common lineHeight=\"1\" base=\"1\"/><chars><char id=\"65\" x=\"0\"/></chars></font>", "<char> 2"},
+             {"<atlas/>", "not <font>"},
          }) {
         error.clear();
         EXPECT_FALSE(BitmapFont::parse(
