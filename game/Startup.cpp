@@ -47,10 +47,7 @@ bool Startup::checkErrors(const std::vector<core::AssetEntry>& queue, const std:
         const bool optional = std::any_of(queue.begin(), queue.end(), [&](const core::AssetEntry& entry) {
             return !entry.required && error.find(entry.file) != std::string::npos;
         });
-        if (optional) {
-            platform::logWarning("{}", error);
-            continue;
-        }
+        if (optional) continue;  // the loader has said so in the log
         // A game without its pictures, fonts or sounds cannot go on: say which file, and stop here.
         failure_ = error;
         platform::logError("cannot start: {}", error);

@@ -72,7 +72,7 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     }
     // A preload that nothing reads only costs a line in the log.
     GameFixture game;
-    game.assets.remove("snapshot");
+    game.assets.remove("invite.xml");
     game.start({"web"});
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
 }
