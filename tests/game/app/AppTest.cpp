@@ -246,3 +246,21 @@ TEST(App, KeepsTheBestResultAndQueuesIt) {
     EXPECT_EQ(game.platform->store().get("tobrello_games"), "4|100|1|ab||1|500|1|" + packed + "||1|900|3|" + packed);
     EXPECT_EQ(game.platform->store().get("tobrello_levels").value_or("").substr(0, 7), "2|,900,");
 }
+
+TEST(App, GoingAwayStopsTheMusicAndTheLevelPreview) {
+    GameFixture game;
+    game.start({"developer"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    game.advance(1);
+    ASSERT_TRUE(app.music.playing());
+    app.player.levelLast1 = app.player.levelLast();
+    app.player.setLevelLast(200);  // the hidden preview of every level
+    game.platform->setActive(false);
+    EXPECT_FALSE(app.music.playing());  // at once: the clock stands still while the game is away
+    EXPECT_EQ(app.player.levelLast(), 16);
+    EXPECT_EQ(app.player.levelLast1, 0);
+    game.platform->setActive(true);
+    game.advance(0.1);
+    EXPECT_TRUE(app.music.playing());
+}
