@@ -264,3 +264,26 @@ TEST(App, GoingAwayStopsTheMusicAndTheLevelPreview) {
     game.advance(0.1);
     EXPECT_TRUE(app.music.playing());
 }
+
+TEST(App, TestRunsTakeTheDownloadedLevelsThatPassTheChecks) {
+    GameFixture game;
+    ASSERT_EQ(game.settings.set("test_address_marker", "localhost/tobrello"), "");
+    ASSERT_EQ(game.settings.set("level_host", "http://levels.test"), "");
+    const std::string good = "1,1,5,0,20,1,10,0,0,0,0,100,200,300,1,3,9,9,9";
+    const std::string leaking = "1,1,5,0,20,1,10,0,0,0,0,100,200,300,2,1,9,9,7,1,0,0,0";
+    std::vector<std::string> asked;
+    game.start({"web"});
+    game.platform->fakeHttp([&](const platform::HttpRequest& request) {
+        asked.push_back(request.url);
+        return platform::HttpResponse{200,
+                                      "<levels><level7>" + good + "</level7><level8>" + leaking +
+                                          "</level8><levelx>1</levelx><level99999>" + good + "</level99999></levels>",
+                                      ""};
+    });
+    ASSERT_TRUE(game.runUntilStarted());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("http://levels.test/levels/levels.xml?", 0), 0u);
+    const auto& edited = game.app().handOver.levelEdited;
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited.at(7).size(), 19u);
+}
