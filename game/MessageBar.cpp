@@ -116,6 +116,11 @@ void MessageBar::showError(std::string_view message, bool hide) {
 
 void MessageBar::hideError(double delay) {
     if (!bar_ || !bar_->visible()) return;
+    // A banner never hides without closing: it goes as its close button would send it, releasing the scene.
+    if (banner_) {
+        animations_.delay(delay, [this] { bannerClose(); });
+        return;
+    }
     animations_.stopTweensOf(bar_.get());
     auto out = animations_.tween(bar_, slideOut, Easing::EaseIn);
     out->delay(delay).to(Property::Y, -barHeight());
