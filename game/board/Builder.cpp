@@ -60,9 +60,12 @@ void Builder::initCards(const std::vector<int>& values, size_t start) {
         }
     }
     if (!b.random.drawn()) b.random.draw(b.level.seed);
-    clear();
     const levels::LevelBody body =
         levels::readBody(values, static_cast<int>(start), b.level.width, b.level.height);
+    // The format's board is at most 9 × 9: a larger size is read as the reader cut it.
+    b.level.width = body.width;
+    b.level.height = body.height;
+    clear();
     Bounds& bounds = b.bounds;
     for (int i = 0; i < b.level.height; ++i)
         for (int j = 0; j < b.level.width; ++j) {

@@ -115,7 +115,13 @@ TestBoard::TestBoard(const std::string& grid, const TextLevel& level, bool settl
     : board(std::make_unique<Board>(recorder)) {
     board->settings.sound = true;
     board->startLevel(levelOf(grid, level), 2);
-    if (settleNow) settle();
+    if (settleNow) {
+        settle();
+    } else {
+        // A board to look at as drawn: its start does not resolve.
+        board->locked = false;
+        board->waitConveyer = false;
+    }
 }
 
 int TestBoard::settle(int limit) {
