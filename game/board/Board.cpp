@@ -129,8 +129,12 @@ bool Board::subStep(double dt) {
                 break;
             case Fire::Plate: blasts.destroyMagic(card); break;
             case Fire::Fish:
-                matches.dropIt(card);
-                pieces.destroy(card, true);
+                // Fish queued by a bitten plate: cleared without score, but counted as destroyed fish.
+                if (card->type > 0) {
+                    matches.dropIt(card);
+                    pieces.destroy(card, true);
+                    obstacles.destroyFish();
+                }
                 break;
             case Fire::Pack:
                 matches.dropIt(card);

@@ -145,7 +145,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
     return 0;
 }
 
-int Matches::destroyOne(const CardPtr& card, bool drop, int score) {
+int Matches::destroyOne(CardPtr card, bool drop, int score) {
     if (b.waitExit || !card || card->type <= 0) return 0;
     const int kind = card->type;
     if (kind == CardType::Iron) return 0;
@@ -205,7 +205,7 @@ int Matches::checkSous(int tx, int ty) {
     return Sauce;
 }
 
-void Matches::dropIt(const CardPtr& card1, bool destroy, int wait1) {
+void Matches::dropIt(CardPtr card1, bool destroy, int wait1) {
     if (!card1 || card1->type == CardType::Destroyed) return;
     if (destroy) b.pieces.destroy(card1);
     const int row = card1->ty, column = card1->tx;

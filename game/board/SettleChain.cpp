@@ -204,6 +204,8 @@ void SettleChain::fishBitten(const CardPtr& fish, const CardPtr& meal, const Car
     b.timeline.after(GrowSeconds, [this, fish, meal, newFish, kind] {
         // Everything bitten but a flying cutter leaves the board: a bitten bomb or plate does not linger.
         if (!isShuriken(kind) && !isKnife(kind)) b.pieces.remove(meal);
+        // An eaten blowfish leaves the board without counting for a goal; its counter follows the board.
+        if (kind == CardType::Blowfish) --b.n.blowFishN;
         fish->visible = true;
         newFish->visible = true;
         b.waitFish = false;

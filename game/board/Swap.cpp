@@ -145,7 +145,7 @@ void Swap::boosterDestroyEnd(const CardPtr& card) {
     b.createLinks();
 }
 
-void Swap::swapItems(const CardPtr& card1, const CardPtr& card2, int dx, int dy) {
+void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     current_ = nullptr;
     b.hintCounter = 0;
     const bool booster = b.flagSwap && card2 && card1->type < CardType::Iron && card2->type < CardType::Iron &&

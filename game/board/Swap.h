@@ -25,7 +25,8 @@ public:
 
     // A touch on `card`; cards not resting in their cells are ignored.
     void onTouch(const CardPtr& card, const Touch& touch);
-    void swapItems(const CardPtr& card1, const CardPtr& card2, int dx, int dy);
+    // By value: the callers often pass the grid's own cells, which the swap rewrites.
+    void swapItems(CardPtr card1, CardPtr card2, int dx, int dy);
     // Booster targets: the destroy booster on a piece, 0.4 s after the choice.
     void boosterDestroyEnd(const CardPtr& card);
     void armBooster(bool destroy);
