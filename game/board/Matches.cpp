@@ -119,7 +119,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
         Card* raw = card.get();
         const double rest = card->scale0;
         card->setScale(0);
-        b.timeline.tween(raw, growSeconds, Ease::OutElastic, [raw, rest](double p) { raw->setScale(rest * p); });
+        b.timeline.tween(card, growSeconds, Ease::OutElastic, [raw, rest](double p) { raw->setScale(rest * p); });
         return GroupPiece;
     }
     const bool shuriken = isShuriken(kind), knife = isKnife(kind);

@@ -57,7 +57,7 @@ void Obstacles::destroyCage(const CardPtr& card, double vx1, double vx2, double 
     Card* raw = card.get();
     const double rest = card->scale0;
     card->setScale(1.1 * rest);
-    b.timeline.tween(raw, 0.9, Ease::OutElastic, [raw, rest](double p) { raw->setScale(1.1 * rest - 0.1 * rest * p); });
+    b.timeline.tween(card, 0.9, Ease::OutElastic, [raw, rest](double p) { raw->setScale(1.1 * rest - 0.1 * rest * p); });
 }
 
 void Obstacles::destroyFish(const CardPtr& card) {
@@ -108,11 +108,11 @@ void Obstacles::ironStrike(const CardPtr& card, int dx) {
     // A picture moved by its pivot: 4 units below rest shifts the block the other way.
     if (dx != 0) {
         raw->pivotDX = -4;
-        b.timeline.tween(raw, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDX = -4 * (1 - p); });
+        b.timeline.tween(card, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDX = -4 * (1 - p); });
     } else {
         raw->pivotDX = 0;
         raw->pivotDY = -4;
-        b.timeline.tween(raw, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDY = -4 * (1 - p); });
+        b.timeline.tween(card, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDY = -4 * (1 - p); });
     }
 }
 

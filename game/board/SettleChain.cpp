@@ -158,7 +158,7 @@ void SettleChain::runFish(const CardPtr& chosen) {
     b.sound("fishEating", &fishSound_, FishSoundMs);
     Card* raw = meal.get();
     const double from = meal->scaleX;
-    b.timeline.tween(raw, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
+    b.timeline.tween(meal, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
     b.timeline.after(BiteSeconds, [this, fish, meal] {
         CardPtr newFish = b.pieces.make(CardType::Fish);
         newFish->visible = false;
@@ -270,7 +270,7 @@ void SettleChain::runConveyer() {
             if (card->plus) card->plus->visible = false;
             Card* copyRaw = copy.get();
             const double cx0 = copy->x, cy0 = copy->y;
-            b.timeline.tween(raw, ConveyerMove, Ease::In, [=](double p) {
+            b.timeline.tween(card, ConveyerMove, Ease::In, [=](double p) {
                 raw->x = x0 + dx * p;
                 raw->y = y0 + dy * p;
                 raw->alpha = 1 - p;
@@ -283,8 +283,8 @@ void SettleChain::runConveyer() {
             b.effects.onPortalPlay(*exit, 0);
         } else if (!belt->portalEnter) {
             b.pieces.removeTweens(card);
-            Overlay* plus = card->plus.get();
-            b.timeline.tween(raw, ConveyerMove, Ease::In, [=](double p) {
+            const std::shared_ptr<Overlay> plus = card->plus;
+            b.timeline.tween(card, ConveyerMove, Ease::In, [=](double p) {
                 raw->x = x0 + dx * p;
                 raw->y = y0 + dy * p;
                 if (plus) plus->x = raw->x, plus->y = raw->y;

@@ -52,7 +52,7 @@ void Shuffle::pulseHints() {
         Card* raw = card.get();
         const double rest = card->scale0;
         Timeline::Tween pulse;
-        pulse.owner = raw;
+        pulse.owner = card;
         pulse.seconds = 0.3;
         pulse.curve = Ease::InOut;
         pulse.update = [raw, rest](double p) { raw->setScale(rest * (1 + 0.1 * p)); };
@@ -106,7 +106,7 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
         }
         Card* raw = card.get();
         const double x0 = card->x, y0 = card->y, rest = card->scale0;
-        b.timeline.tween(raw, FlySeconds, Ease::InOut, [raw, x0, y0, x1, y1, rest](double p) {
+        b.timeline.tween(card, FlySeconds, Ease::InOut, [raw, x0, y0, x1, y1, rest](double p) {
             raw->x = x0 + (x1 - x0) * p;
             raw->y = y0 + (y1 - y0) * p;
             const double hop = (0.5 - p) * (0.5 - p);

@@ -86,7 +86,7 @@ void Swap::moved(const CardPtr& card, const Touch& touch) {
         card->hold = false;
         Card* raw = card.get();
         const double from = card->scaleX, rest = card->scale0;
-        b.timeline.tween(raw, 2.2, Ease::OutElastic, [raw, from, rest](double p) { raw->setScale(from + (rest - from) * p); });
+        b.timeline.tween(card, 2.2, Ease::OutElastic, [raw, from, rest](double p) { raw->setScale(from + (rest - from) * p); });
     }
 }
 
@@ -171,7 +171,7 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
                 Half* raw = layer.get();
                 const double x0 = raw->x, y0 = raw->y;
                 const double x1 = (first ? c2 : c1) * Size, y1 = (first ? r2 : r1) * Size;
-                b.timeline.tween(raw, CageSeconds, Ease::InOut, [raw, x0, y0, x1, y1](double p) {
+                b.timeline.tween(layer, CageSeconds, Ease::InOut, [raw, x0, y0, x1, y1](double p) {
                     raw->x = x0 + (x1 - x0) * p;
                     raw->y = y0 + (y1 - y0) * p;
                 });
@@ -200,10 +200,10 @@ void Swap::animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, b
     Card* two = card2.get();
     const double x1 = one->x, y1 = one->y, x2 = two->x, y2 = two->y;
     const double rest1 = one->scale0, rest2 = two->scale0;
-    Overlay* plus1 = one->plus.get();
-    Overlay* plus2 = two->plus.get();
+    const std::shared_ptr<Overlay> plus1 = one->plus;
+    const std::shared_ptr<Overlay> plus2 = two->plus;
     const double sign = back ? -1 : 1;
-    b.timeline.tween(one, SwapSeconds, Ease::Out, [=](double p) {
+    b.timeline.tween(card1, SwapSeconds, Ease::Out, [=](double p) {
         const double bump = 1 - (2 * p - 1) * (2 * p - 1);
         one->x = x1 + sign * dx * p, one->y = y1 + sign * dy * p;
         two->x = x2 - sign * dx * p, two->y = y2 - sign * dy * p;
