@@ -189,13 +189,7 @@ int Matches::checkSous(int tx, int ty) {
     } else {
         sous->rep = 1;
     }
-    ClipEvent clip;
-    clip.frames = "Sous_";
-    clip.x = tx * Size;
-    clip.y = ty * Size;
-    clip.scaleX = clip.scaleY = 0.65 * b.settings.iScale;
-    clip.fps = 20;
-    b.effects.onClip(clip);
+    b.effects.onClip(clipAt("Sous_", tx * Size, ty * Size, 0.65 * b.settings.iScale, 20));
     b.goals.changeScore(Sauce);
     if (b.level.levelType == 4 || b.level.levelType == 14) {
         b.level.goals[0].counter = b.n.sousN;

@@ -75,14 +75,7 @@ void Obstacles::destroyFish(const CardPtr& card) {
 void Obstacles::destroyBlowFish(const CardPtr& card) {
     if (card) {
         b.sound("hedgehog1", &blowfishSound_, BlowfishSoundMs);
-        ClipEvent clip;
-        clip.frames = "BlowFish_";
-        clip.x = card->x;
-        clip.y = card->y;
-        clip.scaleX = card->scaleX;
-        clip.scaleY = card->scaleY;
-        clip.fps = 40;
-        b.effects.onClip(clip);
+        b.effects.onClip(clipAt("BlowFish_", card->x, card->y, card->scaleX, 40));
         b.pieces.remove(card);
         return;
     }

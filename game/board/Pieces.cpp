@@ -30,16 +30,8 @@ void Pieces::startIdle(const CardPtr& card) {
     const bool fish = card->type == CardType::Fish;
     const double rest = card->scale0, top = rest * (fish ? 1.04 : 1.06), seconds = fish ? 0.8 : 1.0;
     Card* raw = card.get();
-    Timeline::Tween pulse;
-    pulse.owner = card;
-    pulse.seconds = seconds;
-    pulse.delay = cosmetic();
-    pulse.curve = Ease::InOut;
-    pulse.update = [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); };
-    pulse.repeat = 0;
-    pulse.reverse = true;
-    pulse.tag = Timeline::Idle;
-    b.timeline.add(std::move(pulse));
+    b.timeline.pulse(card, seconds, Ease::InOut, [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); }, 0,
+                     Timeline::Idle, {}, cosmetic());
     if (fish) blink(card, 1 + 5 * cosmetic());
 }
 
@@ -191,15 +183,7 @@ void Pieces::arm(const CardPtr& card) {
     b.timeline.stopOfExcept(card.get(), -1);  // the armed pulse replaces every earlier animation
     Card* raw = card.get();
     const double rest = card->scale0;
-    Timeline::Tween pulse;
-    pulse.owner = card;
-    pulse.seconds = 0.21;
-    pulse.curve = Ease::InOut;
-    pulse.update = [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); };
-    pulse.repeat = 0;
-    pulse.reverse = true;
-    pulse.tag = ArmedTag;
-    b.timeline.add(std::move(pulse));
+    b.timeline.pulse(card, 0.21, Ease::InOut, [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); }, 0, ArmedTag);
 }
 
 void Pieces::setScale(const CardPtr& card, double scale) {

@@ -50,12 +50,7 @@ bool SettleChain::tea() {
             CardPtr piece = b.teaRolls.front();
             b.teaRolls.erase(b.teaRolls.begin());
             b.sound("click");
-            ClipEvent clip;
-            clip.frames = "boom";
-            clip.x = piece->x;
-            clip.y = piece->y;
-            clip.scaleX = clip.scaleY = 0.65;
-            clip.fps = 20;
+            const ClipEvent clip = clipAt("boom", piece->x, piece->y, 0.65, 20);
             const int points = level.levelType < 10 ? 300 : 100;
             b.goals.changeScore(points);
             b.float_(piece->x, piece->y, points, std::max(piece->type, 1));
@@ -142,14 +137,8 @@ void SettleChain::runFish(const CardPtr& chosen) {
         meal = food[static_cast<size_t>(b.random.choice(static_cast<int>(food.size())))];
     }
     fish->visible = false;
-    ClipEvent bite;
-    bite.frames = "fish_";
-    bite.x = fish->x;
-    bite.y = fish->y;
-    bite.scaleX = meal->tx < fish->tx ? -0.65 : 0.65;
-    bite.scaleY = 0.65;
-    bite.fps = 15;
-    bite.firstFrame = 5;
+    ClipEvent bite = clipAt("fish_", fish->x, fish->y, 0.65, 15, 5);
+    if (meal->tx < fish->tx) bite.scaleX = -0.65;
     bite.toX = fish->x + (meal->tx - fish->tx) * Size;
     bite.toY = fish->y + (meal->ty - fish->ty) * Size;
     bite.toRotation = meal->ty > fish->ty ? 1.5707963 : meal->ty < fish->ty ? -1.5707963 : 0;
@@ -171,14 +160,7 @@ void SettleChain::runFish(const CardPtr& chosen) {
 
 void SettleChain::fishBitten(const CardPtr& fish, const CardPtr& meal, const CardPtr& newFish) {
     for (const CardPtr& at : {fish, meal}) {
-        ClipEvent grow;
-        grow.frames = "fish_";
-        grow.x = at->x;
-        grow.y = at->y;
-        grow.scaleX = grow.scaleY = 0.5;
-        grow.fps = 20;
-        grow.firstFrame = 11;
-        b.effects.onClip(grow);
+        b.effects.onClip(clipAt("fish_", at->x, at->y, 0.5, 20, 11));
     }
     meal->visible = false;
     if (meal->plus) meal->plus->visible = false;

@@ -51,15 +51,8 @@ void Shuffle::pulseHints() {
     for (const CardPtr& card : b.hintCards) {
         Card* raw = card.get();
         const double rest = card->scale0;
-        Timeline::Tween pulse;
-        pulse.owner = card;
-        pulse.seconds = 0.3;
-        pulse.curve = Ease::InOut;
-        pulse.update = [raw, rest](double p) { raw->setScale(rest * (1 + 0.1 * p)); };
-        pulse.repeat = 6;
-        pulse.reverse = true;
-        pulse.done = [raw, rest] { raw->setScale(rest); };
-        b.timeline.add(std::move(pulse));
+        b.timeline.pulse(card, 0.3, Ease::InOut, [raw, rest](double p) { raw->setScale(rest * (1 + 0.1 * p)); }, 6,
+                         Timeline::Plain, [raw, rest] { raw->setScale(rest); });
     }
 }
 

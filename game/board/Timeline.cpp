@@ -49,6 +49,16 @@ Timeline::Id Timeline::tween(const std::shared_ptr<const void>& owner, double se
     return add(Tween{owner, seconds, delay, curve, std::move(update), std::move(done)});
 }
 
+Timeline::Id Timeline::pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
+                             std::function<void(double)> update, int runs, int tag, std::function<void()> done,
+                             double delay) {
+    Tween t{owner, seconds, delay, curve, std::move(update), std::move(done)};
+    t.repeat = runs;
+    t.reverse = true;
+    t.tag = tag;
+    return add(std::move(t));
+}
+
 void Timeline::cancel(Id id) {
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)

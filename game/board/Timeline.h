@@ -36,6 +36,10 @@ public:
     Id tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
              std::function<void()> done = {}, double delay = 0);
 
+    // A tween that runs there and back `runs` times in all (0 without end).
+    Id pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
+             int runs, int tag = Plain, std::function<void()> done = {}, double delay = 0);
+
     void cancel(Id id);
     // Stops an owner's tweens and calls without running what they would do at their end.
     void stopOf(const void* owner);
