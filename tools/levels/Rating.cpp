@@ -1,5 +1,6 @@
 #include "tools/levels/Rating.h"
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <mutex>
@@ -12,6 +13,9 @@
 namespace levelstool {
 
 namespace {
+
+// Nearly every win should earn a star and about one in six three of them.
+constexpr double LowShare = 0.03, HighShare = 5.0 / 6;
 
 struct Job {
     size_t row;
@@ -57,15 +61,22 @@ std::vector<RatingRow> rateLevels(const levels::Levels& catalogue, const std::ve
     for (size_t i = 0; i < rows.size(); ++i) {
         RatingRow& row = rows[i];
         double score = 0, left = 0;
+        std::vector<int> wins;
         for (const PlayResult& r : results[source[i]]) {
             ++row.plays;
             score += r.score;
             row.unfinished += !r.finished;
             if (!r.win) continue;
             ++row.wins;
+            wins.push_back(r.score);
             left += r.moves;
             for (int s = 0; s < 3; ++s) row.stars[s] += r.stars > s;
         }
+        std::sort(wins.begin(), wins.end());
+        auto quantile = [&wins](double q) {
+            return wins.empty() ? 0 : wins[std::min(wins.size() - 1, static_cast<size_t>(q * wins.size()))];
+        };
+        row.lowWin = quantile(LowShare), row.middleWin = quantile(0.5), row.highWin = quantile(HighShare);
         row.meanScore = row.plays ? score / row.plays : 0;
         row.meanLeft = row.wins ? left / row.wins : 0;
     }
@@ -73,12 +84,12 @@ std::vector<RatingRow> rateLevels(const levels::Levels& catalogue, const std::ve
 }
 
 void writeRating(std::ostream& out, const std::vector<RatingRow>& rows) {
-    out << "level\twin\tstar1\tstar2\tstar3\tscore\tleft\tplays\tunfinished\n";
+    out << "level\twin\tstar1\tstar2\tstar3\tscore\tleft\tplays\tunfinished\tlow\tmiddle\thigh\n";
     for (const RatingRow& r : rows) {
         const double plays = r.plays ? r.plays : 1;
-        out << fmt::format("{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.0f}\t{:.1f}\t{}\t{}\n", r.level, r.winRate(),
-                           r.stars[0] / plays, r.stars[1] / plays, r.stars[2] / plays, r.meanScore, r.meanLeft,
-                           r.plays, r.unfinished);
+        out << fmt::format("{}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.3f}\t{:.0f}\t{:.1f}\t{}\t{}\t{}\t{}\t{}\n", r.level,
+                           r.winRate(), r.stars[0] / plays, r.stars[1] / plays, r.stars[2] / plays, r.meanScore,
+                           r.meanLeft, r.plays, r.unfinished, r.lowWin, r.middleWin, r.highWin);
     }
 }
 

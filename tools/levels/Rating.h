@@ -16,6 +16,8 @@ struct RatingRow {
     double meanScore = 0;
     double meanLeft = 0;  // moves or seconds left in a win
     int unfinished = 0;   // plays stopped at the frame limit
+    // Scores that a few, half and five in six of the wins reach: where the stars belong.
+    int lowWin = 0, middleWin = 0, highWin = 0;
     double winRate() const { return plays ? static_cast<double>(wins) / plays : 0; }
 };
 
