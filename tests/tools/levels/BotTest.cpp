@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <thread>
 
 #include "game/board/Board.h"
@@ -114,7 +115,8 @@ TEST(CatalogueBoards, TheBotWinsEveryDistinctLevelWithinAFewSeeds) {
 
 TEST(Bot, APlayReplaysToTheSameEnd) {
     const Levels& catalogue = Levels::builtIn();
-    for (int number : {2, 29, 139}) {
+    // Moves levels only: a replay steps its moves 0.9 s apart, so a timed level's clock ends it elsewhere.
+    for (int number : {2, 108, 139}) {
         const levelstool::PlayResult played = levelstool::playLevel(*catalogue.find(number), number, 7);
         std::string error;
         const levelstool::PlayResult replayed = levelstool::replayCode(played.replay, catalogue, {}, error);
@@ -133,6 +135,7 @@ TEST(Bot, TheDocumentHoldsEveryNumberedLevel) {
     EXPECT_NE(document.find("<level1008>"), std::string::npos);
     EXPECT_EQ(document.find("level7_a"), std::string::npos);
     size_t elements = 0;
-    for (size_t at = document.find("</level"); at != std::string::npos; at = document.find("</level", at + 1)) ++elements;
+    for (size_t at = document.find("</level"); at != std::string::npos; at = document.find("</level", at + 1))
+        elements += std::isdigit(static_cast<unsigned char>(document[at + 7])) ? 1 : 0;
     EXPECT_EQ(elements, 219u);
 }
