@@ -76,16 +76,22 @@ bool plainFile(std::string_view name) {
            name.find('\\') == std::string_view::npos;
 }
 
-uint64_t pairKey(char32_t a, char32_t b) { return uint64_t(a) << 32 | b; }
+uint64_t pairKey(char32_t a, char32_t b) {
+    return uint64_t(a) << 32 | b;
+}
 
 }  // namespace
 
 BitmapFont::BitmapFont(std::string face, float size, float lineHeight, float baseline)
     : face_(std::move(face)), size_(size), lineHeight_(lineHeight), base_(baseline) {}
 
-void BitmapFont::addGlyph(Glyph glyph) { glyphs_[glyph.id] = std::move(glyph); }
+void BitmapFont::addGlyph(Glyph glyph) {
+    glyphs_[glyph.id] = std::move(glyph);
+}
 
-void BitmapFont::addKerning(char32_t first, char32_t second, float amount) { kernings_[pairKey(first, second)] = amount; }
+void BitmapFont::addKerning(char32_t first, char32_t second, float amount) {
+    kernings_[pairKey(first, second)] = amount;
+}
 
 const Glyph* BitmapFont::glyph(char32_t c) const {
     auto it = glyphs_.find(c);
@@ -135,13 +141,15 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text,
             face = std::string(l.get("face"));
             number(l, "size", size);
         } else if (l.tag == "common") {
-            if (!number(l, "lineHeight", lineHeight) || !number(l, "base", base)) return fail(at, "no lineHeight or base");
+            if (!number(l, "lineHeight", lineHeight) || !number(l, "base", base))
+                return fail(at, "no lineHeight or base");
             if (!l.get("scale").empty() && (!number(l, "scale", scale) || scale <= 0)) return fail(at, "bad scale");
             common = true;
         } else if (l.tag == "page") {
             int id = 0;
             std::string file(l.get("file"));
-            if (!parseInt(l.get("id"), id) || !plainFile(file)) return fail(at, "a page needs an id and a file beside the font");
+            if (!parseInt(l.get("id"), id) || !plainFile(file))
+                return fail(at, "a page needs an id and a file beside the font");
             Texture t = page(file);
             if (!t) return fail(at, "page " + file + " is missing");
             pages[id] = t;

@@ -24,7 +24,7 @@ namespace engine::text {
 
 struct Glyph {
     char32_t id = 0;
-    Texture texture;  // empty for a blank
+    Texture texture;                               // empty for a blank
     float xOffset = 0, yOffset = 0, xAdvance = 0;  // logical units at the font's own size
 };
 
