@@ -26,6 +26,9 @@ public:
     App& app() const { return *App::instance(); }
 
     map::MapState& mapState() override { return state_; }
+    bool transitionScene() const override { return app().transitionScene; }
+    void setTransitionScene(bool on) override { app().transitionScene = on; }
+    bool& transitionInfo() override { return app().transitionInfo; }
     int currentMapN() const override { return app().startup.currentMapN; }
     void setCurrentMapN(int page) override { app().startup.currentMapN = page; }
     bool gameLoaded() const override { return app().startup.gameLoaded(); }

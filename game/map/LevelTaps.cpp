@@ -76,7 +76,6 @@ void LevelTaps::began(const engine::DisplayPtr& on) {
 }
 
 void LevelTaps::ended(const engine::DisplayPtr& under, const engine::DisplayPtr& began) {
-    auto& state = page_.host.mapState();
     if (target_) {
         const auto icon = page_.iButtons.find(target_.get());
         const int level = icon == page_.iButtons.end() ? 0 : icon->second;
@@ -84,7 +83,7 @@ void LevelTaps::ended(const engine::DisplayPtr& under, const engine::DisplayPtr&
         auto tapped = std::exchange(target_, nullptr);
         const bool still = std::abs(page_.map->x() - touchedX_) < tapSlack &&
                            std::abs(page_.map->y() - touchedY_) < tapSlack;
-        if (still && !dragged_ && !state.transitionScene && level > 0) tapLevel(level);
+        if (still && !dragged_ && !page_.host.transitionScene() && level > 0) tapLevel(level);
         return;
     }
     if (!began || !under || began != under) return;

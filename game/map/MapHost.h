@@ -15,8 +15,6 @@ namespace map {
 // The state that outlives one page: the walk, the slides and where the player left the view.
 struct MapState {
     int transitionLevel = 0;      // the level the avatar walks to after a win; 0 for none
-    bool transitionScene = false;  // a page slide (or the top bar's slide) runs
-    bool transitionInfo = false;   // the next forward slide centres its page on the avatar once
     float mapStartX0 = 0, mapStartY0 = 0;  // the view's place when a level was last started; 0, 0 for none
 };
 
@@ -30,6 +28,11 @@ public:
     virtual ~MapHost() = default;
 
     virtual MapState& mapState() = 0;
+    // A page slide (or the top bar's slide) runs: level starts are refused meanwhile.
+    virtual bool transitionScene() const = 0;
+    virtual void setTransitionScene(bool on) = 0;
+    // Set at start: the next forward slide centres its page on the avatar once.
+    virtual bool& transitionInfo() = 0;
     // The page the application takes as current.
     virtual int currentMapN() const = 0;
     virtual void setCurrentMapN(int page) = 0;

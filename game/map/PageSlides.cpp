@@ -20,8 +20,7 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
     auto scene = std::dynamic_pointer_cast<MapScene>(old.host.makeMap(n));
     auto* parent = old.parent();
     if (!scene || !parent) return;
-    auto& state = old.host.mapState();
-    state.transitionScene = true;
+    old.host.setTransitionScene(true);
     parent->addChildAt(scene, parent->childIndex(&old) + 1);
     if (!scene->map) return;
     auto& map = *scene->map;
@@ -29,8 +28,8 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
     if (!walk) map.setX(old.map->x());
     map.onResize();
     if (!walk) scene->placeAvatar();
-    if (forward && !walk && state.transitionInfo) {
-        state.transitionInfo = false;
+    if (forward && !walk && old.host.transitionInfo()) {
+        old.host.transitionInfo() = false;
         const auto& avatar = scene->avatars;
         if (scene->levelOnPage(scene->level) && avatar) {
             const auto* picture = avatar->avatar() ? avatar->avatar()->button.get() : nullptr;
@@ -55,7 +54,7 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
             if (!shown) return;
             host.showScene(shown);
             if (host.splashShown() && !shown->filter()) shown->context.shell.fade();
-            host.mapState().transitionScene = false;
+            host.setTransitionScene(false);
             if (forward) shown->parallax();
         });
 }
@@ -107,7 +106,7 @@ void PageSlides::checkLevel() {
 
 void PageSlides::swipe(int direction) {
     MapScene& p = page_;
-    if (p.host.splashShown() || p.host.shopShown() || p.host.mapState().transitionScene) return;
+    if (p.host.splashShown() || p.host.shopShown() || p.host.transitionScene()) return;
     switch (direction) {
         case -1:
             if (p.mapN > firstPage) backMap(-1);
