@@ -132,11 +132,16 @@ void MapScene::addedHandler() {
     map->addChild(title);
 
     const int first = (mapN - 1) * levelsPerPage;
+    const int stopsFrom = map->numChildren();
     if (levelOnPage(level)) makeMarks(level - first, !walk);
     makeIcons();
     makeStars();
     makeButtons();
+    const int stopsTo = map->numChildren();
     decoration->build();
+    // The stops, their labels, stars and the page buttons stay above the decoration: nothing hides them.
+    std::vector<engine::DisplayPtr> stops(map->children().begin() + stopsFrom, map->children().begin() + stopsTo);
+    for (const auto& stop : stops) map->addChild(stop);
     listenAll();
     onResize();
     restOrWalk();
