@@ -123,10 +123,11 @@ public:
         for (const auto& [booster, entry] : player.boosters)
             if (entry.id == player.dailyBonusId) name = booster;
         if (auto& button = app().overlays.bonusButton) button->setVisible(false);
-        auto popup = std::make_shared<map::DailyBonus>(app().context, player.dailyBonusId, name, app().enableSound, [this] {
-            daily_.reset();
-            app().player.dailyBonusId.clear();
-        });
+        auto popup =
+            std::make_shared<map::DailyBonus>(app().context, player.dailyBonusId, name, app().enableSound, [this] {
+                daily_.reset();
+                app().player.dailyBonusId.clear();
+            });
         popup->setScale(app().view.iScale);
         daily_ = popup;
         app().engine.stage().addChild(popup);

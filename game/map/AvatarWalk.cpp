@@ -21,8 +21,10 @@ constexpr double walkMaskDelay = 1.9, walkRingDelay = 1.8, walkRingSeconds = 0.9
 void AvatarWalk::moveAvatar() {
     const int target = page_.host.mapState().transitionLevel;
     if (target == 0 || !page_.avatars->avatar()) return;
-    if (target == firstLevelOf(page_.mapN)) arrive();
-    else walkOn();
+    if (target == firstLevelOf(page_.mapN))
+        arrive();
+    else
+        walkOn();
 }
 
 engine::Point AvatarWalk::centreOn(engine::Point point) const {
@@ -108,16 +110,15 @@ void AvatarWalk::walkOn() {
     if (avatar.picture) anim.tween(avatar.picture, seconds, Easing::EaseInOut)->moveTo(end.x, end.y);
     const engine::Point to = centreOn(end);
     MapScene& page = page_;
-    anim.tween(page_.map, edge ? edgePanSeconds : panSeconds, Easing::EaseInOut)
-        ->moveTo(to.x, to.y)
-        .onUpdate([&page] { page.parallax(); });
+    anim.tween(page_.map, edge ? edgePanSeconds : panSeconds, Easing::EaseInOut)->moveTo(to.x, to.y).onUpdate([&page] {
+        page.parallax();
+    });
     if (edge) {
         moving->onComplete([this] { atEdge(); });
     } else {
         moving->onComplete([&page] {
-            page.animations.delay(startDelay, [&page] {
-                page.context.shell.startLevel(page.host.mapState().transitionLevel, true);
-            });
+            page.animations.delay(
+                startDelay, [&page] { page.context.shell.startLevel(page.host.mapState().transitionLevel, true); });
         });
     }
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/display/DropShadowFilter.h"
-#include "game/map/MapScene.h"
 #include "game/levels/Levels.h"
+#include "game/map/MapScene.h"
 #include "game/map/PageRules.h"
 
 namespace map {

@@ -125,9 +125,9 @@ void CoinBonus::blast() {
 
     const std::string amount = "+" + std::to_string(n_);
     engine::DisplayPtr text;
-    const core::TextBox box{static_cast<int>(amountBox), static_cast<int>(amountBoxHeight),
-                            static_cast<int>(amountSize), 0xffffff, engine::text::HAlign::Center,
-                            engine::text::VAlign::Top};
+    const core::TextBox box{static_cast<int>(amountBox),  static_cast<int>(amountBoxHeight),
+                            static_cast<int>(amountSize), 0xffffff,
+                            engine::text::HAlign::Center, engine::text::VAlign::Top};
     switch (row.font) {
         case KindRow::Font::Language: text = context_.sprites.createLanguageSprite(box, amount); break;
         case KindRow::Font::Currency: text = context_.sprites.createLanguageSpriteCurrency(box, amount); break;
@@ -196,8 +196,10 @@ void CoinBonus::finish() {
         particles1_->description().emissionRate = burstRate;
         particles1_->description().speed = burstSpeed;
     }
-    if (context_.overlays.topBar) context_.overlays.topBar->updateCoins(n_);
-    else context_.player.setCoins(context_.player.coins() + n_);
+    if (context_.overlays.topBar)
+        context_.overlays.topBar->updateCoins(n_);
+    else
+        context_.player.setCoins(context_.player.coins() + n_);
     if (kind_ == Kind::Invite) context_.player.inviteBonusN = 0;
     if (kind_ == Kind::Gift) {
         for (const engine::DisplayPtr& o : {engine::DisplayPtr(winIcon_), engine::DisplayPtr(particles1_),
@@ -205,7 +207,9 @@ void CoinBonus::finish() {
             if (o) animations_.stopTweensOf(o.get());
     }
     animations_.stopTweensOf(winIcon_.get());
-    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)->fadeTo(0).to(engine::Property::Y, winIcon_->y() - fadeRise);
+    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)
+        ->fadeTo(0)
+        .to(engine::Property::Y, winIcon_->y() - fadeRise);
     if (particles1_) {
         const float x = winIcon_->x(), y = winIcon_->y() - fadeRise;
         animations_.tween(particles1_, fadeSeconds, Easing::EaseInOut)->fadeTo(particlesAlpha).onUpdate([this, x, y] {

@@ -76,8 +76,7 @@ void DailyBonus::addedHandler() {
         icon->setTouchable(false);
         icon->setPivot(icon->width() / 2, icon->height() / 2 + pivotDrop);
         icon->setScale(scale1_);
-        icon->setPosition(backLine_->quadWidth() / 2 + static_cast<float>(i - 2) * dist1_,
-                          backLine_->quadHeight() / 2);
+        icon->setPosition(backLine_->quadWidth() / 2 + static_cast<float>(i - 2) * dist1_, backLine_->quadHeight() / 2);
         addChild(icon);
         icons_[static_cast<size_t>(i)] = icon;
     }
@@ -126,9 +125,9 @@ void DailyBonus::blast() {
         context_.engine.clock().add(particles1_);
         particles1_->start();
     }
-    const core::TextBox box{static_cast<int>(amountBox), static_cast<int>(amountBoxHeight),
-                            static_cast<int>(amountSize), 0xffffff, engine::text::HAlign::Center,
-                            engine::text::VAlign::Top};
+    const core::TextBox box{static_cast<int>(amountBox),  static_cast<int>(amountBoxHeight),
+                            static_cast<int>(amountSize), 0xffffff,
+                            engine::text::HAlign::Center, engine::text::VAlign::Top};
     auto text = context_.sprites.createLanguageSpriteCurrency(box, "+1");
     text->setPosition(amountAt, amountAt);
     text->setTouchable(false);
@@ -169,19 +168,25 @@ void DailyBonus::finish() {
     }
     auto& player = context_.player;
     if (dailyBonusN_ == 0) {
-        if (context_.overlays.topBar) context_.overlays.topBar->updateLifes(1);
-        else if (player.lifeUnlim <= 0) player.setLifes(player.lifes() + 1);
+        if (context_.overlays.topBar)
+            context_.overlays.topBar->updateLifes(1);
+        else if (player.lifeUnlim <= 0)
+            player.setLifes(player.lifes() + 1);
     } else if (auto found = player.boosters.find(dailyBonusName_); found != player.boosters.end()) {
         player.setBooster(dailyBonusName_, found->second.n + 1);
     }
     animations_.stopTweensOf(winIcon_.get());
-    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)->fadeTo(0).to(engine::Property::Y, winIcon_->y() - fadeRise);
+    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)
+        ->fadeTo(0)
+        .to(engine::Property::Y, winIcon_->y() - fadeRise);
     if (particles1_) {
         const float x = winIcon_->x(), y = winIcon_->y() - fadeRise;
-        animations_.tween(particles1_, particlesSeconds, Easing::EaseInOut)->fadeTo(particlesAlpha).onUpdate([this, x, y] {
-            particles1_->setEmitterPosition(x, y);
-            particles1_->description().emissionRate = 0;
-        });
+        animations_.tween(particles1_, particlesSeconds, Easing::EaseInOut)
+            ->fadeTo(particlesAlpha)
+            .onUpdate([this, x, y] {
+                particles1_->setEmitterPosition(x, y);
+                particles1_->description().emissionRate = 0;
+            });
     }
     const float down = backLine_->y() + (stage() ? stage()->stageHeight() : 0) / std::max(scaleY(), 0.01f);
     animations_.tween(backLine_, fadeSeconds, Easing::EaseInOut)

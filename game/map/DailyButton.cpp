@@ -19,9 +19,8 @@ struct Glow {
     double seconds;
     Easing easing;
 };
-constexpr std::array<Glow, 3> glows = {{{1.1, Easing::EaseInElastic},
-                                        {1.2, Easing::EaseOutBounce},
-                                        {1.3, Easing::EaseInBack}}};
+constexpr std::array<Glow, 3> glows = {
+    {{1.1, Easing::EaseInElastic}, {1.2, Easing::EaseOutBounce}, {1.3, Easing::EaseInBack}}};
 constexpr const char* layerNames[] = {"wheel0", "wheel1", "wheel2", "wheel3", "wheelw"};
 }  // namespace
 

@@ -25,14 +25,14 @@ struct DecorationRow {
     Place x, y;
     float scale = 1;
     bool mirrored = false;
-    float turn = 0;       // radians, clockwise
-    float depth = 0;      // parallax depth; 0 with `parallax` false for none
+    float turn = 0;   // radians, clockwise
+    float depth = 0;  // parallax depth; 0 with `parallax` false for none
     bool parallax = true;
     Motion motion = Motion::None;
-    float amount = 0;     // Bob: the pivot's y at the far end; Swim: the turn range r
-    float seconds = 0;    // Bob: half a cycle
+    float amount = 0;   // Bob: the pivot's y at the far end; Swim: the turn range r
+    float seconds = 0;  // Bob: half a cycle
     bool pivotSet = false;
-    engine::Point pivot;  // Swim: the fish's pivot (a negative x anchors it on the left edge)
+    engine::Point pivot;      // Swim: the fish's pivot (a negative x anchors it on the left edge)
     bool pivotRight = false;  // Swim: the pivot's x is the picture's width plus `pivot.x`
 };
 

@@ -81,14 +81,16 @@ void LevelTaps::ended(const engine::DisplayPtr& under, const engine::DisplayPtr&
         const int level = icon == page_.iButtons.end() ? 0 : icon->second;
         if (page_.map->fingerN != 0) return;
         auto tapped = std::exchange(target_, nullptr);
-        const bool still = std::abs(page_.map->x() - touchedX_) < tapSlack &&
-                           std::abs(page_.map->y() - touchedY_) < tapSlack;
+        const bool still =
+            std::abs(page_.map->x() - touchedX_) < tapSlack && std::abs(page_.map->y() - touchedY_) < tapSlack;
         if (still && !dragged_ && !page_.host.transitionScene() && level > 0) tapLevel(level);
         return;
     }
     if (!began || !under || began != under) return;
-    if (page_.avatars->portraitOf(began.get())) tapPortrait(began);
-    else if (began == page_.construction) tapSign();
+    if (page_.avatars->portraitOf(began.get()))
+        tapPortrait(began);
+    else if (began == page_.construction)
+        tapSign();
 }
 
 void LevelTaps::tapLevel(int level) {

@@ -158,8 +158,10 @@ void Map::pan(const engine::Touch& touch, bool shift) {
     if (move.x < 0) setX(std::max(x() + move.x, minX_));
     if (move.x > 0) setX(std::min(x() + move.x, maxX_));
     if (move.x != 0) owner_.parallax(false);
-    if (move.y < 0) setY(std::max(y() + move.y, minY_));
-    else setY(std::min(y() + move.y, maxY_));
+    if (move.y < 0)
+        setY(std::max(y() + move.y, minY_));
+    else
+        setY(std::min(y() + move.y, maxY_));
 }
 
 void Map::pinch(const engine::Touch& a, const engine::Touch& b) {
@@ -173,8 +175,8 @@ void Map::pinch(const engine::Touch& a, const engine::Touch& b) {
         previousX_ = x();
         previousY_ = y();
         previousScale_ = scaleX();
-        const engine::Point mid = globalToLocal({(a.previousGlobal.x + b.previousGlobal.x) / 2,
-                                                 (a.previousGlobal.y + b.previousGlobal.y) / 2});
+        const engine::Point mid = globalToLocal(
+            {(a.previousGlobal.x + b.previousGlobal.x) / 2, (a.previousGlobal.y + b.previousGlobal.y) / 2});
         previousCX_ = mid.x;
         previousCY_ = mid.y;
         return;

@@ -62,16 +62,19 @@ std::vector<MapKeys::Row> MapKeys::rows() {
         {{V}, always, [&host](const Key&) { host.showVersion(); }},
         {{A}, always, [&host](const Key&) { host.toggleAntiAliasing(); }},
         {{F}, shift, [&host](const Key&) { host.showFrameStatistics(); }},
-        {{L}, always,
+        {{L},
+         always,
          [this](const Key&) {
              setLevel = true;
              setLevelN = 0;
          }},
-        {{keys::Space, keys::Enter}, [this](const Key&) { return !setLevel; },
+        {{keys::Space, keys::Enter},
+         [this](const Key&) { return !setLevel; },
          [&host](const Key&) {
              if (host.splashShown()) host.hideSplash();
          }},
-        {{keys::Space, keys::Enter}, [this](const Key&) { return setLevel && entryAllowed(); },
+        {{keys::Space, keys::Enter},
+         [this](const Key&) { return setLevel && entryAllowed(); },
          [this, &p](const Key&) {
              setLevel = false;
              if (levels::Levels::builtIn().find(setLevelN, &p.context.handOver.levelEdited))
@@ -82,7 +85,8 @@ std::vector<MapKeys::Row> MapKeys::rows() {
          [this](const Key&) { return setLevel; },
          [this](const Key& k) { setLevelN = std::min(mostTyped, setLevelN * 10 + (k.code - keys::Digit0)); }},
         {{F, keys::F11}, [](const Key& k) { return k.code == keys::F11 || k.ctrl; }, [](const Key&) {}},
-        {{F8}, shift,
+        {{F8},
+         shift,
          [&host, &p](const Key&) {
              host.clearOptions();
              p.context.shell.showError("Local storage cleared");
@@ -92,20 +96,26 @@ std::vector<MapKeys::Row> MapKeys::rows() {
         {{Home}, shift, [&host](const Key&) { host.rearmVideoOffer(); }},
         {{Home}, [this](const Key&) { return canSlide(true); }, [&p](const Key&) { p.backMap(1); }},
         {{End}, [this](const Key&) { return canSlide(false); }, [&p, page](const Key& k) { p.nextMap(page(k)); }},
-        {{keys::Left}, [&host](const Key&) { return host.startScreenShown(); },
+        {{keys::Left},
+         [&host](const Key&) { return host.startScreenShown(); },
          [&host](const Key&) { host.stepStartScreen(-1); }},
         {{keys::Left}, [this](const Key&) { return canSlide(true); }, [&p](const Key&) { p.backMap(); }},
-        {{keys::Right}, [&host](const Key&) { return host.startScreenShown(); },
+        {{keys::Right},
+         [&host](const Key&) { return host.startScreenShown(); },
          [&host](const Key&) { host.stepStartScreen(1); }},
         {{keys::Right}, [this](const Key&) { return canSlide(false); }, [&p](const Key&) { p.nextMap(); }},
-        {{keys::Space, keys::Enter}, [this](const Key&) { return setLevel && !entryAllowed(); },
+        {{keys::Space, keys::Enter},
+         [this](const Key&) { return setLevel && !entryAllowed(); },
          [&host](const Key&) {
              if (host.startScreenShown()) host.pressPlay();
          }},
-        {{keys::Search}, [&p, &host](const Key&) { return p.context.mode.isAndroid && host.splashShown() &&
-                                                          p.context.mode.enableKeys; },
+        {{keys::Search},
+         [&p, &host](const Key&) {
+             return p.context.mode.isAndroid && host.splashShown() && p.context.mode.enableKeys;
+         },
          [&host](const Key&) { host.logOut(); }},
-        {{keys::Search}, [&p](const Key&) { return p.context.mode.isAndroid && !p.context.player.guest(); },
+        {{keys::Search},
+         [&p](const Key&) { return p.context.mode.isAndroid && !p.context.player.guest(); },
          [&p](const Key&) { p.context.shell.openShop(3); }},
         {{keys::Menu}, [&p](const Key&) { return p.context.mode.isAndroid; }, [&p](const Key&) { ++p.menuCounter; }},
     };
@@ -128,9 +138,9 @@ bool MapKeys::backRouting(const platform::KeyEvent& key) {
         p.menuCounter = 0;
         return true;
     };
-    constexpr Closable order[] = {Closable::VideoOffer, Closable::Shop,        Closable::StartScreen,
-                                  Closable::InviteAward, Closable::GiftAward,  Closable::FriendPicker,
-                                  Closable::DailyPrize,  Closable::Banner,     Closable::Help,
+    constexpr Closable order[] = {Closable::VideoOffer,  Closable::Shop,      Closable::StartScreen,
+                                  Closable::InviteAward, Closable::GiftAward, Closable::FriendPicker,
+                                  Closable::DailyPrize,  Closable::Banner,    Closable::Help,
                                   Closable::Promotion};
     for (Closable what : order) {
         if (!host.isOpen(what)) continue;

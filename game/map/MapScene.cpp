@@ -9,8 +9,8 @@
 #include "game/levels/Levels.h"
 #include "game/map/AvatarWalk.h"
 #include "game/map/Avatars.h"
-#include "game/map/LevelTaps.h"
 #include "game/map/Leafs.h"
+#include "game/map/LevelTaps.h"
 #include "game/map/MapKeys.h"
 #include "game/map/PageDecoration.h"
 #include "game/map/PageRules.h"
@@ -191,16 +191,18 @@ void MapScene::makeIcons() {
         auto icon = std::make_shared<engine::Image>(menuTexture(fmt::format("sicon{}", s + 1)));
         icon->centrePivot();
         icon->setPosition(at.icon.x, at.icon.y);
-        if (opened) icon->setUseHandCursor(true);
-        else icon->setColor(greyIcon);
+        if (opened)
+            icon->setUseHandCursor(true);
+        else
+            icon->setColor(greyIcon);
         map->addChild(icon);
         icons[static_cast<size_t>(s)] = icon;
         iButtons[icon.get()] = first + s + 1;
 
         const levels::LevelArray* array = levels::Levels::builtIn().find(first + s + 1);
         const int type = array && !array->empty() ? array->front() : -1;
-        core::TextBox box{100, 50, 50, opened ? textColor : greyLabel, engine::text::HAlign::Left,
-                          engine::text::VAlign::Center};
+        core::TextBox box{
+            100, 50, 50, opened ? textColor : greyLabel, engine::text::HAlign::Left, engine::text::VAlign::Center};
         auto label = context.sprites.createMapNumberSprite(box, labelText(first + s + 1, type, language));
         label->setPivot(labelPivot.x, labelPivot.y);
         label->setScale(labelScale);

@@ -8,8 +8,8 @@
 #include "engine/display/Stage.h"
 #include "game/map/Leafs.h"
 #include "game/map/MapScene.h"
-#include "game/map/ParticleEffect.h"
 #include "game/map/PageRules.h"
+#include "game/map/ParticleEffect.h"
 
 namespace map {
 
@@ -130,7 +130,8 @@ void PageDecoration::moveFish(const engine::ImagePtr& fish, float r) {
     std::weak_ptr<engine::Image> weak = fish;
     // Now and then the fish starts over before it arrives: it twitches at the page's edge.
     tween->onUpdate([this, weak, r] {
-        if (auto f = weak.lock(); f && random() < fishTwitch) page_.animations.delay(0, [this, f, r] { moveFish(f, r); });
+        if (auto f = weak.lock(); f && random() < fishTwitch)
+            page_.animations.delay(0, [this, f, r] { moveFish(f, r); });
     });
     tween->onComplete([this, weak, r] {
         if (auto f = weak.lock()) moveFish(f, r);

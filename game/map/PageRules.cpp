@@ -24,9 +24,21 @@ struct Word {
 };
 // By type code 0 to 14; the codes without a word of their own are empty.
 constexpr std::array<Word, 15> words = {{
-    {"Tutorial", "Обучение"}, {"Set", "Заказ"}, {"", ""}, {"Score", "Очки"}, {"Soy", "Соя  "},
-    {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""}, {"", ""},
-    {"Time", "Время"}, {"Time", "Время"}, {"Time", "Время"}, {"Time", "Время"},
+    {"Tutorial", "Обучение"},
+    {"Set", "Заказ"},
+    {"", ""},
+    {"Score", "Очки"},
+    {"Soy", "Соя  "},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"", ""},
+    {"Time", "Время"},
+    {"Time", "Время"},
+    {"Time", "Время"},
+    {"Time", "Время"},
 }};
 
 constexpr float upwardTilt = 0.24f;

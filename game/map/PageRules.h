@@ -19,7 +19,9 @@ int pageOfLevel(int level);
 // The slot (0 to 29) of a level on its page.
 int slotOfLevel(int level);
 // The first level of a page.
-inline int firstLevelOf(int page) { return (page - 1) * levelsPerPage + 1; }
+inline int firstLevelOf(int page) {
+    return (page - 1) * levelsPerPage + 1;
+}
 // A page number held between 1 and 7.
 int heldPage(int page);
 

@@ -34,9 +34,9 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
         if (scene->levelOnPage(scene->level) && avatar) {
             const auto* picture = avatar->avatar() ? avatar->avatar()->button.get() : nullptr;
             if (picture) {
-                const float x = std::max(old.map->minX(), std::min(map.maxX(), old.stageWidth() / 2 -
-                                                                                   picture->x() * map.scaleX() -
-                                                                                   avatarLead));
+                const float x =
+                    std::max(old.map->minX(),
+                             std::min(map.maxX(), old.stageWidth() / 2 - picture->x() * map.scaleX() - avatarLead));
                 map.setX(x);
                 old.map->setX(x);
             }
@@ -47,16 +47,14 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
     anim.tween(old.shared_from_this(), seconds, Easing::EaseInOut)->to(engine::Property::X, -offset);
     std::weak_ptr<MapScene> weak = scene;
     MapHost& host = old.host;
-    anim.tween(scene, seconds, Easing::EaseInOut)
-        ->to(engine::Property::X, 0)
-        .onComplete([weak, &host, forward] {
-            auto shown = weak.lock();
-            if (!shown) return;
-            host.showScene(shown);
-            if (host.splashShown() && !shown->filter()) shown->context.shell.fade();
-            host.setTransitionScene(false);
-            if (forward) shown->parallax();
-        });
+    anim.tween(scene, seconds, Easing::EaseInOut)->to(engine::Property::X, 0).onComplete([weak, &host, forward] {
+        auto shown = weak.lock();
+        if (!shown) return;
+        host.showScene(shown);
+        if (host.splashShown() && !shown->filter()) shown->context.shell.fade();
+        host.setTransitionScene(false);
+        if (forward) shown->parallax();
+    });
 }
 
 void PageSlides::nextMap(int n) {
@@ -97,8 +95,10 @@ void PageSlides::checkLevel() {
     if (p.level != before || p.host.currentMapN() != page) {
         if (p.redCircle) p.redCircle->setVisible(false);
         if (p.yellowDraw) p.yellowDraw->setVisible(false);
-        if (page >= p.mapN) nextMap(page);
-        else backMap(page);
+        if (page >= p.mapN)
+            nextMap(page);
+        else
+            backMap(page);
     } else if (!p.avatars->avatar()) {
         p.placeAvatar();
     }

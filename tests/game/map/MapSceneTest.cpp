@@ -1,19 +1,18 @@
 // The map pages in the whole game on the headless platform: the page build, the view's bounds, slides
 // back and forth, the walk, the keys and the coin award. The real map atlases stand in the small asset
 // folder, so that every picture has its real size.
-#include <malloc.h>
-
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include "../../platform/TempFolder.h"
 #include "../app/AssetFixture.h"
 #include "game/Factories.h"
 #include "game/TobrelloGame.h"
 #include "game/map/Avatars.h"
-#include "game/map/Leafs.h"
 #include "game/map/CoinBonus.h"
+#include "game/map/Leafs.h"
 #include "game/map/MapKeys.h"
 #include "game/map/MapScene.h"
 #include "game/map/PageRules.h"
@@ -36,8 +35,8 @@ public:
 class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const std::string name : {"menu", "wins", "items", "border2", "border3", "border4", "border5", "border6",
-                                       "border7"}) {
+        for (const std::string name :
+             {"menu", "wins", "items", "border2", "border3", "border4", "border5", "border6", "border7"}) {
             for (const auto& file : fs::directory_iterator(ASSETS_DIR)) {
                 const std::string base = file.path().filename().string();
                 if (base == name + ".xml" || (base.rfind(name, 0) == 0 && file.path().extension() == ".png"))
@@ -181,8 +180,10 @@ TEST_F(MapTest, PagingBackAndForthLeavesNothingBehind) {
         return std::tuple{clock.size(), countTree(game->engine().stage()), app().particles.effects().size()};
     };
     auto slide = [&](bool forward) {
-        if (forward) page().nextMap();
-        else page().backMap();
+        if (forward)
+            page().nextMap();
+        else
+            page().backMap();
         advance(1.2);
     };
     slide(true);
