@@ -67,6 +67,7 @@ export function watch(page) {
     page.on('pageerror', (error) => log.errors.push(`uncaught: ${error.message}`));
     page.on('requestfailed', (request) => log.failed.push(`${request.url()}: ${request.failure()?.errorText}`));
     page.on('response', async (response) => {
+        if (response.status() >= 400) log.failed.push(`${response.url()}: ${response.status()}`);
         try {
             const body = await response.body();
             log.bytes += body.length;

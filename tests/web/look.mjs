@@ -26,6 +26,7 @@ await page.goto(served.url + (query ? '?' + query : ''));
 await page.waitForTimeout(wait * 1000);
 await page.screenshot({path: out});
 console.log(log.lines.join('\n'));
+console.log(log.failed.join('\n'));
 console.log(`${log.errors.length} errors, ${(log.bytes / 1e6).toFixed(2)} MB received`);
 await close();
 served.stop();
