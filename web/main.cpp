@@ -16,8 +16,11 @@ constexpr int noWebGl = 1;
 
 int main() {
     // The browser's loop runs frames after main has returned, so what main makes lives for the page's lifetime.
-    static const core::Settings settings = core::Settings::defaults();
+    static core::Settings settings = core::Settings::defaults();
     static game::CommandLine line;
+    // A fault in the page's settings file goes to the console; a page has nobody to refuse to start for.
+    if (const std::string error = settings.override(platform::webSettingsText(), "settings.toml"); !error.empty())
+        platform::logError("{}", error);
     platform::PlatformConfig config;
     config.device = platform::webDeviceFacts();
     config.assetFolder = "assets/";

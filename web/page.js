@@ -49,9 +49,17 @@
         });
     }
 
-    download('tobrello.wasm').then(function (binary) {
+    // The page's settings file is optional: without it the game has its built-in settings.
+    function settings() {
+        return fetch('settings.toml', {credentials: 'same-origin'}).then(function (response) {
+            return response.ok ? response.text() : '';
+        }, function () { return ''; });
+    }
+
+    Promise.all([download('tobrello.wasm'), settings()]).then(function (loaded) {
         window.Module = {
-            wasmBinary: new Uint8Array(binary),
+            wasmBinary: new Uint8Array(loaded[0]),
+            settings: loaded[1],
             print: function (line) { console.log(line); },
             printErr: printErr,
             onAbort: function (what) { failed('The game stopped: ' + what); },

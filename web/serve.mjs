@@ -1,6 +1,8 @@
-// A small static server for the web build: `node web/serve.mjs FOLDER [--port N] [--host H]`. It serves the
-// folder as any static host would and prints the page's address; requests for anything outside it are refused.
-import {createServer} from 'node:http';
+// A small static server for the web build: `node web/serve.mjs FOLDER [--port N] [--host H] [--game-server URL]`.
+// It serves the folder as any static host would and prints the page's address; requests for anything outside it
+// are refused. With a game server, its addresses (the SOAP entry, the time service, the level files and the
+// pictures) are passed on to it from the page's own origin, and the page's settings name that origin as its host.
+import {createServer, request as forward} from 'node:http';
 import {createReadStream, promises as fs} from 'node:fs';
 import path from 'node:path';
 
@@ -19,6 +21,19 @@ function option(name, fallback) {
 const root = path.resolve(process.argv[2] || '.');
 const port = Number(option('--port', '8080'));
 const host = option('--host', '127.0.0.1');
+const gameServer = option('--game-server', '');
+const passedOn = /^\/(index\.php|time\.php|levels\/|pictures\/)/;
+
+// Hands a request to the game server as it came, and its reply back.
+function passOn(request, response, target) {
+    const to = new URL(target, gameServer);
+    const outgoing = forward(to, {method: request.method, headers: {...request.headers, host: to.host}}, (reply) => {
+        response.writeHead(reply.statusCode, reply.headers);
+        reply.pipe(response);
+    });
+    outgoing.on('error', () => response.writeHead(502).end('the game server does not answer'));
+    request.pipe(outgoing);
+}
 
 const server = createServer(async (request, response) => {
     let name;
@@ -26,6 +41,10 @@ const server = createServer(async (request, response) => {
         name = decodeURIComponent(new URL(request.url, 'http://page').pathname);
     } catch {
         response.writeHead(400).end('bad address');
+        return;
+    }
+    if (gameServer && passedOn.test(name)) {
+        passOn(request, response, request.url.slice(1));
         return;
     }
     let file = path.join(root, path.normalize(name));
@@ -38,6 +57,12 @@ const server = createServer(async (request, response) => {
         if (stat.isDirectory()) {
             file = path.join(file, 'index.html');
             stat = await fs.stat(file);
+        }
+        if (gameServer && path.basename(file) === 'settings.toml') {
+            const own = `http://${request.headers.host}/`;
+            const text = (await fs.readFile(file, 'utf8')) + `game_host = "${own}"\nlevel_host = "${own}"\n`;
+            response.writeHead(200, {'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-cache'});
+            return response.end(text);
         }
         response.writeHead(200, {
             'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',

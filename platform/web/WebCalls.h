@@ -33,5 +33,7 @@ char* web_page_facts();
 char* web_renderer();
 // Left, top, width and height of the canvas in CSS pixels, then the device pixel ratio.
 void web_canvas_box(double* out);
+// The text of the page's settings file, as the page read it before the program started.
+char* web_settings_text();
 void web_started();
 }

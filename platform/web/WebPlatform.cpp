@@ -125,6 +125,10 @@ DeviceFacts webDeviceFacts() {
     return facts;
 }
 
+std::string webSettingsText() {
+    return takeText(web_settings_text());
+}
+
 std::unique_ptr<Platform> createWebPlatform(const PlatformConfig& config, std::string& error) {
     auto platform = std::make_unique<WebPlatform>(config);
     if (!platform->open(error)) return nullptr;

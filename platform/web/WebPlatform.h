@@ -11,6 +11,8 @@ namespace platform {
 
 // The device facts of the page that runs the program: its address and query, languages, screen and renderer.
 DeviceFacts webDeviceFacts();
+// The page's settings file (TOML), empty when it has none.
+std::string webSettingsText();
 // Null, with `error` saying why, when the page's canvas gives no WebGL.
 std::unique_ptr<Platform> createWebPlatform(const PlatformConfig& config, std::string& error);
 

@@ -346,6 +346,10 @@ mergeInto(LibraryManager.library, {
         HEAPF64[(out >> 3) + 3] = box.height;
         HEAPF64[(out >> 3) + 4] = window.devicePixelRatio || 1;
     },
+    web_settings_text__deps: ['$web'],
+    web_settings_text: function () {
+        return web.text(String(Module['settings'] || ''));
+    },
     web_started: function () {
         // The page's own loading picture gives way to the game's.
         if (typeof Module['onGameStarted'] === 'function') Module['onGameStarted']();

@@ -23,22 +23,23 @@ function findChromium() {
     throw new Error('no Chromium on PATH (set TOBRELLO_CHROMIUM to its full path)');
 }
 
-// Serves the web build under a sub-path, as a static host would; resolves to {url, stop}.
-export function serve(subPath = '/games/tobrello/') {
+// Serves the folder above the web build, so that the page lives under a sub-path as on many static hosts;
+// resolves to the page's address and a stop function.
+export function serve() {
     const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), path.dirname(webFolder), '--port', '0'],
                          {stdio: ['ignore', 'pipe', 'inherit']});
     return new Promise((resolve, reject) => {
         server.on('error', reject);
         server.on('exit', (code) => reject(new Error(`the page's server ended (${code})`)));
         server.stdout.once('data', (line) => {
-            const base = line.toString().trim();
-            resolve({url: base.replace(/\/$/, '') + '/' + path.basename(webFolder) + '/', stop: () => server.kill()});
+            const base = line.toString().trim().replace(/\/$/, '');
+            resolve({url: `${base}/${path.basename(webFolder)}/`, stop: () => server.kill()});
         });
-    }).then((served) => ({...served, subPath}));
+    });
 }
 
-// A browser with an empty profile; `device` as Playwright's context options (viewport, deviceScaleFactor, ...).
-export async function openBrowser() {
+// A browser with an empty profile; `options` are Playwright's context options (viewport, touch, pixel ratio).
+export async function openBrowser(options = {}) {
     const profile = mkdtempSync(path.join(tmpdir(), 'tobrello-chromium-'));
     const browser = await chromium.launchPersistentContext(profile, {
         executablePath: findChromium(),
@@ -47,6 +48,7 @@ export async function openBrowser() {
                '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic',
                '--autoplay-policy=no-user-gesture-required'],
         viewport: {width: 1280, height: 720},
+        ...options,
     });
     return {
         context: browser,
@@ -57,24 +59,40 @@ export async function openBrowser() {
     };
 }
 
-// Writes down what a page logs: console lines by type, uncaught errors, failed requests and bytes received.
+// Writes down what a page logs (console lines by type, uncaught errors, failed requests) and what it downloads,
+// each with the time it came.
 export function watch(page) {
-    const log = {lines: [], errors: [], failed: [], bytes: 0, requests: []};
+    const log = {lines: [], errors: [], failed: [], requests: []};
     page.on('console', (message) => {
-        log.lines.push(`${message.type()}: ${message.text()}`);
+        log.lines.push({text: message.text(), type: message.type(), at: Date.now()});
         if (message.type() === 'error') log.errors.push(message.text());
     });
     page.on('pageerror', (error) => log.errors.push(`uncaught: ${error.message}`));
     page.on('requestfailed', (request) => log.failed.push(`${request.url()}: ${request.failure()?.errorText}`));
-    page.on('response', async (response) => {
+    page.on('response', (response) => {
         if (response.status() >= 400) log.failed.push(`${response.url()}: ${response.status()}`);
-        try {
-            const body = await response.body();
-            log.bytes += body.length;
-            log.requests.push({url: response.url(), bytes: body.length, at: Date.now()});
-        } catch {
-            // a response without a body (a redirect)
-        }
+    });
+    page.on('requestfinished', async (request) => {
+        const at = Date.now();
+        const sizes = await request.sizes().catch(() => null);
+        if (sizes) log.requests.push({url: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize, at});
     });
     return log;
+}
+
+// Bytes downloaded, all of them or those that had arrived by `until`.
+export function downloaded(log, until = Infinity) {
+    return log.requests.filter((request) => request.at <= until).reduce((sum, request) => sum + request.bytes, 0);
+}
+
+// Waits for a console line that contains `text`; resolves to the line.
+export async function lineWith(log, text, seconds = 60) {
+    const end = Date.now() + seconds * 1000;
+    while (Date.now() < end) {
+        const line = log.lines.find((entry) => entry.text.includes(text));
+        if (line) return line;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+    throw new Error(`no console line with "${text}" within ${seconds} s; the page logged:\n` +
+                    log.lines.map((entry) => `  ${entry.type}: ${entry.text}`).join('\n'));
 }

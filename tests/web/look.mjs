@@ -1,6 +1,6 @@
 // Opens the web build and saves screenshots, for looking at the page by eye:
 // node tests/web/look.mjs OUT.png [WIDTHxHEIGHT[@RATIO]] [touch] [--wait SECONDS] [--query Q]
-import {openBrowser, serve, watch} from './browser.mjs';
+import {downloaded, openBrowser, serve, watch} from './browser.mjs';
 
 const [out = 'page.png', size = '1280x720'] = process.argv.slice(2);
 const match = /^(\d+)x(\d+)(?:@(\d+(?:\.\d+)?))?$/.exec(size);
@@ -11,22 +11,16 @@ const queryAt = process.argv.indexOf('--query');
 const query = queryAt > 0 ? process.argv[queryAt + 1] : '';
 
 const served = await serve();
-const {context, close} = await openBrowser();
+const width = Number(match[1]), height = Number(match[2]), ratio = Number(match[3] || 1);
+const {context, close} = await openBrowser({viewport: {width, height}, deviceScaleFactor: ratio, isMobile: touch,
+                                            hasTouch: touch});
 const page = await context.newPage();
-await page.setViewportSize({width: Number(match[1]), height: Number(match[2])});
 const log = watch(page);
-if (touch) {
-    const session = await context.newCDPSession(page);
-    await session.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 5});
-    await session.send('Emulation.setDeviceMetricsOverride',
-                       {width: Number(match[1]), height: Number(match[2]), deviceScaleFactor: Number(match[3] || 1),
-                        mobile: true});
-}
 await page.goto(served.url + (query ? '?' + query : ''));
 await page.waitForTimeout(wait * 1000);
 await page.screenshot({path: out});
-console.log(log.lines.join('\n'));
+console.log(log.lines.map((l) => `${l.type}: ${l.text}`).join('\n'));
 console.log(log.failed.join('\n'));
-console.log(`${log.errors.length} errors, ${(log.bytes / 1e6).toFixed(2)} MB received`);
+console.log(`${log.errors.length} errors, ${(downloaded(log) / 1e6).toFixed(2)} MB received`);
 await close();
 served.stop();
