@@ -4,7 +4,26 @@
 
 (function () {
     var loading = document.getElementById('loading');
+    var logo = loading.querySelector('img');
     var progress = document.getElementById('progress');
+    // The game's loading screen: a 360 × 220 logo centred at 58 % of the height, scaled for windows narrower
+    // than 730, with its 300-wide line of 20-point text under it.
+    var layout = {reference: 730, logoWidth: 360, logoHeight: 220, height: 0.58, lineWidth: 300, lineSize: 20, gap: 4};
+
+    function place() {
+        var w = window.innerWidth, h = window.innerHeight;
+        var scale = Math.min(1, Math.max(w, h) / layout.reference);
+        var centre = h * layout.height;
+        logo.style.width = layout.logoWidth * scale + 'px';
+        logo.style.left = w / 2 - layout.logoWidth / 2 * scale + 'px';
+        logo.style.top = centre - layout.logoHeight / 2 * scale + 'px';
+        progress.style.width = layout.lineWidth * scale + 'px';
+        progress.style.left = w / 2 - layout.lineWidth / 2 * scale + 'px';
+        progress.style.top = centre + (layout.logoHeight / 2 + layout.gap) * scale + 'px';
+        progress.style.fontSize = layout.lineSize * scale + 'px';
+    }
+    place();
+    window.addEventListener('resize', place);
 
     function show(text) {
         progress.textContent = text;
@@ -13,6 +32,8 @@
     function failed(text) {
         loading.classList.add('failed');
         loading.style.display = '';
+        progress.style.width = '90vw';
+        progress.style.left = '5vw';
         show(text);
     }
 

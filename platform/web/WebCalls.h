@@ -35,5 +35,4 @@ char* web_renderer();
 void web_canvas_box(double* out);
 // The text of the page's settings file, as the page read it before the program started.
 char* web_settings_text();
-void web_started();
 }

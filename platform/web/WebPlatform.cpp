@@ -89,7 +89,6 @@ private:
     WebBrowser browser_;
     WebPageBridge page_;
     FramePacer pacer_;
-    bool started_ = false;
 };
 
 void WebPlatform::animationFrame() {
@@ -101,10 +100,6 @@ void WebPlatform::animationFrame() {
     if (now + frameSlack < pacer_.due()) return;
     pacer_.frameBegins(now, window_.frameRate());
     if (auto* listener = window_.listener()) guarded("frame", [&] { listener->onFrame(now); });
-    if (!started_) {
-        started_ = true;
-        web_started();
-    }
 }
 
 }  // namespace

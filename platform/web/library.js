@@ -9,6 +9,7 @@ mergeInto(LibraryManager.library, {
         sounds: {},    // decoded AudioBuffers by id
         channels: {},  // plays under way or waiting for the first tap, by id
         context: null,
+        unlocked: false,  // the first tap or key has come
         store: null,   // localStorage, or null once it has refused
         memory: {},    // the store's values when local storage is denied
         pasted: [],    // callbacks waiting for the text of the next paste
@@ -176,13 +177,17 @@ mergeInto(LibraryManager.library, {
     web_sound_unlock: function () {
         if (typeof AudioContext === 'undefined') return;
         if (!web.context) web.context = new AudioContext();
-        if (web.context.state === 'running') return;
-        web.context.resume().then(function () {
+        if (web.unlocked) return;
+        web.unlocked = true;
+        // The loops that asked to play before now begin, once the context runs.
+        var begin = function () {
             for (var id in web.channels) {
                 var play = web.channels[id];
                 if (!play.source) web.start(play);
             }
-        }, function () {});
+        };
+        if (web.context.state === 'running') return begin();
+        web.context.resume().then(begin, function () { web.unlocked = false; });
     },
     web_channel_stop__deps: ['$web'],
     web_channel_stop: function (channel) {
@@ -220,6 +225,13 @@ mergeInto(LibraryManager.library, {
     web_page_call: function (name, args) {
         var member = UTF8ToString(name);
         var values = JSON.parse(UTF8ToString(args));
+        if (member === 'loadingShown') {
+            // The game's own loading screen is up: the page's logo goes after the frame that draws it.
+            requestAnimationFrame(function () { requestAnimationFrame(function () {
+                if (typeof Module['onGameStarted'] === 'function') Module['onGameStarted']();
+            }); });
+            return;
+        }
         if (member === 'trackPageview' || member === 'trackEvent') {
             // The page's analytics queue takes commands as arrays of texts.
             var queue = window['_gaq'];
@@ -349,9 +361,5 @@ mergeInto(LibraryManager.library, {
     web_settings_text__deps: ['$web'],
     web_settings_text: function () {
         return web.text(String(Module['settings'] || ''));
-    },
-    web_started: function () {
-        // The page's own loading picture gives way to the game's.
-        if (typeof Module['onGameStarted'] === 'function') Module['onGameStarted']();
     },
 });

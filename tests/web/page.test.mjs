@@ -171,3 +171,89 @@ describe('on a touch phone', () => {
         await game.browser.close();
     });
 }, {timeout: 180000});
+
+describe('the page in play', () => {
+    // Counts the page's sound contexts and looping plays, as the browser makes them.
+    const listenToSound = (page) => page.addInitScript(() => {
+        const Real = window.AudioContext;
+        window.soundForTest = {contexts: 0, loops: 0};
+        window.AudioContext = class extends Real {
+            constructor(...args) {
+                super(...args);
+                window.soundForTest.contexts++;
+                const create = this.createBufferSource.bind(this);
+                this.createBufferSource = () => {
+                    const source = create();
+                    const start = source.start.bind(source);
+                    source.start = (...when) => {
+                        if (source.loop) window.soundForTest.loops++;
+                        return start(...when);
+                    };
+                    return source;
+                };
+            }
+        };
+    });
+
+    test('takes its launch parameters from the query, and starts sound and the music loop at the first tap',
+         async () => {
+             const game = await openGame({query: 'console&language=de_DE', setUp: listenToSound});
+             const {page, log} = game;
+             await lineWith(log, 'Daten werden geladen', 5);
+             await page.waitForTimeout(2000);  // the music has asked to play
+             assert.deepEqual(await page.evaluate(() => window.soundForTest), {contexts: 0, loops: 0});
+             await page.mouse.click(640, 360);
+             await page.waitForTimeout(500);
+             const sound = await page.evaluate(async () => {
+                 await new Promise((resolve) => setTimeout(resolve, 200));
+                 return window.soundForTest;
+             });
+             assert.equal(sound.contexts, 1);
+             assert.equal(sound.loops, 1, 'the music loop repeats its buffer without a gap');
+             assertClean(log);
+             await game.browser.close();
+         });
+
+    test('pauses while its tab is hidden', async () => {
+        const game = await openGame();
+        const {page, log} = game;
+        const setHidden = (hidden) => page.evaluate((on) => {
+            Object.defineProperty(document, 'hidden', {configurable: true, get: () => on});
+            Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => on ? 'hidden' : 'visible'});
+            document.dispatchEvent(new Event('visibilitychange'));
+        }, hidden);
+        // The map's leaves fall while it runs, so two pictures a second apart differ; a paused game stands still.
+        const moved = async () => {
+            const one = await screenshot(page);
+            await page.waitForTimeout(1000);
+            return difference(one, await screenshot(page));
+        };
+        assert.ok(await moved() > 0, 'the map moves');
+        await setHidden(true);
+        await page.waitForTimeout(300);
+        assert.equal(await moved(), 0, 'the hidden game stands still');
+        await setHidden(false);
+        await page.waitForTimeout(300);
+        assert.ok(await moved() > 0, 'the game goes on when its tab shows again');
+        assertClean(log);
+        await game.browser.close();
+    });
+
+    test('a pasted position code reaches the map through the paste event', async () => {
+        const game = await openGame();
+        const {page, log} = game;
+        await page.mouse.click(640, 360);
+        await page.keyboard.down('Control');
+        await page.keyboard.press('KeyV');
+        await page.keyboard.up('Control');
+        // The browser's paste event, with the text that a player copied: a code too short to be a position.
+        await page.evaluate(() => {
+            const data = new DataTransfer();
+            data.setData('text/plain', 'abc');
+            window.dispatchEvent(new ClipboardEvent('paste', {clipboardData: data}));
+        });
+        await lineWith(log, 'Wrong position', 5);
+        assertClean(log);
+        await game.browser.close();
+    });
+}, {timeout: 240000});
