@@ -65,6 +65,10 @@ public:
     // The same with the seed of a recorded play, whose move codes then play back one by one.
     void startReplay(const std::vector<int>& levelArray, int levelNumber, int seed,
                      std::deque<std::string> moveCodes);
+    // Starts from a board position (a snapshot of 21 header values and a level body): the table is drawn
+    // from the initial seed and the read index taken from the position. False, and nothing built, when
+    // the position is too short for the board it names.
+    bool startPosition(const std::vector<int>& snapshot, int levelNumber);
     // The level is over; `noMoves` when a shuffle found no arrangement with a move.
     void gameOver();
     // The next move code of a replay.

@@ -155,6 +155,20 @@ TEST(Positions, ASnapshotRebuildsTheSameBoard) {
     EXPECT_EQ(plain.board->snapshots.getPosition().size(), 21u + 16u);
 }
 
+TEST(Positions, AStartFromAPositionKeepsItsReadIndexAndRefusesShortOnes) {
+    TestBoard t(stillBoard);
+    std::vector<int> position = t.board->snapshots.getPosition();
+    position[19] = 123;
+    Recorder recorder;
+    Board b(recorder);
+    ASSERT_TRUE(b.startPosition(position, 2));
+    EXPECT_EQ(textOf(b), t.text());
+    EXPECT_EQ(b.random.index(), 123);
+    EXPECT_FALSE(b.locked) << "a position start does not resolve";
+    Board refused(recorder);
+    EXPECT_FALSE(refused.startPosition(std::vector<int>(position.begin(), position.end() - 3), 2));
+}
+
 TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
     TestBoard t(
         "r r g r r\n"
