@@ -31,8 +31,15 @@ void Swap::onTouch(const CardPtr& card, const Touch& touch) {
         case TouchPhase::Moved: moved(card, touch); break;
         case TouchPhase::Ended: ended(card, touch); break;
         case TouchPhase::Cancelled: card->hold = false; break;
-        case TouchPhase::Hover: break;
+        case TouchPhase::Hover: hover(card); break;
     }
+}
+
+void Swap::hover(const CardPtr& card) {
+    if (!b.flagDestroy && !b.flagSwap) return;
+    if (overed_ && overed_ != card) overed_->tint = Tint::None;
+    if (card->type < CardType::Iron) card->tint = b.flagDestroy ? Tint::Destroy : Tint::Swap;
+    overed_ = card;
 }
 
 void Swap::releaseAll() {
@@ -95,6 +102,7 @@ void Swap::ended(const CardPtr& card, const Touch& touch) {
     if (b.flagDestroy) {
         if (card->type == CardType::Placeholder || card->type == CardType::Iron || b.locked) return;
         b.touchable = false;
+        card->tint = Tint::None;
         b.listener.onBoosterTargetChosen();
         b.timeline.after(PointerSeconds, [this, card] { boosterDestroyEnd(card); });
         const std::string code = "9" + std::to_string(card->tx) + std::to_string(card->ty);
@@ -178,6 +186,7 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
             }
         }
     }
+    card1->tint = card2->tint = Tint::None;
     card1->hold = card2->hold = true;
     b.swapping = true;
     b.touchable = false;

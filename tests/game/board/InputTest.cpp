@@ -94,7 +94,10 @@ TEST(Boosters, TheDestroyBoosterTakesAPieceAfterThePointerAndCostsAMove) {
     b.swap.onTouch(target, at(TouchPhase::Began, 68, 0));
     b.swap.onTouch(target, at(TouchPhase::Moved, 120, 0));
     EXPECT_FALSE(b.swapping) << "drags do nothing while the booster waits";
+    b.swap.onTouch(target, at(TouchPhase::Hover, 68, 0));
+    EXPECT_EQ(target->tint, Tint::Destroy);
     b.swap.onTouch(target, at(TouchPhase::Ended, 68, 0));
+    EXPECT_EQ(target->tint, Tint::None);
     EXPECT_EQ(t.recorder.codes.back(), "910");
     EXPECT_EQ(b.level.movesCounter, moves - 1);
     EXPECT_EQ(target->type, 4) << "the effect waits for the pointer";
