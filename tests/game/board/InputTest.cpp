@@ -32,9 +32,7 @@ TEST(Drag, ThresholdsAndTheDecidingAxis) {
         int row, column;  // the neighbour it swaps with
     };
     const Case cases[] = {
-        {20, 0, false, true, 0, 0},
-        {36, 0, false, false, 0, 0},
-        {36.5, 0, true, false, 1, 2},
+        {20, 0, false, true, 0, 0},      {36, 0, false, false, 0, 0}, {36.5, 0, true, false, 1, 2},
         {40.2, 40.7, true, false, 2, 1},  // equal whole units: the vertical offset decides
         {-37, 2, true, false, 1, 0},
     };

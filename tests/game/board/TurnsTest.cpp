@@ -1,8 +1,8 @@
 // The turns after a move and the aids: tea phase, fish, time bombs, conveyers, spawn rules, positions,
 // hints, shuffles and replays.
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "BoardText.h"
 #include "game/board/CardType.h"
