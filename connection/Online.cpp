@@ -1,0 +1,53 @@
+#include "connection/Online.h"
+
+#include "connection/PageFacade.h"
+#include "connection/PhoneFacade.h"
+#include "connection/SoapReply.h"
+
+namespace connection {
+
+namespace {
+
+RestrictionKinds restrictionKinds(const core::Settings& settings) {
+    RestrictionKinds kinds;
+    const auto names = commaList(settings.text("restriction_kinds"));
+    for (size_t i = 0; i < kinds.size() && i < names.size(); ++i) kinds[i] = xml::trim(names[i]);
+    return kinds;
+}
+
+}  // namespace
+
+Online::Online(Context context, const std::string& host, platform::PhoneServices services)
+    : ctx(context),
+      client(context.platform.http(), host, context.settings.text("soap_namespace"), context.player, context.ratings,
+             restrictionKinds(context.settings)),
+      login(*this),
+      results(*this),
+      calls(*this),
+      social(*this),
+      rewards(*this),
+      services_(std::move(services)),
+      random_(std::random_device()()) {}
+
+Online::~Online() = default;
+
+void Online::start() {
+    if (ctx.mode.debug) {
+        login.soap_auth();
+        return;
+    }
+    std::unique_ptr<Facade> made;
+    if (ctx.mode.isMobile) {
+        made = std::make_unique<PhoneFacade>(*this, services_);
+    } else {
+        made = std::make_unique<PageFacade>(*this);
+    }
+    // The facade is kept only once it is made: what its start-up calls runs without it.
+    facebook_ = std::move(made);
+}
+
+double Online::random() {
+    return std::uniform_real_distribution<double>(0, 1)(random_);
+}
+
+}  // namespace connection

@@ -1,0 +1,14 @@
+// Profile pictures of the local server: each social id gets a round face of its own colours, the same every
+// time, as a PNG.
+#pragma once
+
+#include <string>
+
+namespace standin {
+
+// The PNG of a social id's picture, `size` pixels square.
+std::string profilePicture(const std::string& id, int size = 100);
+// Whether `id` may name a picture (letters, digits, '-' and '_', at most 64).
+bool pictureIdAllowed(const std::string& id);
+
+}  // namespace standin
