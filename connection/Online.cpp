@@ -27,7 +27,24 @@ Online::Online(Context context, const std::string& host, platform::PhoneServices
       social(*this),
       rewards(*this),
       services_(std::move(services)),
-      random_(std::random_device()()) {}
+      random_(std::random_device()()) {
+    failures_ = client.failed().listen([this] { errorFunction(); });
+}
+
+void Online::errorFunction() {
+    Host& host = ctx.host;
+    if (client.error_text != SoapClient::noConnection) {
+        host.setShopTouchable(true);
+        return;
+    }
+    host.setOffline(true);
+    core::Player& player = ctx.player;
+    if (auto& topBar = ctx.overlays.topBar;
+        topBar && !topBar->countingDown() && player.lifes() < core::Player::fullLives)
+        topBar->setRegeneration(offlineRegenerationTime, player.lifes());
+    // A page that waits for the record starts without it; a phone has started already.
+    if (host.gameLoaded() && !host.userPlaceLoaded() && !ctx.mode.isMobile) host.startLocal();
+}
 
 Online::~Online() = default;
 

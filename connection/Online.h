@@ -20,6 +20,9 @@ namespace connection {
 
 class Online {
 public:
+    // The seconds of the next-life countdown while the game is offline.
+    static constexpr int offlineRegenerationTime = 1797;
+
     // `host` is the game host's base address, ending with "/" (the local server's when none is set).
     Online(Context context, const std::string& host, platform::PhoneServices services);
     ~Online();
@@ -53,7 +56,11 @@ public:
     std::function<void()> showVideoBanner;
 
 private:
+    // A call failed: without a connection the game plays offline; any other failure only frees the shop.
+    void errorFunction();
+
     platform::PhoneServices services_;
+    platform::Handle failures_;
     std::unique_ptr<Facade> facebook_;
     std::mt19937 random_;
 };

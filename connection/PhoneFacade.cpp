@@ -34,8 +34,9 @@ PhoneFacade::PhoneFacade(Online& online, platform::PhoneServices services)
     const core::Settings& settings = ctx.settings;
     if (services_.attribution) services_.attribution->start(settings.text("attribution_app_token"), true);
     if (auto& social = services_.social) {
-        social->initialise(ctx.mode.appId, settings.text(ctx.mode.isIOS ? "ios_bundle_id" : "android_bundle_id"));
         social->setListener(this);
+        social->initialise(ctx.mode.appId, settings.text(ctx.mode.isIOS ? "ios_bundle_id" : "android_bundle_id"));
+        // A login kept from an earlier run is reported by the client as a login of its own.
         if (!social->loggedIn()) online_.social.onFacebookDisconnect();
     } else {
         platform::logInfo("facade: this device has no social client");

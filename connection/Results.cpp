@@ -10,12 +10,6 @@
 
 namespace connection {
 
-namespace {
-
-constexpr int offlineRegenerationTime = 1797;
-
-}  // namespace
-
 Results::Results(Online& online) : online_(online) {
     SoapClient& client = online.client;
     listening_.push_back(client.replied(Method::SendEarlyGameResult).listen([this](const Call& call) {
@@ -81,7 +75,7 @@ void Results::finishLevel(const core::LevelResult& result) {
         });
     }
     if (ctx.host.offline() && player.lifes() < core::Player::fullLives && topBar && !topBar->countingDown())
-        topBar->setRegeneration(offlineRegenerationTime, player.lifes());
+        topBar->setRegeneration(Online::offlineRegenerationTime, player.lifes());
     phoneMilestones(result);
 }
 

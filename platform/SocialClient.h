@@ -26,6 +26,7 @@ public:
     virtual ~SocialClient() = default;
     // The listener stays until it is replaced or cleared with null.
     virtual void setListener(SocialListener* listener) = 0;
+    // A login kept from an earlier run is reported to the listener as a login, after this call or within it.
     virtual void initialise(const std::string& appId, const std::string& bundleId) = 0;
     virtual bool loggedIn() const = 0;
     virtual void logIn() = 0;

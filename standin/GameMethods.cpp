@@ -306,10 +306,10 @@ ReplyNode GameMethods::requestGame(const SoapRequest& request) {
     return reply;
 }
 
-bool GameMethods::applyResult(PlayerRow& account, int64_t level, bool won, int64_t score, int64_t stars,
-                              const std::string& replay) {
-    // Levels that are not open yet cannot have been played.
-    if (level > account.level || level > config_.levelsOffered || replay.size() > mostReplay) return false;
+bool GameMethods::applyResult(PlayerRow& account, const Result& result, bool played) {
+    const auto& [level, won, score, stars, replay] = result;
+    // A level played now must be open; one played offline was open where it was played (a guest's, say).
+    if ((played && level > account.level) || level > config_.levelsOffered || replay.size() > mostReplay) return false;
     store_.putResult(account.id, level, score, stars, won, replay);
     if (won && level + 1 > account.level) {
         account.level = std::min<int64_t>(level + 1, config_.levelsOffered + 1);
@@ -369,8 +369,9 @@ ReplyNode GameMethods::sendEarlyGameResult(const SoapRequest& request) {
     PlayerRow account = player(request);
     const int64_t level = whole(request, "level", 1, 100000);
     const bool won = whole(request, "win", 0, 1) == 1;
-    const bool accepted = applyResult(account, level, won, whole(request, "score", 0, mostScore),
-                                      whole(request, "stars", 0, 3), request.param("replay"));
+    const Result played{level, won, whole(request, "score", 0, mostScore), whole(request, "stars", 0, 3),
+                        request.param("replay")};
+    const bool accepted = applyResult(account, played, true);
     // A started level gives its life back when it is won.
     if (accepted && account.pendingGames > 0) {
         --account.pendingGames;
@@ -414,7 +415,7 @@ ReplyNode GameMethods::sendEarlyGameResultOffline(const SoapRequest& request) {
     }
     // Wins played one after another open their levels in order.
     std::stable_sort(read.begin(), read.end(), [](const Game& a, const Game& b) { return a.level < b.level; });
-    for (const Game& g : read) applyResult(account, g.level, true, g.score, g.stars, g.replay);
+    for (const Game& g : read) applyResult(account, Result{g.level, true, g.score, g.stars, g.replay}, false);
     store_.save(account);
     ReplyNode reply{"earlygameresultoffline"};
     reply.add("status", "1");

@@ -60,8 +60,14 @@ private:
 
     PlayerRow player(const SoapRequest& request);
     int64_t now() const;
-    bool applyResult(PlayerRow& player, int64_t level, bool won, int64_t score, int64_t stars,
-                     const std::string& replay);
+    struct Result {
+        int64_t level;
+        bool won;
+        int64_t score, stars;
+        std::string replay;
+    };
+    // Keeps a result; `played` is a result of a level played now, which must be open.
+    bool applyResult(PlayerRow& player, const Result& result, bool played);
     void reachLock(PlayerRow& player);
     ReplyNode restrictions(const PlayerRow& player);
     ReplyNode ratingRows(const PlayerRow& player, int64_t level, const std::string& name);

@@ -17,6 +17,7 @@ namespace {
 constexpr size_t mostRequestBytes = 5 << 20;
 constexpr const char* loopback = "127.0.0.1";
 constexpr int threads = 4;
+constexpr time_t keepAliveSeconds = 1;
 
 int64_t systemSeconds() {
     using namespace std::chrono;
@@ -57,6 +58,8 @@ std::string LocalServer::start() {
     route();
     parts_->http.new_task_queue = [] { return new httplib::ThreadPool(threads); };
     parts_->http.set_payload_max_length(mostRequestBytes);
+    // A connection kept open would hold up a stop until it times out.
+    parts_->http.set_keep_alive_timeout(keepAliveSeconds);
     port_ = config_.port > 0 ? (parts_->http.bind_to_port(loopback, config_.port) ? config_.port : -1)
                              : parts_->http.bind_to_any_port(loopback);
     if (port_ <= 0) {
