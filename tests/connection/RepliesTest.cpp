@@ -3,6 +3,7 @@
 // late and crossing replies each reach their own call.
 #include <gtest/gtest.h>
 
+#include "../platform/TempFolder.h"
 #include "Harness.h"
 #include "ScriptedServer.h"
 
@@ -43,8 +44,9 @@ ScriptedServer::Script loginWith(std::string recordReply, int recordStatus = 200
 }  // namespace
 
 TEST(Replies, AnyPrefixWrapperOrderAndBlanksReadAlike) {
+    TempFolder folder;
     ScriptedServer server(loginWith(record));
-    Device phone(::testing::TempDir() + "/replies-any", server.address());
+    Device phone(folder / "replies-any", server.address());
     phone.boot();
     ASSERT_TRUE(phone.settle());
     ASSERT_TRUE(phone.settle());
@@ -74,6 +76,7 @@ TEST(Replies, AnyPrefixWrapperOrderAndBlanksReadAlike) {
 }
 
 TEST(Replies, BadRecordsChangeNothing) {
+    TempFolder folder;
     struct Case {
         const char* what;
         int status;
@@ -96,7 +99,7 @@ TEST(Replies, BadRecordsChangeNothing) {
     };
     for (const Case& c : cases) {
         ScriptedServer server(loginWith(c.body, c.status));
-        Device phone(::testing::TempDir() + "/replies-bad", server.address());
+        Device phone(folder / c.what, server.address());
         phone.boot();
         phone.player.setCoins(11);
         const int lifes = phone.player.lifes();
@@ -114,6 +117,7 @@ TEST(Replies, BadRecordsChangeNothing) {
 }
 
 TEST(Replies, LateAndCrossingRepliesReachTheirOwnCalls) {
+    TempFolder folder;
     // The first leaderboard comes late; each level keeps its own rows.
     auto rows = [](const std::string& level, const std::string& id, int delay) {
         return ScriptedReply{
@@ -136,7 +140,7 @@ TEST(Replies, LateAndCrossingRepliesReachTheirOwnCalls) {
         }
         return {200, harness::envelope("<requestgame><status>1</status><life>4</life></requestgame>")};
     });
-    Device phone(::testing::TempDir() + "/replies-late", server.address());
+    Device phone(folder / "replies-late", server.address());
     phone.boot();
     ASSERT_TRUE(phone.settle());
     ASSERT_EQ(phone.player.serverToken, token);  // a link status the game does not know: no record asked for
@@ -173,6 +177,7 @@ TEST(Replies, LateAndCrossingRepliesReachTheirOwnCalls) {
 }
 
 TEST(Replies, LoginRetriesThreeTimesThenPlaysOffline) {
+    TempFolder folder;
     int auths = 0;
     ScriptedServer server([&](const standin::SoapRequest& request) -> ScriptedReply {
         if (request.method != "auth") return {200, harness::envelope("<ok/>")};
@@ -182,7 +187,7 @@ TEST(Replies, LoginRetriesThreeTimesThenPlaysOffline) {
     });
     harness::DeviceSetup web;
     web.kind = "web";
-    Device page(::testing::TempDir() + "/replies-retry", server.address(), web);
+    Device page(folder / "replies-retry", server.address(), web);
     page.boot();  // a page has no phone facade: the page logs in when it says so
     page.online->login.soap_auth();
     ASSERT_TRUE(page.settle());
@@ -200,10 +205,11 @@ TEST(Replies, LoginRetriesThreeTimesThenPlaysOffline) {
 }
 
 TEST(Replies, ValuesArriveAsTheyWereGiven) {
+    TempFolder folder;
     ScriptedServer server([](const standin::SoapRequest&) -> ScriptedReply {
         return {200, harness::authReply(token, "9")};
     });
-    Device phone(::testing::TempDir() + "/replies-values", server.address());
+    Device phone(folder / "replies-values", server.address());
     phone.parameters["referrer"] = "x<y>&\"z\"";
     phone.boot();
     ASSERT_TRUE(phone.settle());
@@ -222,11 +228,12 @@ TEST(Replies, ValuesArriveAsTheyWereGiven) {
 }
 
 TEST(Replies, AFailedPurchaseFreesTheShopWithoutGoingOffline) {
+    TempFolder folder;
     ScriptedServer server([](const standin::SoapRequest& request) -> ScriptedReply {
         if (request.method == "auth") return {200, harness::authReply(token, "9")};
         return {503, ""};
     });
-    Device phone(::testing::TempDir() + "/replies-buy", server.address());
+    Device phone(folder / "replies-buy", server.address());
     phone.boot();
     ASSERT_TRUE(phone.settle());
     phone.host.startScreen = true;
