@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
@@ -150,10 +151,18 @@ void SdlAudio::decode(std::vector<uint8_t> bytes, std::function<void(std::shared
     if (!mixer_->open) {
         if (auto seconds = mp3Seconds(bytes)) sound = std::make_shared<SilentSound>(*seconds);
         if (!sound) error = "not an MP3 file";
-    } else if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1)) {
-        sound = std::make_shared<MixerSound>(mixer_, chunk);
+    } else if (bytes.empty() || bytes.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        error = "not a sound file";
     } else {
-        error = Mix_GetError();
+        // The mixer does not free its source when it cannot read it, so we close it ourselves.
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+        if (chunk) {
+            sound = std::make_shared<MixerSound>(mixer_, chunk);
+        } else {
+            error = Mix_GetError();
+        }
+        if (source) SDL_RWclose(source);
     }
     answers_.post([sound, error, done = std::move(done)] { done(sound, error); }).release();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <thread>
 
 #include <SDL2/SDL.h>
@@ -158,6 +159,13 @@ int SdlPlatform::run() {
     return exitCode_;
 }
 
+// The video drivers that show something on a screen. Left to itself SDL would fall back to drawing off screen,
+// unseen. Wayland cannot be reached without a runtime folder, and its library would say so on its own line.
+std::string screenDrivers() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime ? "x11,wayland,KMSDRM" : "x11,KMSDRM";
+}
+
 }  // namespace
 
 std::unique_ptr<Platform> createSdlPlatform(const PlatformConfig& config, std::string& error) {
@@ -165,10 +173,11 @@ std::unique_ptr<Platform> createSdlPlatform(const PlatformConfig& config, std::s
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // and fingers make no mouse events
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a game in a window, not a full-screen one
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, screenDrivers().c_str());     // SDL_VIDEODRIVER still has the last word
     auto video = std::make_unique<SdlVideo>();
     std::unique_ptr<SdlWindow> window;
     if (!video->ok) {
-        error = std::string("no display: ") + SDL_GetError();
+        error = std::string("no display to open a window on (") + SDL_GetError() + ")";
     } else {
         window = SdlWindow::create(config.title, config.width, config.height, error);
     }

@@ -22,8 +22,8 @@ BuiltAtlas AtlasBuilder::build(std::string_view atlas, double scale, const std::
         const auto& image = pictures[i].image;
         int x = place.x + padding, y = place.y + padding;
         built.pages[static_cast<std::size_t>(place.page)].drawExtruded(image, x, y, padding);
-        built.document.pictures.push_back({pictures[i].name, place.page, x, y, image.width(), image.height(),
-                                           pictures[i].scale});
+        built.document.pictures.push_back(
+            {pictures[i].name, place.page, x, y, image.width(), image.height(), pictures[i].scale});
     }
     return built;
 }

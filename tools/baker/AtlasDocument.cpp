@@ -10,8 +10,8 @@ namespace baker {
 namespace {
 
 std::string pictureXml(const AtlasPicture& picture, double atlasScale) {
-    auto line = fmt::format("<picture name=\"{}\" x=\"{}\" y=\"{}\" w=\"{}\" h=\"{}\"", XmlScanner::escape(picture.name),
-                            picture.x, picture.y, picture.w, picture.h);
+    auto line = fmt::format("<picture name=\"{}\" x=\"{}\" y=\"{}\" w=\"{}\" h=\"{}\"",
+                            XmlScanner::escape(picture.name), picture.x, picture.y, picture.w, picture.h);
     if (picture.scale != atlasScale) line += fmt::format(" scale=\"{:g}\"", picture.scale);
     return line + "/>\n";
 }

@@ -17,9 +17,7 @@ std::optional<Colour> Colour::parse(std::string_view text) {
 }
 
 Colour Colour::mix(Colour from, Colour to, double t) {
-    auto lerp = [t](std::uint8_t a, std::uint8_t b) {
-        return static_cast<std::uint8_t>(std::lround(a + (b - a) * t));
-    };
+    auto lerp = [t](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(std::lround(a + (b - a) * t)); };
     return {lerp(from.r, to.r), lerp(from.g, to.g), lerp(from.b, to.b), lerp(from.a, to.a)};
 }
 

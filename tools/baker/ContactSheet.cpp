@@ -32,7 +32,7 @@ constexpr Colour paper{226, 230, 234, 255}, fontGround{96, 132, 156, 255};
 constexpr int checkSide = 10;
 // Lines to set in each font; characters a font lacks are left out.
 constexpr std::array<std::string_view, 6> samples{
-    "Level 12  Play!  Goals: 30/45", "Уровень 7 · Заказ · Время 0;59", "Ğğ İı Şş Çç Öö Üü  «Çok güzel!»",
+    "Level 12  Play!  Goals: 30/45",  "Уровень 7 · Заказ · Время 0;59",        "Ğğ İı Şş Çç Öö Üü  «Çok güzel!»",
     "Größe · Élan · ¡Señor! · Città", "レベル１２ ゲームオーバー「ようこそ」", "+1  #250  12 345  1.Set 31.Заказ"};
 
 Image solid(int width, int height, Colour colour) {
@@ -91,8 +91,8 @@ private:
 
 struct Shown {
     std::string name;
-    Image image;           // as baked
-    double scale = 1;      // baked pixels to the game's units
+    Image image;       // as baked
+    double scale = 1;  // baked pixels to the game's units
 };
 
 Image pagePicture(const std::filesystem::path& file) {
@@ -130,7 +130,8 @@ std::vector<std::filesystem::path> drawGrid(const std::string& title, const std:
                      28, sheetWidth - 20, true);
         for (auto i = first; i < last; ++i) {
             int cell = static_cast<int>(i - first);
-            drawCell(sheet, labels, pictures[i], (cell % columns) * cellWidth, headerHeight + (cell / columns) * cellHeight);
+            drawCell(sheet, labels, pictures[i], (cell % columns) * cellWidth,
+                     headerHeight + (cell / columns) * cellHeight);
         }
         auto file = output / fmt::format("{}-sheet-{}.png", stem, k + 1);
         writeFile(file, encodePng(sheet));
@@ -172,7 +173,8 @@ Image setLine(const FontDocument& font, const std::vector<Image>& pages, std::u3
         const auto* glyph = font.find(c);
         if (!glyph) continue;
         if (auto k = kerning.find({previous, c}); k != kerning.end()) pen += k->second;
-        auto picture = pages.at(static_cast<std::size_t>(glyph->page)).crop(glyph->x, glyph->y, glyph->width, glyph->height);
+        auto picture =
+            pages.at(static_cast<std::size_t>(glyph->page)).crop(glyph->x, glyph->y, glyph->width, glyph->height);
         line.blend(picture, pen + glyph->xOffset, glyph->yOffset);
         pen += glyph->xAdvance;
         previous = c;
@@ -197,12 +199,14 @@ std::filesystem::path drawFont(const std::string& name, const std::filesystem::p
     for (const auto& line : lines) height += line.height();
     std::vector<Image> shownPages;
     for (const auto& page : pages) {
-        shownPages.push_back(page.width() > sheetWidth ? page.shrunk(sheetWidth / static_cast<double>(page.width())) : page);
+        shownPages.push_back(page.width() > sheetWidth ? page.shrunk(sheetWidth / static_cast<double>(page.width()))
+                                                       : page);
         height += shownPages.back().height() + 10;
     }
     Image sheet = solid(sheetWidth, height, fontGround);
-    labels.write(sheet, fmt::format("{}: {} characters, size {}, line {}", name, font.chars.size(), font.size,
-                                    font.lineHeight), 10, 28, sheetWidth - 20, true);
+    labels.write(
+        sheet, fmt::format("{}: {} characters, size {}, line {}", name, font.chars.size(), font.size, font.lineHeight),
+        10, 28, sheetWidth - 20, true);
     int y = headerHeight;
     for (const auto& line : lines) {
         sheet.blend(line, 0, y);
@@ -246,7 +250,8 @@ ContactSheetReport ContactSheet::draw() const {
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         auto stem = stemOf(options_.assets, file);
-        if (!options_.only.empty() && std::find(options_.only.begin(), options_.only.end(), stem) == options_.only.end()) {
+        if (!options_.only.empty() &&
+            std::find(options_.only.begin(), options_.only.end(), stem) == options_.only.end()) {
             continue;
         }
         auto flat = stem;
@@ -259,9 +264,12 @@ ContactSheetReport ContactSheet::draw() const {
             auto xml = readFile(file).value_or("");
             auto root = XmlScanner(xml).root();
             std::vector<Shown> pictures;
-            if (root.name == "atlas") pictures = atlasPictures(file, xml);
-            else if (root.name == "loose") pictures = loosePictures(file, xml);
-            else continue;
+            if (root.name == "atlas")
+                pictures = atlasPictures(file, xml);
+            else if (root.name == "loose")
+                pictures = loosePictures(file, xml);
+            else
+                continue;
             auto written = drawGrid(stem, pictures, *labels, options_.output, flat);
             report.written.insert(report.written.end(), written.begin(), written.end());
         } catch (const std::exception& failure) {

@@ -9,9 +9,9 @@
 namespace baker {
 
 struct ContactSheetOptions {
-    std::filesystem::path assets;    // the baked asset folder
-    std::filesystem::path output;    // where NAME-sheet-K.png go
-    std::vector<std::string> only;   // atlases ("items", "holydays/valentine/items", "loose") or fonts; empty: all
+    std::filesystem::path assets;   // the baked asset folder
+    std::filesystem::path output;   // where NAME-sheet-K.png go
+    std::vector<std::string> only;  // atlases ("items", "holydays/valentine/items", "loose") or fonts; empty: all
     std::vector<std::filesystem::path> fontFolders{"/usr/share/fonts", "/usr/local/share/fonts"};
 };
 

@@ -1,7 +1,12 @@
 #include "tools/baker/Files.h"
 
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "tools/baker/BakeError.h"
 
@@ -20,8 +25,9 @@ void writeFile(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);
     // Write beside and rename, so that a reader never sees half a file.
+    // The name is the writer's own: several bakers may share the render cache.
     auto part = path;
-    part += ".part";
+    part += fmt::format(".{}-{}.part", ::getpid(), std::hash<std::thread::id>{}(std::this_thread::get_id()));
     {
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

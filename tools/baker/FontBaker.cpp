@@ -72,7 +72,8 @@ private:
     void findFaces() {
         for (const auto& file : recipe_.faces) {
             auto path = FontFace::find(file, options_.fontFolders);
-            if (path.empty()) throw BakeError(fmt::format("{}: the outline font {} is not installed", recipe_.label(), file));
+            if (path.empty())
+                throw BakeError(fmt::format("{}: the outline font {} is not installed", recipe_.label(), file));
             paths_.push_back(path);
             faces_.push_back(std::make_unique<FontFace>(path, recipe_.size));
         }
@@ -227,7 +228,8 @@ private:
             if (a.face < 0) continue;
             for (const auto& [second, b] : sources_) {
                 if (b.face != a.face) continue;
-                auto amount = static_cast<int>(std::lround(faces_[static_cast<std::size_t>(a.face)]->kerning(a.shown, b.shown)));
+                auto amount =
+                    static_cast<int>(std::lround(faces_[static_cast<std::size_t>(a.face)]->kerning(a.shown, b.shown)));
                 if (amount != 0) document.kernings.push_back({first, second, amount});
             }
         }

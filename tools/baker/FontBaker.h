@@ -17,8 +17,8 @@ struct FontBakeOptions {
     std::vector<std::string> only;                  // fonts to bake; empty: all
     std::vector<std::filesystem::path> fontFolders  // where outline fonts are looked for
         {"/usr/share/fonts", "/usr/local/share/fonts"};
-    unsigned threads = 0;                           // 0: one per core
-    int maxSide = 2048;                             // the largest page
+    unsigned threads = 0;  // 0: one per core
+    int maxSide = 2048;    // the largest page
 };
 
 struct FontBakeReport {

@@ -40,10 +40,11 @@ const XmlElement* childNamed(const std::vector<XmlElement>& children, std::strin
 
 std::string FontDocument::toXml() const {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>\n";
-    xml += fmt::format("<info face=\"{}\" size=\"{}\" unicode=\"1\" smooth=\"1\" aa=\"1\"/>\n", XmlScanner::escape(face),
-                       size);
-    xml += fmt::format("<common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"{}\" packed=\"0\"/>\n",
-                       lineHeight, base, pageWidth, pageHeight, pages.size());
+    xml += fmt::format("<info face=\"{}\" size=\"{}\" unicode=\"1\" smooth=\"1\" aa=\"1\"/>\n",
+                       XmlScanner::escape(face), size);
+    xml +=
+        fmt::format("<common lineHeight=\"{}\" base=\"{}\" scaleW=\"{}\" scaleH=\"{}\" pages=\"{}\" packed=\"0\"/>\n",
+                    lineHeight, base, pageWidth, pageHeight, pages.size());
     xml += "<pages>\n";
     for (std::size_t i = 0; i < pages.size(); ++i) {
         xml += fmt::format("<page id=\"{}\" file=\"{}\"/>\n", i, XmlScanner::escape(pages[i]));
@@ -51,7 +52,8 @@ std::string FontDocument::toXml() const {
     xml += fmt::format("</pages>\n<chars count=\"{}\">\n", chars.size());
     for (const auto& c : chars) {
         xml += fmt::format(
-            "<char id=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" xoffset=\"{}\" yoffset=\"{}\" xadvance=\"{}\" "
+            "<char id=\"{}\" x=\"{}\" y=\"{}\" width=\"{}\" height=\"{}\" xoffset=\"{}\" yoffset=\"{}\" "
+            "xadvance=\"{}\" "
             "page=\"{}\" chnl=\"15\"/>\n",
             static_cast<unsigned>(c.id), c.x, c.y, c.width, c.height, c.xOffset, c.yOffset, c.xAdvance, c.page);
     }
@@ -78,7 +80,8 @@ FontDocument FontDocument::fromXml(std::string_view xml) {
     document.base = number(*common, "base");
     document.pageWidth = number(*common, "scaleW");
     document.pageHeight = number(*common, "scaleH");
-    for (const auto& page : childrenOf(scanner, root, "pages", "page")) document.pages.push_back(page.attribute("file"));
+    for (const auto& page : childrenOf(scanner, root, "pages", "page"))
+        document.pages.push_back(page.attribute("file"));
     for (const auto& c : childrenOf(scanner, root, "chars", "char")) {
         document.chars.push_back({static_cast<char32_t>(number(c, "id")), number(c, "page"), number(c, "x"),
                                   number(c, "y"), number(c, "width"), number(c, "height"), number(c, "xoffset"),

@@ -73,7 +73,9 @@ std::filesystem::path FontFace::find(const std::string& file, const std::vector<
     return {};
 }
 
-bool FontFace::has(char32_t c) const { return handles_->index(c) != 0; }
+bool FontFace::has(char32_t c) const {
+    return handles_->index(c) != 0;
+}
 
 FaceMetrics FontFace::metrics() const {
     const auto& size = handles_->face->size->metrics;
@@ -116,8 +118,8 @@ GlyphMask FontFace::mask(char32_t c, double grow) const {
     glyph.reset(raw);
     handles_->check(error, "render a glyph");
     auto* bitmap = reinterpret_cast<FT_BitmapGlyph>(raw);
-    GlyphMask mask{bitmap->left, bitmap->top, static_cast<int>(bitmap->bitmap.width),
-                   static_cast<int>(bitmap->bitmap.rows), {}};
+    GlyphMask mask{
+        bitmap->left, bitmap->top, static_cast<int>(bitmap->bitmap.width), static_cast<int>(bitmap->bitmap.rows), {}};
     mask.coverage.resize(static_cast<std::size_t>(mask.width) * mask.height);
     for (int y = 0; y < mask.height; ++y) {
         const auto* row = bitmap->bitmap.buffer + static_cast<std::ptrdiff_t>(y) * bitmap->bitmap.pitch;

@@ -1,7 +1,5 @@
 #include "tools/baker/FontRecipe.h"
 
-#include <toml++/toml.h>
-
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -9,6 +7,7 @@
 #include <functional>
 
 #include <fmt/format.h>
+#include <toml++/toml.h>
 
 #include "tools/baker/BakeError.h"
 #include "tools/baker/Text.h"
@@ -25,14 +24,15 @@ public:
         : table_(table), recipe_(recipe), label_(label) {}
 
     [[noreturn]] void fail(std::string_view key, std::string_view what) const {
-        throw BakeError(fmt::format("{}: {} \"{}\": {} {}", label_, recipe_.label(), recipe_.name, key, what));
+        throw BakeError(fmt::format("{}: {}: {} {}", label_, recipe_.label(), key, what));
     }
 
     double number(std::string_view key, double otherwise, double low, double high) const {
         auto node = table_[key];
         if (!node) return otherwise;
         auto value = node.value<double>();
-        if (!value || *value < low || *value > high) fail(key, fmt::format("must be a number from {:g} to {:g}", low, high));
+        if (!value || *value < low || *value > high)
+            fail(key, fmt::format("must be a number from {:g} to {:g}", low, high));
         return *value;
     }
 
@@ -76,7 +76,8 @@ public:
             part = text::trim(part);
             unsigned value = 0;
             if (part.size() < 3 || part.substr(0, 2) != "U+" ||
-                std::from_chars(part.data() + 2, part.data() + part.size(), value, 16).ptr != part.data() + part.size()) {
+                std::from_chars(part.data() + 2, part.data() + part.size(), value, 16).ptr !=
+                    part.data() + part.size()) {
                 fail("ranges", fmt::format("has \"{}\", not U+XXXX or U+XXXX-U+YYYY", text));
             }
             return static_cast<char32_t>(value);
@@ -107,16 +108,17 @@ private:
     std::string_view label_;
 };
 
-constexpr std::array<std::string_view, 16> knownKeys{"faces",  "size",   "fill",    "fatten", "stroke",  "min-stroke",
-                                                    "ink",    "shadow", "shadow-alpha", "tracking", "ranges", "locales",
-                                                    "text",   "aliases", "pictures", "picture-size"};
+constexpr std::array<std::string_view, 16> knownKeys{
+    "faces",        "size",     "fill",   "fatten",  "stroke", "min-stroke", "ink",      "shadow",
+    "shadow-alpha", "tracking", "ranges", "locales", "text",   "aliases",    "pictures", "picture-size"};
 
 FontRecipe readRecipe(std::string name, const toml::table& table, std::string_view label) {
     FontRecipe recipe;
     recipe.name = std::move(name);
     Reader read(table, recipe, label);
     for (const auto& [key, value] : table) {
-        if (std::find(knownKeys.begin(), knownKeys.end(), key.str()) == knownKeys.end()) read.fail(key.str(), "is no key of a font");
+        if (std::find(knownKeys.begin(), knownKeys.end(), key.str()) == knownKeys.end())
+            read.fail(key.str(), "is no key of a font");
     }
     recipe.faces = read.strings("faces");
     if (recipe.faces.empty()) read.fail("faces", "must name at least one outline font");
@@ -135,9 +137,8 @@ FontRecipe readRecipe(std::string name, const toml::table& table, std::string_vi
     for (const auto& text : read.strings("ranges")) recipe.ranges.push_back(read.range(text));
     recipe.locales = read.strings("locales");
     recipe.text = utf8::decode(read.string("text"));
-    read.eachOf<std::string>("aliases", [&](char32_t from, const std::string& to) {
-        recipe.aliases[from] = read.character("aliases", to);
-    });
+    read.eachOf<std::string>(
+        "aliases", [&](char32_t from, const std::string& to) { recipe.aliases[from] = read.character("aliases", to); });
     read.eachOf<std::string>("pictures", [&](char32_t c, const std::string& symbol) { recipe.pictures[c] = symbol; });
     return recipe;
 }

@@ -21,15 +21,15 @@ struct FontRecipe {
     double stroke = 0;               // em: the ink line round the letters (full width, half of it outside)
     int minStroke = 0;               // pixels: the ink line is never thinner
     Colour ink;
-    double shadow = 0;       // em: how far the ink shadow drops
-    double shadowAlpha = 1;  // how dark it is
-    double tracking = 0;     // em added to every advance
+    double shadow = 0;                                  // em: how far the ink shadow drops
+    double shadowAlpha = 1;                             // how dark it is
+    double tracking = 0;                                // em added to every advance
     std::vector<std::pair<char32_t, char32_t>> ranges;  // held where a face has them
-    std::vector<std::string> locales;                  // every character of these locale files is required
-    std::u32string text;                               // required as well
-    std::map<char32_t, char32_t> aliases;              // a character drawn as another one
-    std::map<char32_t, std::string> pictures;          // a character drawn as a library symbol
-    double pictureSize = 0.9;                          // em: the side of such a picture
+    std::vector<std::string> locales;                   // every character of these locale files is required
+    std::u32string text;                                // required as well
+    std::map<char32_t, char32_t> aliases;               // a character drawn as another one
+    std::map<char32_t, std::string> pictures;           // a character drawn as a library symbol
+    double pictureSize = 0.9;                           // em: the side of such a picture
 
     // Throws BakeError naming the font and the key at fault.
     static std::vector<FontRecipe> parse(std::string_view toml, std::string_view label);

@@ -15,8 +15,12 @@ Hash& Hash::add(std::string_view bytes) {
     return *this;
 }
 
-Hash& Hash::add(double number) { return add(fmt::format("{}", number)); }
+Hash& Hash::add(double number) {
+    return add(fmt::format("{}", number));
+}
 
-std::string Hash::hex() const { return fmt::format("{:016x}", value_); }
+std::string Hash::hex() const {
+    return fmt::format("{:016x}", value_);
+}
 
 }  // namespace baker

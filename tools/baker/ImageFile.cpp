@@ -1,10 +1,10 @@
 #include "tools/baker/ImageFile.h"
 
-#include <stb_image.h>
-#include <stb_image_write.h>
-
 #include <cstring>
 #include <vector>
+
+#include <stb_image.h>
+#include <stb_image_write.h>
 
 namespace baker {
 namespace {

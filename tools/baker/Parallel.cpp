@@ -7,7 +7,8 @@
 
 namespace baker {
 
-std::vector<std::string> runParallel(std::size_t count, unsigned threads, const std::function<void(std::size_t)>& work) {
+std::vector<std::string> runParallel(std::size_t count, unsigned threads,
+                                     const std::function<void(std::size_t)>& work) {
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
     threads = static_cast<unsigned>(std::min<std::size_t>(threads, std::max<std::size_t>(count, 1)));
     std::vector<std::string> errors(count);

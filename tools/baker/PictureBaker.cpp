@@ -65,7 +65,8 @@ void prepareRenders(Plan& plan, const SvgLibrary& library, unsigned threads) {
 
 void checkNames(Plan& plan) {
     for (auto& [atlas, entries] : plan.atlases) {
-        std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.name < b.name; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const Entry& a, const Entry& b) { return a.name < b.name; });
         for (std::size_t i = 1; i < entries.size(); ++i) {
             if (entries[i].name != entries[i - 1].name) continue;
             const auto* first = plan.renders[entries[i - 1].render].row;
@@ -198,11 +199,25 @@ std::string looseXml(const std::vector<Entry>& entries, const Plan& plan, const 
     return xml + "</loose>\n";
 }
 
+// Leaves out the rows and atlases that the chosen atlases do not need, so that a bake of one atlas reads
+// and renders only its own pictures. The theme needs the atlas it builds on.
+void keepRowsOf(std::vector<PictureRow>& rows, const std::vector<std::string>& only) {
+    if (only.empty()) return;
+    std::set<std::string> wanted(only.begin(), only.end());
+    for (const auto& name : only) {
+        if (!atlasKind(name)) {
+            throw BakeError(fmt::format("there is no atlas \"{}\" (known: {})", name, knownAtlases()));
+        }
+    }
+    if (wanted.contains(std::string(themeAtlas))) wanted.emplace(themeBase);
+    for (auto& row : rows) std::erase_if(row.atlases, [&](const std::string& a) { return !wanted.contains(a); });
+    std::erase_if(rows, [](const PictureRow& row) { return row.atlases.empty(); });
+}
+
 void keepOnly(Atlases& atlases, const std::vector<std::string>& only) {
     if (only.empty()) return;
-    std::erase_if(atlases, [&](const auto& atlas) {
-        return std::find(only.begin(), only.end(), atlas.first) == only.end();
-    });
+    std::erase_if(atlases,
+                  [&](const auto& atlas) { return std::find(only.begin(), only.end(), atlas.first) == only.end(); });
 }
 
 // Renders every picture the chosen atlases hold that the cache lacks, each digest once.
@@ -234,6 +249,7 @@ PictureBakeReport PictureBaker::bake() const {
     Plan plan;
     try {
         plan.rows = PictureTable::readAll(options_.pictures);
+        keepRowsOf(plan.rows, options_.only);
         auto library = SvgLibrary::load(options_.pictures / "library");
         prepareRenders(plan, library, options_.threads);
     } catch (const BakeError& error) {

@@ -43,7 +43,11 @@ Image PictureRender::obtain(const RenderCache& cache) const {
     return image;
 }
 
-int PictureRender::pixelWidth() const { return SvgRenderer::pixels(row->width, scale); }
-int PictureRender::pixelHeight() const { return SvgRenderer::pixels(row->height, scale); }
+int PictureRender::pixelWidth() const {
+    return SvgRenderer::pixels(row->width, scale);
+}
+int PictureRender::pixelHeight() const {
+    return SvgRenderer::pixels(row->height, scale);
+}
 
 }  // namespace baker

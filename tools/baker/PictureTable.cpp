@@ -57,7 +57,8 @@ void parseValues(PictureRow& row, const std::string& cell) {
 int parseSize(const std::string& cell, std::string_view what, const PictureRow& row) {
     int size = 0;
     if (!text::toInt(cell, size) || size <= 0) {
-        throw BakeError(fmt::format("{}: {} has {} \"{}\", not a whole number above 0", row.where, row.name, what, cell));
+        throw BakeError(
+            fmt::format("{}: {} has {} \"{}\", not a whole number above 0", row.where, row.name, what, cell));
     }
     return size;
 }

@@ -1,11 +1,11 @@
 #include "tools/baker/RectPacker.h"
 
-#include <stb_rect_pack.h>
-
 #include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <cstdlib>
+
+#include <stb_rect_pack.h>
 
 namespace baker {
 namespace {

@@ -12,7 +12,9 @@ constexpr std::size_t headerSize = 8;
 
 }  // namespace
 
-bool RenderCache::has(const std::string& key) const { return std::filesystem::exists(file(key)); }
+bool RenderCache::has(const std::string& key) const {
+    return std::filesystem::exists(file(key));
+}
 
 std::optional<Image> RenderCache::load(const std::string& key) const {
     auto bytes = readFile(file(key));

@@ -14,7 +14,9 @@ namespace {
 
 constexpr auto npos = std::string_view::npos;
 
-bool idChar(char c) { return c != ')' && c != '"' && c != '\'' && c != ' ' && c != '>' && c != '\n'; }
+bool idChar(char c) {
+    return c != ')' && c != '"' && c != '\'' && c != ' ' && c != '>' && c != '\n';
+}
 
 std::string_view idAt(std::string_view svg, std::size_t at) {
     auto end = at;
@@ -75,8 +77,8 @@ void SvgLibrary::add(std::string_view label, std::string_view svg) {
                     throw BakeError(fmt::format("#{} is defined in both {} and {}", id, old->second.file, label));
                 }
                 auto text = svg.substr(child.begin, child.end - child.begin);
-                definitions_.emplace(id, Definition{std::string(text), references(text), definitions_.size(),
-                                                    std::string(label)});
+                definitions_.emplace(
+                    id, Definition{std::string(text), references(text), definitions_.size(), std::string(label)});
             }
         }
     } catch (const BakeError& error) {

@@ -1,13 +1,12 @@
 #include "tools/baker/SvgRenderer.h"
 
-#include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
+#include <cairo.h>
 #include <fmt/format.h>
+#include <librsvg/rsvg.h>
 
 #include "tools/baker/BakeError.h"
 
@@ -20,7 +19,9 @@ struct Freer {
         if (p) Free(p);
     }
 };
-void unrefObject(void* object) { g_object_unref(object); }
+void unrefObject(void* object) {
+    g_object_unref(object);
+}
 using ObjectPtr = std::unique_ptr<void, Freer<void, unrefObject>>;
 using SurfacePtr = std::unique_ptr<cairo_surface_t, Freer<cairo_surface_t, cairo_surface_destroy>>;
 using CairoPtr = std::unique_ptr<cairo_t, Freer<cairo_t, cairo_destroy>>;
@@ -62,7 +63,9 @@ Image straighten(cairo_surface_t* surface, int width, int height) {
 
 }  // namespace
 
-int SvgRenderer::pixels(int logical, double scale) { return static_cast<int>(std::lround(logical * scale)); }
+int SvgRenderer::pixels(int logical, double scale) {
+    return static_cast<int>(std::lround(logical * scale));
+}
 
 Image SvgRenderer::render(std::string_view svg, const std::filesystem::path& folder, int width, int height,
                           double scale, std::string_view label) {

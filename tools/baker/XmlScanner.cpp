@@ -5,6 +5,8 @@
 #include <cctype>
 #include <string>
 
+#include <fmt/format.h>
+
 #include "tools/baker/BakeError.h"
 #include "tools/baker/Utf8.h"
 
@@ -18,7 +20,9 @@ bool nameChar(char c) {
            static_cast<unsigned char>(c) >= 0x80;
 }
 
-bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool blank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 }  // namespace
 
@@ -34,7 +38,8 @@ bool XmlElement::has(std::string_view key) const {
 }
 
 void XmlScanner::fail(const std::string& what, std::size_t at) const {
-    auto line = 1 + std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(std::min(at, text_.size())), '\n');
+    auto line =
+        1 + std::count(text_.begin(), text_.begin() + static_cast<std::ptrdiff_t>(std::min(at, text_.size())), '\n');
     throw BakeError(what + " at line " + std::to_string(line));
 }
 
@@ -103,7 +108,7 @@ XmlElement XmlScanner::element(std::size_t at) const {
     auto pos = found.contentBegin;
     while (true) {
         pos = text_.find('<', pos);
-        if (pos == npos) fail("<" + std::string(found.name) + "> is never closed", at);
+        if (pos == npos) fail(fmt::format("<{}> is never closed", found.name), at);
         if (auto skipped = skipMarkup(pos); skipped != npos) {
             pos = skipped;
             continue;
@@ -113,7 +118,8 @@ XmlElement XmlScanner::element(std::size_t at) const {
             if (--depth == 0) {
                 auto name = text_.substr(pos + 2, end - pos - 2);
                 while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-                if (name != found.name) fail("</" + std::string(name) + "> closes <" + std::string(found.name) + ">", pos);
+                if (name != found.name)
+                    fail(fmt::format("</{}> closes <{}>", name, found.name), pos);
                 found.contentEnd = pos;
                 found.end = end + 1;
                 return found;
@@ -174,7 +180,8 @@ std::string XmlScanner::decode(std::string_view escaped) {
     struct Entity {
         std::string_view name, text;
     };
-    static constexpr std::array<Entity, 5> named{{{"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}}};
+    static constexpr std::array<Entity, 5> named{
+        {{"lt", "<"}, {"gt", ">"}, {"amp", "&"}, {"quot", "\""}, {"apos", "'"}}};
     std::string out;
     out.reserve(escaped.size());
     for (std::size_t i = 0; i < escaped.size(); ++i) {

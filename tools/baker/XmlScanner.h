@@ -42,7 +42,8 @@ public:
     static std::string escape(std::string_view plain);
 
 private:
-    // Skips a comment, declaration, processing instruction or CDATA section starting at `at`; npos if none starts there.
+    // Skips a comment, declaration, processing instruction or CDATA section starting at `at`; npos if none starts
+    // there.
     std::size_t skipMarkup(std::size_t at) const;
     XmlElement element(std::size_t at) const;
     std::size_t tagEnd(std::size_t at) const;

@@ -1,11 +1,11 @@
 // tobrello-baker: bakes the game's pictures and fonts into the asset folder, and draws contact sheets of them.
-#include <CLI/CLI.hpp>
-
 #include <chrono>
 #include <cstdio>
 
+#include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "tools/baker/AssetCheck.h"
 #include "tools/baker/BakeError.h"
 #include "tools/baker/ContactSheet.h"
 #include "tools/baker/FontBaker.h"
@@ -48,6 +48,13 @@ int drawSheets(const baker::ContactSheetOptions& options) {
     return 0;
 }
 
+int check(const baker::AssetCheckOptions& options) {
+    auto faults = baker::checkAssets(options);
+    if (!faults.empty()) return fail(faults);
+    fmt::print("every picture and character is baked\n");
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,10 +86,18 @@ int main(int argc, char** argv) {
     sheetCommand->add_option("--out", sheets.output, "Where to write NAME-sheet-K.png")->required();
     sheetCommand->add_option("names", sheets.only, "Atlases or fonts to draw (default: all)");
 
+    baker::AssetCheckOptions checks;
+    auto* checkCommand = app.add_subcommand("check", "Check that every picture and character of the sources is baked");
+    checkCommand->add_option("--source", checks.pictures, "The pictures folder")->required();
+    checkCommand->add_option("--recipes", checks.recipes, "The font recipe file")->required();
+    checkCommand->add_option("--locale", checks.locale, "The folder of the locale files")->required();
+    checkCommand->add_option("--assets", checks.assets, "The baked asset folder")->required();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*fontsCommand) return bakeFonts(fonts);
         if (*sheetCommand) return drawSheets(sheets);
+        if (*checkCommand) return check(checks);
         return bakePictures(pictures);
     } catch (const baker::BakeError& error) {
         return fail({error.what()});

@@ -13,13 +13,16 @@ namespace {
 
 // A WAV file of 16-bit mono samples at 22050 Hz: a quiet square wave of `seconds`.
 std::vector<uint8_t> squareWav(double seconds) {
-    constexpr uint32_t rate = 22050;
+    constexpr uint32_t rate = 22050, headerSize = 44;
     auto samples = static_cast<uint32_t>(seconds * rate);
-    std::vector<uint8_t> bytes;
+    std::vector<uint8_t> bytes(headerSize + samples * 2);
+    size_t at = 0;
     auto put = [&](uint32_t value, int size) {
-        for (int i = 0; i < size; ++i) bytes.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        for (int i = 0; i < size; ++i) bytes[at++] = static_cast<uint8_t>(value >> (8 * i));
     };
-    auto tag = [&](const char* text) { bytes.insert(bytes.end(), text, text + 4); };
+    auto tag = [&](std::string_view text) {
+        for (char c : text) bytes[at++] = static_cast<uint8_t>(c);
+    };
     tag("RIFF"), put(36 + samples * 2, 4), tag("WAVE");
     tag("fmt "), put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
     tag("data"), put(samples * 2, 4);

@@ -74,15 +74,20 @@ TEST_F(SdlTest, ThePlatformHasTheDeviceFactsAndSizeItWasGivenAndAGlEsContext) {
 }
 
 TEST_F(SdlTest, WithoutADisplayCreationSaysSoInOneLine) {
-    std::string display = std::getenv("DISPLAY");
     sdl.reset();
-    unsetenv("DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);  // not some other driver that needs no display
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+        if (const char* value = std::getenv(name)) saved.emplace_back(name, value);
+        unsetenv(name);
+    }
     std::string error;
-    auto none = createSdlPlatform({}, error);
-    setenv("DISPLAY", display.c_str(), 1);
-    unsetenv("SDL_VIDEODRIVER");
-    EXPECT_EQ(none, nullptr);
+    auto none = createSdlPlatform({}, error);  // SDL would draw off screen, unseen
+    for (auto& [name, value] : saved) setenv(name.c_str(), value.c_str(), 1);
+    if (none) {
+        // Only a console screen could have taken the window.
+        EXPECT_STREQ(SDL_GetCurrentVideoDriver(), "KMSDRM");
+        GTEST_SKIP() << "this machine has a console screen to draw on";
+    }
     EXPECT_EQ(error.rfind("no display", 0), 0u) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos);
 }
