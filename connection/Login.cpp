@@ -177,7 +177,7 @@ void Login::onResponse_getInitInfo() {
     waitFacebookProgress = false;
     if (ctx.mode.isMobile && facade && facade->onConnectAction == "loadInvite") {
         facade->onConnectAction.clear();
-        if (online_.loadInvite) online_.loadInvite();
+        online_.loadInvite();
     }
 }
 

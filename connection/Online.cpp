@@ -46,7 +46,11 @@ void Online::errorFunction() {
     if (host.gameLoaded() && !host.userPlaceLoaded() && !ctx.mode.isMobile) host.startLocal();
 }
 
-Online::~Online() = default;
+Online::~Online() {
+    // The drawn parts go first: they call into the rest while they close.
+    invite.reset();
+    videoOffer.reset();
+}
 
 void Online::start() {
     if (ctx.mode.debug) {
@@ -61,6 +65,19 @@ void Online::start() {
     }
     // The facade is kept only once it is made: what its start-up calls runs without it.
     facebook_ = std::move(made);
+}
+
+void Online::attachDisplay(Display display) {
+    videoOffer = std::make_unique<VideoOffer>(*this, display);
+    invite = std::make_unique<InviteHost>(*this, display);
+}
+
+void Online::loadInvite() {
+    if (invite) invite->loadInvite();
+}
+
+void Online::showVideoBanner() {
+    if (videoOffer) videoOffer->showVideoBanner();
 }
 
 double Online::random() {

@@ -7,13 +7,16 @@
 #include <random>
 
 #include "connection/Context.h"
+#include "connection/Display.h"
 #include "connection/Facade.h"
+#include "connection/InviteHost.h"
 #include "connection/Login.h"
 #include "connection/Results.h"
 #include "connection/Rewards.h"
 #include "connection/ServerCalls.h"
 #include "connection/SoapClient.h"
 #include "connection/SocialLogin.h"
+#include "connection/VideoOffer.h"
 #include "platform/PhoneServices.h"
 
 namespace connection {
@@ -50,10 +53,14 @@ public:
     // A rewarded video of the mediation network (badVideo) or of the third network (badVideo2) was started and
     // no reward popup has closed since.
     bool badVideo = false, badVideo2 = false;
-    // Opens the friend picker; set by the part that draws it.
-    std::function<void()> loadInvite;
-    // Shows the video offer strip; set by the part that draws it.
-    std::function<void()> showVideoBanner;
+    // The drawn parts: the video offer with the promotion picture, and the friend picker. Without a display
+    // (tests of the rest, a build without the engine's main object) they are absent.
+    void attachDisplay(Display display);
+    std::unique_ptr<VideoOffer> videoOffer;
+    std::unique_ptr<InviteHost> invite;
+    // Opens the friend picker, or shows the video offer strip, where they are drawn.
+    void loadInvite();
+    void showVideoBanner();
 
 private:
     // A call failed: without a connection the game plays offline; any other failure only frees the shop.

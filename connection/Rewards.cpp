@@ -12,9 +12,7 @@ void Rewards::setDailyBonus(const std::string& id, const std::string& name) {
     if ((scene && scene->isLevel()) || ctx.host.transitionLevel() != 0 || !ctx.host.gameLoaded() || ctx.mode.debug)
         return;
     if (!ctx.mode.isMobile) {
-        videoBanner_ = ctx.timers.after(videoBannerDelay, [this] {
-            if (online_.showVideoBanner) online_.showVideoBanner();
-        });
+        videoBanner_ = ctx.timers.after(videoBannerDelay, [this] { online_.showVideoBanner(); });
     } else if (ctx.host.splashVisible()) {
         showDailyButton();
     }
@@ -58,7 +56,7 @@ void Rewards::onDailyClose() {
         }
     } else {
         ctx.shell.trackEvent("Ad", "Open", "Like Daily");
-        if (ctx.player.levelLast() > 2 && online_.loadInvite) online_.loadInvite();
+        if (ctx.player.levelLast() > 2) online_.loadInvite();
     }
 }
 
