@@ -63,7 +63,7 @@ void InviteHost::onInviteComplete() {
     picker_ = std::make_shared<FriendPicker>(display_.engine, ctx.platform.http());
     display_.engine.layerAbove().addChild(picker_);
     onResize();
-    picker_->languageTextsXML = ctx.language.languageTextsXML();
+    if (const xml::Element* texts = ctx.language.languageTextsXML()) picker_->languageTextsXML = texts;
     for (const core::Friend& person : ctx.player.toInvite) {
         picker_->friendsIds.push_back(person.id);
         picker_->friendsNames.push_back(person.name);

@@ -16,6 +16,7 @@ using engine::animation::Easing;
 
 constexpr float landscapeUnit = 830;
 constexpr float closeScalePhone = 0.9f, closeScaleElsewhere = 0.6f;
+constexpr float closeInset = 0.7f;  // the close button's centre, in its widths from the strip's right end
 
 }  // namespace
 
@@ -116,7 +117,7 @@ void VideoOffer::layoutStrip() {
     const float w = line_->width(), h = line_->height();
     text_->setPosition(w / 2 + textOffset - textWidth / 2, h / 2 - textHeight / 2);
     coin_->setPosition(text_->x() - coinGap, h / 2);
-    close_->setPosition(w - close_->width() * close_->scaleX() / 2, close_->height() * close_->scaleY() / 2);
+    close_->setPosition(w - close_->width() * close_->scaleX() * closeInset, h / 2);
 }
 
 void VideoOffer::onResize() {

@@ -53,6 +53,14 @@ void appendPng(void* context, void* data, int size) {
 
 }  // namespace
 
+std::string encodePng(int width, int height, const std::vector<uint8_t>& rgba) {
+    std::string png;
+    if (width <= 0 || height <= 0 || rgba.size() < static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+        return png;
+    stbi_write_png_to_func(appendPng, &png, width, height, 4, rgba.data(), width * 4);
+    return png;
+}
+
 bool pictureIdAllowed(const std::string& id) {
     return !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';

@@ -40,15 +40,16 @@ bool LogLines::contains(const std::string& text) const {
     return false;
 }
 
-platform::PlatformConfig Device::config(const std::string& folder, const std::string& kind) {
+platform::PlatformConfig Device::config(const std::string& folder, const DeviceSetup& setup) {
     platform::PlatformConfig config;
-    config.device = platform::deviceFactsFor(kind, {"en-US"});
+    config.device = platform::deviceFactsFor(setup.kind, {"en-US"});
     config.dataFolder = folder;
+    config.assetFolder = setup.assetFolder;
     return config;
 }
 
 Device::Device(std::string folder, std::string hostAddress, DeviceSetup setup)
-    : platform(config(folder, setup.kind)),
+    : platform(config(folder, setup)),
       mode(core::RunMode::derive(platform.device(), settings, parameters)),
       options(platform.store(), mode.appId),
       ratings(core::Ratings::withSamples(settings)),

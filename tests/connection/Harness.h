@@ -172,6 +172,7 @@ private:
 struct DeviceSetup {
     std::string kind = "android";
     bool topBar = true;
+    std::string assetFolder;  // the baked assets, for tests that draw
     std::function<platform::PhoneServices()> services = [] { return platform::PhoneServices::withoutAccount(); };
 };
 
@@ -207,7 +208,7 @@ public:
     std::unique_ptr<connection::Online> online;
 
 private:
-    static platform::PlatformConfig config(const std::string& folder, const std::string& kind);
+    static platform::PlatformConfig config(const std::string& folder, const DeviceSetup& setup);
     DeviceSetup setup_;
     std::string hostAddress_;
     double now_ = 0;
