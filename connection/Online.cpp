@@ -81,6 +81,7 @@ void Online::showVideoBanner() {
 }
 
 double Online::random() {
+    if (randomSource) return randomSource();
     return std::uniform_real_distribution<double>(0, 1)(random_);
 }
 

@@ -38,8 +38,9 @@ public:
     void start();
     // The outside services, or null (a developer run has none).
     Facade* facade() const { return facebook_.get(); }
-    // A uniform random number in [0, 1).
+    // A uniform random number in [0, 1); `randomSource`, when set, gives them instead (tests).
     double random();
+    std::function<double()> randomSource;
 
     Context ctx;
     SoapClient client;

@@ -101,6 +101,10 @@ struct Host : connection::Host {
     void ratingsArrived(int level) override { ratingsFor.push_back(level); }
     void setShopTouchable(bool touchable) override { shopTouchable = touchable; }
     bool startScreenVisible() const override { return startScreen; }
+    bool endScreenVisible() const override { return endScreen; }
+    bool levelEnded() const override { return ended; }
+    void stopMusic() override { music = false; }
+    void startMusic() override { music = true; }
     void hideStartScreen() override { startScreen = false; }
     bool splashVisible() const override { return splash; }
     void splashShowConnect() override { ++connectOffered; }
@@ -115,7 +119,7 @@ struct Host : connection::Host {
     void removeShopRow(int, int) override { --shopRows, shopRow = nullptr; }
 
     bool loaded = true, placeLoaded = false, started = false, firstRun = false, isOffline = false;
-    bool shopTouchable = true, startScreen = false, splash = false;
+    bool shopTouchable = true, startScreen = false, splash = false, endScreen = false, ended = false, music = true;
     int localStarts = 0, gameStarts = 0, locksShown = 0, connectOffered = 0, shopRows = 0;
     long long millis = 0;
     std::shared_ptr<core::Scene> scene;
@@ -172,7 +176,8 @@ private:
 struct DeviceSetup {
     std::string kind = "android";
     bool topBar = true;
-    std::string assetFolder;  // the baked assets, for tests that draw
+    std::string assetFolder;         // the baked assets, for tests that draw
+    std::function<double()> random;  // the online services' random draws, when a test fixes them
     std::function<platform::PhoneServices()> services = [] { return platform::PhoneServices::withoutAccount(); };
 };
 

@@ -15,6 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "standin/Pictures.h"
 #include "standin/SamplePeople.h"
+#include "standin/demo/DemoServices.h"
 
 // After the engine: the X headers define words such as None as macros.
 #include <EGL/egl.h>
@@ -203,4 +204,23 @@ TEST_F(OnScreen, VideoOfferSlidesInAndJolts) {
     draw("video-offer-jolt");
     run(1.2);
     EXPECT_TRUE(device->online->videoOffer->stripUp());
+}
+
+TEST_F(OnScreen, DemonstrationPanelsSayWhatTheyAre) {
+    standin::DemoServices demo(*engine, nullptr);
+    auto services = demo.services();
+    services.social->logIn();
+    run(0.1);
+    draw("demo-login");
+    // The pink heading band across the top of the panel, over a dimmed game.
+    const Rgb band = at(width / 2 - 262, height / 2 - 490 / 2 + 60);
+    EXPECT_GT(band.r, band.g + 40);
+    const Rgb dimmed = at(40, 40);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 3 * 140);
+    demo.screen().pick("Cancel");
+    services.videoMediation->start("", "1234", {});
+    services.videoMediation->show();
+    run(1.1);
+    draw("demo-video");
+    EXPECT_NE(demo.screen().shownText().find("2 s left"), std::string::npos);
 }
