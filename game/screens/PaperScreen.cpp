@@ -1,0 +1,157 @@
+#include "game/screens/PaperScreen.h"
+
+#include <numbers>
+
+#include "game/screens/TopBar.h"
+
+namespace screens {
+
+namespace {
+
+constexpr std::string_view wins = "wins";
+constexpr core::TextBox blueLabel{.w = 200, .h = 40, .size = 40};
+constexpr float phoneCloseScale = 0.85f, closeScale = 0.5f, closePivotShare = 0.75f;
+constexpr float closeHover = 1.1f, closeDown = 0.9f;
+constexpr float listPortraitX = 130, listPortraitY = 47, listLandscapeX = 90, listLandscapeY = 175;
+constexpr float landscapeSideShift = 90, landscapeLift = -30;
+
+}  // namespace
+
+PaperScreen::PaperScreen(ScreenKit& kit, PaperLook look)
+    : kit_(kit),
+      look_(look),
+      animations_(kit.clock),
+      ranking_(kit, *scroll_, hFilter_, look.ranking),
+      goalRows_(kit, *this, look.goals) {
+    setVisible(false);
+    setRotationY(flipTurn);
+    ranking_.onInvite = [this] { onInviteHandler(); };
+}
+
+void PaperScreen::buildPapers() {
+    back0_ = kit_.image(wins, "back2");
+    back0_->setPivot(back0_->width() / 2, back0_->height() / 2 - backdropLift);
+    back0_->setScale(backdropScale);
+    back3_ = kit_.image(wins, "paperFriends3");
+    back3_->centrePivot();
+    back1_ = kit_.image(wins, "paperFriends1");
+    back1_->centrePivot();
+    for (const engine::ImagePtr& paper : {back0_, back3_, back1_}) {
+        paper->setTouchable(false);
+        addChild(paper);
+    }
+}
+
+engine::ButtonPtr PaperScreen::blueButton(std::string_view key, float labelTop) {
+    auto button = std::make_shared<engine::Button>(kit_.texture(wins, "blue_button"));
+    button->setPivot(button->width() / 2, button->height() / 2);
+    auto label = kit_.sprites.createLanguageSprite(blueLabel, kit_.text(key));
+    label->setPosition(button->width() / 2 - blueLabel.w / 2.0f, button->height() / 2 - labelTop);
+    button->contents()->addChild(label);
+    addChild(button);
+    return button;
+}
+
+void PaperScreen::buildFriendControls() {
+    closeButton_ = std::make_shared<engine::Button>(kit_.texture(wins, "close2"));
+    closeButton_->setScaleWhenDown(closeDown);
+    const bool phone = kit_.mode.isMobile;
+    closeButton_->setPivot(closeButton_->width() * (phone ? closePivotShare : 0.5f), closeButton_->height() / 2);
+    closeButton_->setScale(phone ? phoneCloseScale : closeScale);
+    closeButton_->setPosition(back1_->width() / 2, -back1_->height() / 2);
+    closeButton_->setUseHandCursor(true);
+    closeButton_->onTriggered([this] { onCloseHandler(); });
+    addChild(closeButton_);
+    addChild(scroll_);
+    inviteButton_ = blueButton("popUpTextInviteFriends", 25);
+    inviteButton_->onTriggered([this] { onInviteHandler(); });
+    facebookButton_ = blueButton("buttonConnect", look_.connectLabelTop);
+    facebookButton_->onTriggered([this] { onFacebookHandler(); });
+    // The close button grows under the pointer.
+    closeButton_->on(engine::EventType::Touch, [this](engine::Event& event) {
+        const float rest = kit_.mode.isMobile ? phoneCloseScale : closeScale;
+        const engine::Touch* hover = event.touch(closeButton_.get(), engine::TouchPhase::Hover);
+        closeButton_->setScale(hover ? rest * closeHover : rest);
+    });
+}
+
+float PaperScreen::topBarHeight() const {
+    auto bar = std::dynamic_pointer_cast<TopBar>(kit_.overlays.topBar);
+    return bar ? bar->barHeight() : 0;
+}
+
+bool PaperScreen::landscapeLayout() const {
+    return back3_->rotation() != 0;
+}
+
+void PaperScreen::onResize() {
+    const float w = kit_.stageWidth(), h = kit_.stageHeight(), bar = topBarHeight();
+    const float mainW = back1_->texture().width(), mainH = back1_->texture().height();
+    const float friendsW = back3_->texture().width(), friendsH = back3_->texture().height();
+    const bool wasLandscape = landscapeLayout();
+    setPosition(w / 2, h / 2);
+    const bool landscape = !(h > w);
+    float scale;
+    if (!landscape) {
+        scale = w / mainW * portraitFill;
+        if ((mainH + friendsH) * scale > (h - bar) * portraitFill) scale = (h - bar) / (mainH + friendsH) * portraitFill;
+        back3_->setRotation(0);
+        back3_->setScaleX(1);
+        back3_->setScaleY(1);
+        back3_->setPosition(0, mainH / 2 + friendsH / 2 - friendsOverlap);
+        setPivot(0, (friendsH * scale - bar) / 2);
+        const float buttonY = back3_->y() + friendsH / 2 - portraitButtonRise;
+        for (const auto& button : {inviteButton_, facebookButton_}) button->setPosition(back3_->x(), buttonY);
+        const bool guest = kit_.player.fb_id.empty();
+        inviteButton_->setVisible(look_.inviteAlwaysInPortrait || !guest);
+        facebookButton_->setVisible(guest);
+        scroll_->setPosition(back3_->x() - listPortraitX, back3_->y() - listPortraitY);
+    } else {
+        const float turnedW = friendsH * landscapeStretch, turnedH = friendsW;
+        scale = (h - bar) / mainH * landscapeFill;
+        if ((mainW + turnedW) * scale > w * landscapeFill) scale = w / (mainW + turnedW) * landscapeFill;
+        back3_->setRotation(std::numbers::pi_v<float> / 2);
+        back3_->setScaleX(1);
+        back3_->setScaleY(landscapeStretch);
+        back3_->setPosition(mainW / 2 + turnedW / 2 - landscapeOverlap, 0);
+        setPivot((turnedW - landscapeSideShift) / 2, landscapeLift);
+        const float buttonY = back3_->y() + turnedH / 2 - landscapeButtonRise;
+        for (const auto& button : {inviteButton_, facebookButton_}) {
+            button->setPosition(back3_->x(), buttonY);
+            button->setVisible(false);
+        }
+        scroll_->setPosition(back3_->x() - listLandscapeX, back3_->y() - listLandscapeY);
+        showInviteButtons(true, scroll_->height());
+    }
+    setScale(scale);
+    if (wasLandscape != landscape) updateRating();
+}
+
+void PaperScreen::showInviteButtons(bool landscape, float listHeight) {
+    const bool guest = kit_.player.fb_id.empty();
+    if (!landscape) {
+        inviteButton_->setVisible(look_.inviteAlwaysInPortrait || !guest);
+        facebookButton_->setVisible(guest);
+        return;
+    }
+    const bool room = listHeight < shortList;
+    inviteButton_->setVisible(room && !guest);
+    facebookButton_->setVisible(room && guest);
+}
+
+void PaperScreen::updateRating() {
+    const bool landscape = landscapeLayout();
+    if (ranking_.updateRating(currentLevel, landscape)) currentListN = currentLevel;
+    showInviteButtons(landscape, scroll_->height());
+}
+
+void PaperScreen::flipIn(float turn) {
+    animations_.stopTweensOf(this);
+    setRotationY(turn);
+    animations_.tween(std::static_pointer_cast<engine::DisplayObject>(shared_from_this()), flipSeconds,
+                      engine::animation::Easing::EaseOutElastic)
+        ->to(engine::Property::RotationY, 0)
+        .to(engine::Property::Rotation, 0);
+}
+
+}  // namespace screens
