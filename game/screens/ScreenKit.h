@@ -61,6 +61,8 @@ struct ScreenKit {
     std::function<void(std::string_view)> pageConsole;
     // A number from [0, 1) (the order of invite candidates).
     std::function<double()> random;
+    // The seasonal theme's name, or "".
+    std::string holyday;
     // The display order of the invite candidates, shared by the rankings of both screens.
     std::shared_ptr<std::vector<int>> friends2Order = std::make_shared<std::vector<int>>();
 

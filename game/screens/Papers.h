@@ -3,6 +3,7 @@
 // two papers side by side (landscape) or one below the other (portrait).
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/animation/Group.h"
@@ -24,7 +25,8 @@ struct PaperLook {
     float connectLabelTop = 22;  // the Connect label reaches this far above the button's centre
 };
 
-class PaperScreen : public core::Overlay {
+// Held by each of the two screens; it draws into its screen and lays it out.
+class Papers {
 public:
     static constexpr float backdropScale = 1.3f, backdropLift = 40;
     static constexpr float portraitFill = 0.9f, landscapeFill = 0.85f;
@@ -33,12 +35,13 @@ public:
     static constexpr float flipTurn = 0.9f;
     static constexpr double flipSeconds = 1.1;
 
-    PaperScreen(ScreenKit& kit, PaperLook look);
+    Papers(ScreenKit& kit, core::Overlay& screen, PaperLook look);
 
-    // Lays the papers out for the stage; redraws the ranking when the papers turned.
-    void onResize() override;
-    // Redraws the ranking list of `currentLevel` in the present layout.
+    // Lays the screen out for the stage; redraws the ranking when the papers turned.
+    void onResize();
+    // Redraws the ranking list of `currentLevel` in the present layout, or empties it.
     void updateRating();
+    void clearRanking() { ranking_.clear(); }
     int currentLevel = 0;
     int currentListN = 0;
 
@@ -50,22 +53,27 @@ public:
     const FriendsRanking& ranking() const { return ranking_; }
     GoalRows& goalRows() { return goalRows_; }
 
-protected:
     // The backdrop and the papers, lowest; the screen's own objects go above.
     void buildPapers();
     // The close, Invite and Connect buttons and the list, above the screen's own objects.
     void buildFriendControls();
-    // The handlers of the Invite (also the list's controls) and Connect buttons, and of the close button.
-    virtual void onInviteHandler() = 0;
-    virtual void onFacebookHandler() = 0;
-    virtual void onCloseHandler() = 0;
+    // The handlers of the Invite button (also the list's controls), Connect and close.
+    std::function<void()> onInvite, onFacebook, onClose;
     // Turns the screen in from `turn` radians about its vertical axis.
     void flipIn(float turn);
-    void showInviteButtons(bool landscape, float listHeight);
+    void stopFlip();
     bool landscapeLayout() const;
+    const std::shared_ptr<engine::ColorMatrixFilter>& hFilter() const { return hFilter_; }
+    float mainHeight() const { return back1_->texture().height(); }
+    float mainWidth() const { return back1_->texture().width(); }
+
+private:
+    void showInviteButtons(bool landscape, float listHeight);
     float topBarHeight() const;
+    engine::ButtonPtr blueButton(std::string_view key, float labelTop);
 
     ScreenKit& kit_;
+    core::Overlay& screen_;
     PaperLook look_;
     engine::animation::Group animations_;
     std::shared_ptr<engine::ColorMatrixFilter> hFilter_ = ScreenKit::highlight();
@@ -74,9 +82,6 @@ protected:
     engine::ContainerPtr scroll_ = std::make_shared<engine::Container>();
     FriendsRanking ranking_;
     GoalRows goalRows_;
-
-private:
-    engine::ButtonPtr blueButton(std::string_view key, float labelTop);
 };
 
 }  // namespace screens

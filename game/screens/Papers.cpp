@@ -1,4 +1,4 @@
-#include "game/screens/PaperScreen.h"
+#include "game/screens/Papers.h"
 
 #include <numbers>
 
@@ -17,18 +17,21 @@ constexpr float landscapeSideShift = 90, landscapeLift = -30;
 
 }  // namespace
 
-PaperScreen::PaperScreen(ScreenKit& kit, PaperLook look)
+Papers::Papers(ScreenKit& kit, core::Overlay& screen, PaperLook look)
     : kit_(kit),
+      screen_(screen),
       look_(look),
       animations_(kit.clock),
       ranking_(kit, *scroll_, hFilter_, look.ranking),
-      goalRows_(kit, *this, look.goals) {
-    setVisible(false);
-    setRotationY(flipTurn);
-    ranking_.onInvite = [this] { onInviteHandler(); };
+      goalRows_(kit, screen, look.goals) {
+    screen_.setVisible(false);
+    screen_.setRotationY(flipTurn);
+    ranking_.onInvite = [this] {
+        if (onInvite) onInvite();
+    };
 }
 
-void PaperScreen::buildPapers() {
+void Papers::buildPapers() {
     back0_ = kit_.image(wins, "back2");
     back0_->setPivot(back0_->width() / 2, back0_->height() / 2 - backdropLift);
     back0_->setScale(backdropScale);
@@ -38,21 +41,21 @@ void PaperScreen::buildPapers() {
     back1_->centrePivot();
     for (const engine::ImagePtr& paper : {back0_, back3_, back1_}) {
         paper->setTouchable(false);
-        addChild(paper);
+        screen_.addChild(paper);
     }
 }
 
-engine::ButtonPtr PaperScreen::blueButton(std::string_view key, float labelTop) {
+engine::ButtonPtr Papers::blueButton(std::string_view key, float labelTop) {
     auto button = std::make_shared<engine::Button>(kit_.texture(wins, "blue_button"));
     button->setPivot(button->width() / 2, button->height() / 2);
     auto label = kit_.sprites.createLanguageSprite(blueLabel, kit_.text(key));
     label->setPosition(button->width() / 2 - blueLabel.w / 2.0f, button->height() / 2 - labelTop);
     button->contents()->addChild(label);
-    addChild(button);
+    screen_.addChild(button);
     return button;
 }
 
-void PaperScreen::buildFriendControls() {
+void Papers::buildFriendControls() {
     closeButton_ = std::make_shared<engine::Button>(kit_.texture(wins, "close2"));
     closeButton_->setScaleWhenDown(closeDown);
     const bool phone = kit_.mode.isMobile;
@@ -60,13 +63,19 @@ void PaperScreen::buildFriendControls() {
     closeButton_->setScale(phone ? phoneCloseScale : closeScale);
     closeButton_->setPosition(back1_->width() / 2, -back1_->height() / 2);
     closeButton_->setUseHandCursor(true);
-    closeButton_->onTriggered([this] { onCloseHandler(); });
-    addChild(closeButton_);
-    addChild(scroll_);
+    closeButton_->onTriggered([this] {
+        if (onClose) onClose();
+    });
+    screen_.addChild(closeButton_);
+    screen_.addChild(scroll_);
     inviteButton_ = blueButton("popUpTextInviteFriends", 25);
-    inviteButton_->onTriggered([this] { onInviteHandler(); });
+    inviteButton_->onTriggered([this] {
+        if (onInvite) onInvite();
+    });
     facebookButton_ = blueButton("buttonConnect", look_.connectLabelTop);
-    facebookButton_->onTriggered([this] { onFacebookHandler(); });
+    facebookButton_->onTriggered([this] {
+        if (onFacebook) onFacebook();
+    });
     // The close button grows under the pointer.
     closeButton_->on(engine::EventType::Touch, [this](engine::Event& event) {
         const float rest = kit_.mode.isMobile ? phoneCloseScale : closeScale;
@@ -75,21 +84,21 @@ void PaperScreen::buildFriendControls() {
     });
 }
 
-float PaperScreen::topBarHeight() const {
+float Papers::topBarHeight() const {
     auto bar = std::dynamic_pointer_cast<TopBar>(kit_.overlays.topBar);
     return bar ? bar->barHeight() : 0;
 }
 
-bool PaperScreen::landscapeLayout() const {
+bool Papers::landscapeLayout() const {
     return back3_->rotation() != 0;
 }
 
-void PaperScreen::onResize() {
+void Papers::onResize() {
     const float w = kit_.stageWidth(), h = kit_.stageHeight(), bar = topBarHeight();
     const float mainW = back1_->texture().width(), mainH = back1_->texture().height();
     const float friendsW = back3_->texture().width(), friendsH = back3_->texture().height();
     const bool wasLandscape = landscapeLayout();
-    setPosition(w / 2, h / 2);
+    screen_.setPosition(w / 2, h / 2);
     const bool landscape = !(h > w);
     float scale;
     if (!landscape) {
@@ -99,7 +108,7 @@ void PaperScreen::onResize() {
         back3_->setScaleX(1);
         back3_->setScaleY(1);
         back3_->setPosition(0, mainH / 2 + friendsH / 2 - friendsOverlap);
-        setPivot(0, (friendsH * scale - bar) / 2);
+        screen_.setPivot(0, (friendsH * scale - bar) / 2);
         const float buttonY = back3_->y() + friendsH / 2 - portraitButtonRise;
         for (const auto& button : {inviteButton_, facebookButton_}) button->setPosition(back3_->x(), buttonY);
         const bool guest = kit_.player.fb_id.empty();
@@ -114,7 +123,7 @@ void PaperScreen::onResize() {
         back3_->setScaleX(1);
         back3_->setScaleY(landscapeStretch);
         back3_->setPosition(mainW / 2 + turnedW / 2 - landscapeOverlap, 0);
-        setPivot((turnedW - landscapeSideShift) / 2, landscapeLift);
+        screen_.setPivot((turnedW - landscapeSideShift) / 2, landscapeLift);
         const float buttonY = back3_->y() + turnedH / 2 - landscapeButtonRise;
         for (const auto& button : {inviteButton_, facebookButton_}) {
             button->setPosition(back3_->x(), buttonY);
@@ -123,11 +132,11 @@ void PaperScreen::onResize() {
         scroll_->setPosition(back3_->x() - listLandscapeX, back3_->y() - listLandscapeY);
         showInviteButtons(true, scroll_->height());
     }
-    setScale(scale);
+    screen_.setScale(scale);
     if (wasLandscape != landscape) updateRating();
 }
 
-void PaperScreen::showInviteButtons(bool landscape, float listHeight) {
+void Papers::showInviteButtons(bool landscape, float listHeight) {
     const bool guest = kit_.player.fb_id.empty();
     if (!landscape) {
         inviteButton_->setVisible(look_.inviteAlwaysInPortrait || !guest);
@@ -139,17 +148,20 @@ void PaperScreen::showInviteButtons(bool landscape, float listHeight) {
     facebookButton_->setVisible(room && guest);
 }
 
-void PaperScreen::updateRating() {
+void Papers::updateRating() {
     const bool landscape = landscapeLayout();
     if (ranking_.updateRating(currentLevel, landscape)) currentListN = currentLevel;
     showInviteButtons(landscape, scroll_->height());
 }
 
-void PaperScreen::flipIn(float turn) {
-    animations_.stopTweensOf(this);
-    setRotationY(turn);
-    animations_.tween(std::static_pointer_cast<engine::DisplayObject>(shared_from_this()), flipSeconds,
-                      engine::animation::Easing::EaseOutElastic)
+void Papers::stopFlip() {
+    animations_.stopTweensOf(&screen_);
+}
+
+void Papers::flipIn(float turn) {
+    stopFlip();
+    screen_.setRotationY(turn);
+    animations_.tween(screen_.shared_from_this(), flipSeconds, engine::animation::Easing::EaseOutElastic)
         ->to(engine::Property::RotationY, 0)
         .to(engine::Property::Rotation, 0);
 }
