@@ -43,7 +43,8 @@ float countdownX(int seconds) {
 
 }  // namespace
 
-TopBar::TopBar(ScreenKit& kit) : codes(kit.settings), kit_(kit), animations_(kit.clock), iconAnimations_(kit.clock) {
+TopBar::TopBar(ScreenKit& kit)
+    : codes(kit.settings), kit_(kit), animations_(kit.clock), iconAnimations_(kit.clock), slides_(kit.clock) {
     build();
     help_ = std::make_shared<QuickHelp>(kit_);
     help_->onClose = [this] { onHelpHandler(); };

@@ -43,6 +43,10 @@ public:
     void onResize() override;
 
     void hideTimerPanel();
+    // Slides the bar in from above the stage, or out above it, keeping the map below it (TopBarSlide.cpp).
+    void showTopBar();
+    void hideTopBar(double time = 0.6);
+    void shiftMap();
     void onHelpHandler();
     void onSoundHandler();
     void onMusicHandler();
@@ -103,6 +107,7 @@ private:
     ScreenKit& kit_;
     engine::animation::Group animations_;
     engine::animation::Group iconAnimations_;
+    engine::animation::Group slides_;
     std::shared_ptr<engine::ColorMatrixFilter> hFilter_ = ScreenKit::highlight(), h2Filter_ = ScreenKit::highlight();
     engine::NineSlicePtr paneltop_, heartBack_, coinBack_, levelPanel_;
     engine::ImagePtr heartButton_, coinButton_, unlim_, tobrello_, likeIcon_, soundOff_, musicOff_;
