@@ -149,6 +149,11 @@ void App::startDeveloperRun() {
 }
 
 void App::startGuest() {
+    auto& page = platform.page();
+    if (page.available()) {
+        if (mode.enableConsole) page.console("-create-");
+        page.on("showError", [this](const std::vector<std::string>& args) { showError(args.empty() ? "" : args[0]); });
+    }
     // No social client in this build reports a logged-in player, so the game goes on as the guest.
     if (!player.fb_id.empty()) {
         player.serverId.clear();

@@ -1,8 +1,8 @@
 // The display tree: placement, bounds and hit tests, events while the tree changes, and the change flag.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite3D.h"
@@ -110,7 +110,9 @@ TEST_F(Tree, ChildrenMoveBetweenParentsAndHearOfTheStage) {
     EXPECT_EQ(child->stage(), nullptr);
     // No cycles.
     auto inner = box->add(std::make_shared<Container>());
+    platform::setLogSink([](platform::LogLevel, std::string_view) {});
     inner->addChild(box);
+    platform::setLogSink(nullptr);
     EXPECT_EQ(box->parent(), nullptr);
 }
 

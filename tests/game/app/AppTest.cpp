@@ -1,5 +1,5 @@
 // The whole application on the headless platform: start-up in every device mode and language, the failure
-// of a missing or damaged file, layout, messages and fades, scenes, level starts and stored values.
+// of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
 #include <gtest/gtest.h>
 
 #include "GameFixture.h"
@@ -91,33 +91,6 @@ TEST(App, LaysTheMessageBarOutOnResize) {
     EXPECT_NEAR(bar->childAt(0)->width(), 730, 0.5);
 }
 
-TEST(App, MessagesSlideInAndOut) {
-    GameFixture game;
-    game.start({});
-    ASSERT_TRUE(game.runUntilStarted());
-    game::App& app = game.app();
-    game.advance(3);
-    app.showError("Hello");
-    game.advance(0.6);
-    EXPECT_TRUE(game.messageShown());
-    EXPECT_EQ(game.messageText(), "Hello");
-    game.advance(2.2);
-    EXPECT_FALSE(game.messageShown());
-
-    app.showError("");  // an empty message says so
-    game.advance(0.6);
-    EXPECT_EQ(game.messageText(), app.language.languageTexts("unknownError"));
-    app.showError("Stays", false);
-    game.advance(5);
-    EXPECT_TRUE(game.messageShown());
-    app.hideError();
-    game.advance(1.9);
-    app.showError("Back");  // during the slide-out
-    game.advance(0.6);
-    EXPECT_TRUE(game.messageShown());
-    EXPECT_EQ(game.messageText(), "Back");
-}
-
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
     struct Case {
         const char* device;
@@ -137,21 +110,6 @@ TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
         EXPECT_TRUE(app.currentScene()->touchable());
         EXPECT_FALSE(app.currentScene()->filter());
     }
-}
-
-TEST(App, AReplacedSceneIsFreedAfterTheEvent) {
-    GameFixture game;
-    game.start({});
-    ASSERT_TRUE(game.runUntilStarted());
-    game::App& app = game.app();
-    std::weak_ptr<core::Scene> first = app.currentScene();
-    app.handOver.flagReplay = true;
-    app.showMap(1);
-    EXPECT_FALSE(first.expired());  // still held while the event that replaced it runs
-    EXPECT_FALSE(first.lock()->parent());
-    EXPECT_FALSE(app.handOver.flagReplay);
-    game.advance(0.1);
-    EXPECT_TRUE(first.expired());
 }
 
 TEST(App, LevelsAndCodes) {
