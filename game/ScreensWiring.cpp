@@ -133,9 +133,7 @@ screens::ScreenKit& kitOf(core::GameContext&) {
 }  // namespace
 
 void addScreens(core::Factories& factories) {
-    factories.topBar = [](core::GameContext& context) {
-        return std::make_shared<screens::TopBar>(kitOf(context));
-    };
+    factories.topBar = [](core::GameContext& context) { return std::make_shared<screens::TopBar>(kitOf(context)); };
     factories.startScreen = [](core::GameContext& context) {
         return std::make_shared<screens::StartScreen>(kitOf(context));
     };

@@ -56,8 +56,7 @@ void Avatar::start() {
         // Dropping the request with the picture means this never runs for a freed picture; the check is for
         // a reply already queued.
         if (auto self = weak.lock())
-            self->arrived(reply.status, reply.error,
-                          std::vector<uint8_t>(reply.body.begin(), reply.body.end()));
+            self->arrived(reply.status, reply.error, std::vector<uint8_t>(reply.body.begin(), reply.body.end()));
     });
 }
 

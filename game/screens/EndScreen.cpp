@@ -7,8 +7,8 @@ namespace screens {
 
 namespace {
 
-using engine::animation::Easing;
 using engine::Property;
+using engine::animation::Easing;
 
 constexpr std::string_view wins = "wins";
 constexpr float buttonScale = 1.5f, buttonY = 186, buttonSide = 85;
@@ -106,8 +106,7 @@ void EndScreen::show(const core::LevelResult& result) {
         txt2_->addChild(score);
     }
     showBranch(win);
-    for (size_t star = 0; star < 3; ++star)
-        flowers_[star]->setVisible(win && result.score >= result.starScores[star]);
+    for (size_t star = 0; star < 3; ++star) flowers_[star]->setVisible(win && result.score >= result.starScores[star]);
     const bool onlyAgain = !win || result.replay;
     endButton2_->setVisible(onlyAgain);
     endButton_->setVisible(!onlyAgain);
@@ -218,9 +217,9 @@ void EndScreen::onShareHandler() {
     auto* level = dynamic_cast<LevelHooks*>(kit_.services.currentScene().get());
     const int prize = level ? level->prizeCounter() : 0;
     const bool valentine = kit_.holyday == "valentine";
-    const std::string text = core::fillIn(kit_.text(valentine ? "shareWallValentines" : "shareWallText"),
-                                          std::to_string(currentLevel()),
-                                          std::to_string(valentine ? prize : result_.score));
+    const std::string text =
+        core::fillIn(kit_.text(valentine ? "shareWallValentines" : "shareWallText"), std::to_string(currentLevel()),
+                     std::to_string(valentine ? prize : result_.score));
     kit_.services.wallPost(text, levels::CompressURL::pack(result_.history), prize);
 }
 
@@ -250,22 +249,19 @@ void EndScreen::onTouch(engine::Event& event) {
         return engine::ButtonPtr();
     };
     switch (touch->phase) {
-    case engine::TouchPhase::Hover:
-        if (under != overed_) {
-            if (auto button = highlighted(overed_)) button->setFilter(nullptr);
-            if (auto button = highlighted(under)) button->setFilter(papers_.hFilter());
-            overed_ = under;
-        }
-        break;
-    case engine::TouchPhase::Began:
-        target_ = under;
-        break;
-    case engine::TouchPhase::Ended:
-        if (target_ && under == target_) kit_.click();
-        target_ = nullptr;
-        break;
-    default:
-        break;
+        case engine::TouchPhase::Hover:
+            if (under != overed_) {
+                if (auto button = highlighted(overed_)) button->setFilter(nullptr);
+                if (auto button = highlighted(under)) button->setFilter(papers_.hFilter());
+                overed_ = under;
+            }
+            break;
+        case engine::TouchPhase::Began: target_ = under; break;
+        case engine::TouchPhase::Ended:
+            if (target_ && under == target_) kit_.click();
+            target_ = nullptr;
+            break;
+        default: break;
     }
 }
 

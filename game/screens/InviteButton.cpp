@@ -38,39 +38,38 @@ void InviteButton::handleTouch(engine::Event& event) {
                         at.x <= triggerBounds_.x + triggerBounds_.width &&
                         at.y <= triggerBounds_.y + triggerBounds_.height;
     switch (touch->phase) {
-    case TouchPhase::Hover:
-        setState(State::Over);
-        setFilter(hoverFilter_);
-        break;
-    case TouchPhase::Began:
-        if (state_ != State::Down) {
-            const engine::Rect b = bounds(nullptr);
-            triggerBounds_ = {b.x - triggerMargin, b.y - triggerMargin, b.width + 2 * triggerMargin,
-                              b.height + 2 * triggerMargin};
-            setState(State::Down);
-        }
-        break;
-    case TouchPhase::Moved:
-        if (state_ == State::Down && !inside) {
-            setState(State::Up);
-            setFilter(nullptr);
-        } else if (state_ == State::Up && inside) {
-            setState(State::Down);
-        }
-        break;
-    case TouchPhase::Ended:
-    case TouchPhase::Cancelled:
-        if (state_ == State::Down) {
-            setState(State::Up);
-            setFilter(nullptr);
-            if (touch->phase == TouchPhase::Ended) {
-                engine::Event triggered(engine::EventType::Triggered, true);
-                dispatch(triggered);
+        case TouchPhase::Hover:
+            setState(State::Over);
+            setFilter(hoverFilter_);
+            break;
+        case TouchPhase::Began:
+            if (state_ != State::Down) {
+                const engine::Rect b = bounds(nullptr);
+                triggerBounds_ = {b.x - triggerMargin, b.y - triggerMargin, b.width + 2 * triggerMargin,
+                                  b.height + 2 * triggerMargin};
+                setState(State::Down);
             }
-        }
-        break;
-    case TouchPhase::Stationary:
-        break;
+            break;
+        case TouchPhase::Moved:
+            if (state_ == State::Down && !inside) {
+                setState(State::Up);
+                setFilter(nullptr);
+            } else if (state_ == State::Up && inside) {
+                setState(State::Down);
+            }
+            break;
+        case TouchPhase::Ended:
+        case TouchPhase::Cancelled:
+            if (state_ == State::Down) {
+                setState(State::Up);
+                setFilter(nullptr);
+                if (touch->phase == TouchPhase::Ended) {
+                    engine::Event triggered(engine::EventType::Triggered, true);
+                    dispatch(triggered);
+                }
+            }
+            break;
+        case TouchPhase::Stationary: break;
     }
 }
 

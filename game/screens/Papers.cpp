@@ -47,9 +47,9 @@ void Papers::buildPapers() {
 
 engine::ButtonPtr Papers::blueButton(std::string_view key, float labelTop) {
     auto button = std::make_shared<engine::Button>(kit_.texture(wins, "blue_button"));
-    button->setPivot(button->width() / 2, button->height() / 2);
+    button->setPivot(pictureWidth(*button) / 2, pictureHeight(*button) / 2);
     auto label = kit_.sprites.createLanguageSprite(blueLabel, kit_.text(key));
-    label->setPosition(button->width() / 2 - blueLabel.w / 2.0f, button->height() / 2 - labelTop);
+    label->setPosition(pictureWidth(*button) / 2 - blueLabel.w / 2.0f, pictureHeight(*button) / 2 - labelTop);
     button->contents()->addChild(label);
     screen_.addChild(button);
     return button;
@@ -103,7 +103,8 @@ void Papers::onResize() {
     float scale;
     if (!landscape) {
         scale = w / mainW * portraitFill;
-        if ((mainH + friendsH) * scale > (h - bar) * portraitFill) scale = (h - bar) / (mainH + friendsH) * portraitFill;
+        if ((mainH + friendsH) * scale > (h - bar) * portraitFill)
+            scale = (h - bar) / (mainH + friendsH) * portraitFill;
         back3_->setRotation(0);
         back3_->setScaleX(1);
         back3_->setScaleY(1);

@@ -40,8 +40,9 @@ void QuickHelp::open() {
     setRotationY(flipTurn);
     setVisible(true);
     if (parent()) parent()->setChildIndex(this, parent()->numChildren() - 1);
-    animations_.tween(std::static_pointer_cast<engine::DisplayObject>(shared_from_this()), flipSeconds,
-                      engine::animation::Easing::EaseOutElastic)
+    animations_
+        .tween(std::static_pointer_cast<engine::DisplayObject>(shared_from_this()), flipSeconds,
+               engine::animation::Easing::EaseOutElastic)
         ->to(engine::Property::RotationY, 0);
 }
 

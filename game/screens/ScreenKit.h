@@ -10,6 +10,7 @@
 #include "engine/animation/Clock.h"
 #include "engine/animation/Timers.h"
 #include "engine/assets/Atlas.h"
+#include "engine/display/Button.h"
 #include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/Image.h"
 #include "engine/display/Stage.h"
@@ -24,6 +25,14 @@ namespace screens {
 inline constexpr std::string_view clickSound = "click";
 // Hover highlight: contrast and saturation raised.
 inline constexpr float highlightContrast = 0.3f, highlightSaturation = 0.6f;
+
+// A button's picture size before any scaling (its own scale changes width() and height()).
+inline float pictureWidth(const engine::Button& button) {
+    return button.background()->texture().width();
+}
+inline float pictureHeight(const engine::Button& button) {
+    return button.background()->texture().height();
+}
 
 struct ScreenKit {
     core::Shell& shell;

@@ -60,9 +60,8 @@ bool boosterTab(int tab) {
 
 std::vector<engine::DisplayPtr> Shop::Row::parts() const {
     std::vector<engine::DisplayPtr> all = backs;
-    for (const engine::DisplayPtr& part : {engine::DisplayPtr(icon), engine::DisplayPtr(count),
-                                           engine::DisplayPtr(max), engine::DisplayPtr(label),
-                                           engine::DisplayPtr(price)}) {
+    for (const engine::DisplayPtr& part : {engine::DisplayPtr(icon), engine::DisplayPtr(count), engine::DisplayPtr(max),
+                                           engine::DisplayPtr(label), engine::DisplayPtr(price)}) {
         if (part) all.push_back(part);
     }
     return all;
@@ -100,8 +99,8 @@ void Shop::build() {
     addChild(closeButton_);
     buildRows();
     for (int tab = 1; tab <= tabs; ++tab) {
-        tabTexts_[static_cast<size_t>(tab)] = kit_.sprites.createLanguageSprite(
-            tabTitle, kit_.text("shopTab" + std::to_string(tab) + "Title"));
+        tabTexts_[static_cast<size_t>(tab)] =
+            kit_.sprites.createLanguageSprite(tabTitle, kit_.text("shopTab" + std::to_string(tab) + "Title"));
         auto& title = tabTexts_[static_cast<size_t>(tab)];
         title->setPivot(tabTitle.w / 2.0f, 0);
         const auto& active = activeTabs_[static_cast<size_t>(tab)];

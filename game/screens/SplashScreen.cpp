@@ -7,8 +7,8 @@ namespace screens {
 
 namespace {
 
-using engine::animation::Easing;
 using engine::Property;
+using engine::animation::Easing;
 
 constexpr std::string_view wins = "wins";
 constexpr float backdropScale = 1.3f, backdropLift = 40, stripShare = 0.35f;
@@ -25,15 +25,6 @@ constexpr core::TextBox nameBox{.w = 250, .h = 50, .size = 50, .hAlign = engine:
 constexpr float pictureShift = 13, pictureDrop = 10, nameGap = 40;
 constexpr float portraitFill = 0.8f, landscapeFill = 0.65f, heightShare = 0.4f;
 
-// Every channel becomes twice the sum of the three: the label bleaches to white.
-// clang-format off
-constexpr engine::ColorMatrixFilter::Matrix whiteMatrix = {
-    2, 2, 2, 0, 0,
-    2, 2, 2, 0, 0,
-    2, 2, 2, 0, 0,
-    0, 0, 0, 1, 0};
-// clang-format on
-
 }  // namespace
 
 SplashScreen::SplashScreen(ScreenKit& kit) : kit_(kit), animations_(kit.clock) {
@@ -48,7 +39,7 @@ SplashScreen::SplashScreen(ScreenKit& kit) : kit_(kit), animations_(kit.clock) {
 
 engine::ButtonPtr SplashScreen::addSwitch(std::string_view picture, float x) {
     auto button = std::make_shared<engine::Button>(kit_.texture(wins, picture));
-    button->setPivot(button->width() / 2, button->height() / 2);
+    button->setPivot(pictureWidth(*button) / 2, pictureHeight(*button) / 2);
     button->setScale(switchScale);
     button->setScaleWhenDown(switchDown);
     button->setPosition(x, switchY);
@@ -65,8 +56,9 @@ engine::ButtonPtr SplashScreen::addSwitch(std::string_view picture, float x) {
     return button;
 }
 
-engine::ContainerPtr SplashScreen::bleached(engine::ContainerPtr label) {
-    label->setFilter(std::make_shared<engine::ColorMatrixFilter>(whiteMatrix));
+engine::ContainerPtr SplashScreen::untouchable(engine::ContainerPtr label) {
+    // The labels' font is white already, with a dark ink line that keeps them legible on the glossy
+    // buttons; bleaching every channel would wash that line out, so the labels keep their own colours.
     label->setTouchable(false);
     return label;
 }
@@ -98,29 +90,29 @@ void SplashScreen::build() {
     logo_->setTouchable(false);
     addChild(logo_);
     playButton_ = std::make_shared<engine::Button>(kit_.texture(wins, "bt_pink"));
-    playButton_->setPivot(playButton_->width() / 2, playButton_->height() / 2);
+    playButton_->setPivot(pictureWidth(*playButton_) / 2, pictureHeight(*playButton_) / 2);
     playButton_->setScale(playScale);
     playButton_->setScaleWhenDown(pressScale);
     playButton_->setUseHandCursor(true);
-    auto play = bleached(kit_.sprites.createLanguageSprite(playLabel, kit_.text("buttonPlay")));
-    play->setPosition((playButton_->width() - playLabel.w) / 2, (playButton_->height() - playLabel.h) / 2);
+    auto play = untouchable(kit_.sprites.createLanguageSprite(playLabel, kit_.text("buttonPlay")));
+    play->setPosition((pictureWidth(*playButton_) - playLabel.w) / 2, (pictureHeight(*playButton_) - playLabel.h) / 2);
     playButton_->contents()->addChild(play);
     playButton_->onTriggered([this] { onStartHandler(); });
     addChild(playButton_);
     connectButton_ = std::make_shared<engine::Button>(kit_.texture(wins, "bt_blue"));
-    connectButton_->setPivot(connectButton_->width() / 2, connectButton_->height() / 2);
+    connectButton_->setPivot(pictureWidth(*connectButton_) / 2, pictureHeight(*connectButton_) / 2);
     connectButton_->setPosition(0, connectY);
     connectButton_->setScale(connectScale);
     connectButton_->setScaleWhenDown(pressScale);
     connectButton_->setUseHandCursor(true);
     auto icon = kit_.image(wins, "fbl");
-    icon->setPosition(iconInset, (connectButton_->height() - icon->height()) / 2);
+    icon->setPosition(iconInset, (pictureHeight(*connectButton_) - icon->height()) / 2);
     icon->setTouchable(false);
     connectButton_->contents()->addChild(icon);
-    auto connect = bleached(kit_.sprites.createLanguageSprite(connectLabel, kit_.text("buttonConnect")));
+    auto connect = untouchable(kit_.sprites.createLanguageSprite(connectLabel, kit_.text("buttonConnect")));
     const float right = icon->x() + icon->width();
-    connect->setPosition(right + (connectButton_->width() - right - connectLabel.w) / 2,
-                         (connectButton_->height() - connectLabel.h) / 2);
+    connect->setPosition(right + (pictureWidth(*connectButton_) - right - connectLabel.w) / 2,
+                         (pictureHeight(*connectButton_) - connectLabel.h) / 2);
     connectButton_->contents()->addChild(connect);
     connectButton_->onTriggered([this] { onConnectHandler(); });
     addChild(connectButton_);
@@ -226,7 +218,8 @@ void SplashScreen::onTouch(engine::Event& event) {
         if (object == playButton_.get() || object == connectButton_.get()) under = object;
     }
     if (under == overed_) return;
-    for (const auto& button : {playButton_, connectButton_}) button->setFilter(button.get() == under ? hFilter_ : nullptr);
+    for (const auto& button : {playButton_, connectButton_})
+        button->setFilter(button.get() == under ? hFilter_ : nullptr);
     overed_ = under;
 }
 

@@ -33,7 +33,7 @@ public:
 private:
     void build();
     engine::ButtonPtr addSwitch(std::string_view picture, float x);
-    engine::ContainerPtr bleached(engine::ContainerPtr label);
+    engine::ContainerPtr untouchable(engine::ContainerPtr label);
     void onTouch(engine::Event& event);
 
     ScreenKit& kit_;

@@ -2,16 +2,16 @@
 
 #include <charconv>
 
-#include "game/screens/LevelHooks.h"
 #include "game/levels/Levels.h"
+#include "game/screens/LevelHooks.h"
 #include "game/screens/TopBar.h"
 
 namespace screens {
 
 namespace {
 
-using engine::animation::Easing;
 using engine::Property;
+using engine::animation::Easing;
 
 constexpr std::string_view wins = "wins";
 constexpr float iconLift = 20, iconPressed = 0.8f, iconSettled = 0.9f, iconPulse = 1.1f;
@@ -74,12 +74,13 @@ void StartScreen::build() {
     }
     papers_.buildFriendControls();
     playButton_ = std::make_shared<engine::Button>(kit_.texture(wins, "pinkButton"));
-    playButton_->setPivot(playButton_->width() / 2, playButton_->height() / 2);
+    playButton_->setPivot(pictureWidth(*playButton_) / 2, pictureHeight(*playButton_) / 2);
     playButton_->setPosition(0, playY);
     playButton_->setScale(playScale);
     playButton_->setUseHandCursor(true);
     auto label = kit_.sprites.createLanguageSprite(playLabel, kit_.text("buttonPlay"));
-    label->setPosition(playButton_->width() / 2 - playLabel.w / 2.0f, playButton_->height() / 2 - playLabelTop);
+    label->setPosition(pictureWidth(*playButton_) / 2 - playLabel.w / 2.0f,
+                       pictureHeight(*playButton_) / 2 - playLabelTop);
     playButton_->contents()->addChild(label);
     playButton_->onTriggered([this] { onPlayHandler(); });
     addChild(playButton_);
@@ -170,15 +171,13 @@ void StartScreen::onFacebookHandler() {
 
 void StartScreen::updateLevel() {
     levelText_->removeChildren();
-    auto title = kit_.sprites.createLanguageSprite(titleBox,
-                                                   kit_.text("level") + " " + std::to_string(currentLevel()));
+    auto title = kit_.sprites.createLanguageSprite(titleBox, kit_.text("level") + " " + std::to_string(currentLevel()));
     title->setPivot(titleBox.w / 2.0f, titlePivotY);
     title->setScale(titleScale);
     title->setPosition(0, -papers_.mainHeight() / 2);
     levelText_->addChild(title);
     papers_.goalRows().draw(currentLevel());
-    const auto goals =
-        readGoals(levels::Levels::builtIn().find(currentLevel(), &kit_.handOver.levelEdited), true);
+    const auto goals = readGoals(levels::Levels::builtIn().find(currentLevel(), &kit_.handOver.levelEdited), true);
     timeLevel = goals && goals->timeLevel;
     showHoles();
     updateBoosters();
@@ -198,8 +197,8 @@ void StartScreen::updateBoosters() {
         counts_[k]->removeChildren();
         const auto& items = kit_.shop.tab(holeTable[k].tab);
         const size_t slot = static_cast<size_t>(holeTable[k].slot);
-        auto text = kit_.sprites.createLanguageSpriteDefault(countBox,
-                                                             slot < items.size() ? items[slot].itemAmount : "0");
+        auto text =
+            kit_.sprites.createLanguageSpriteDefault(countBox, slot < items.size() ? items[slot].itemAmount : "0");
         text->setPivot(countPivotX, countPivotY);
         text->setPosition(holeTable[k].x, holeTable[k].y + countDrop);
         counts_[k]->addChild(text);
@@ -276,42 +275,40 @@ void StartScreen::onTouch(engine::Event& event) {
     if (!touch) return;
     const engine::DisplayObject* under = elementAt(touch->global);
     switch (touch->phase) {
-    case engine::TouchPhase::Hover:
-        if (under != overed_) {
-            setHover(overed_, false);
-            setHover(under, true);
-            overed_ = under;
+        case engine::TouchPhase::Hover:
+            if (under != overed_) {
+                setHover(overed_, false);
+                setHover(under, true);
+                overed_ = under;
+            }
+            break;
+        case engine::TouchPhase::Began:
+            target_ = under;
+            if (const int k = holeOf(under); k >= 0) {
+                const auto& icon = icons_[static_cast<size_t>(k)];
+                animations_.stopTweensOf(icon.get());
+                animations_.tween(icon, iconPressSeconds)->scaleTo(iconPressed);
+            }
+            break;
+        case engine::TouchPhase::Ended: {
+            if (!target_) break;
+            const int k = holeOf(target_);
+            if (under == target_) {
+                kit_.click();
+                if (k >= 0) buyItem(holeTable[static_cast<size_t>(k)].tab, holeTable[static_cast<size_t>(k)].slot);
+            }
+            if (k >= 0) {
+                const auto& icon = icons_[static_cast<size_t>(k)];
+                animations_.stopTweensOf(icon.get());
+                animations_.tween(icon, iconSettleSeconds)->scaleTo(iconSettled);
+            }
+            if (holeOf(overed_) >= 0 && overed_ != under)
+                icons_[static_cast<size_t>(holeOf(overed_))]->setFilter(nullptr);
+            target_ = nullptr;
+            break;
         }
-        break;
-    case engine::TouchPhase::Began:
-        target_ = under;
-        if (const int k = holeOf(under); k >= 0) {
-            const auto& icon = icons_[static_cast<size_t>(k)];
-            animations_.stopTweensOf(icon.get());
-            animations_.tween(icon, iconPressSeconds)->scaleTo(iconPressed);
-        }
-        break;
-    case engine::TouchPhase::Ended: {
-        if (!target_) break;
-        const int k = holeOf(target_);
-        if (under == target_) {
-            kit_.click();
-            if (k >= 0) buyItem(holeTable[static_cast<size_t>(k)].tab, holeTable[static_cast<size_t>(k)].slot);
-        }
-        if (k >= 0) {
-            const auto& icon = icons_[static_cast<size_t>(k)];
-            animations_.stopTweensOf(icon.get());
-            animations_.tween(icon, iconSettleSeconds)->scaleTo(iconSettled);
-        }
-        if (holeOf(overed_) >= 0 && overed_ != under) icons_[static_cast<size_t>(holeOf(overed_))]->setFilter(nullptr);
-        target_ = nullptr;
-        break;
-    }
-    case engine::TouchPhase::Cancelled:
-        target_ = nullptr;
-        break;
-    default:
-        break;
+        case engine::TouchPhase::Cancelled: target_ = nullptr; break;
+        default: break;
     }
 }
 

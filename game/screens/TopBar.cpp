@@ -10,16 +10,16 @@ namespace screens {
 
 namespace {
 
-using engine::animation::Easing;
 using engine::Property;
+using engine::animation::Easing;
 
 constexpr std::string_view items = "items";
 constexpr engine::Rect panelCentre{160, 0, 320, 50}, plateCentre{10, 0, 10, 31}, levelPanelCentre{7, 0, 72, 48};
-constexpr core::TextBox countBox{.w = 150, .h = 50, .size = 50, .hAlign = engine::text::HAlign::Left,
-                                 .vAlign = engine::text::VAlign::Top};
+constexpr core::TextBox countBox{
+    .w = 150, .h = 50, .size = 50, .hAlign = engine::text::HAlign::Left, .vAlign = engine::text::VAlign::Top};
 constexpr core::TextBox levelBox{.w = 150, .h = 60, .size = 60};
-constexpr core::TextBox countdownBox{.w = 220, .h = 60, .size = 60, .hAlign = engine::text::HAlign::Left,
-                                     .vAlign = engine::text::VAlign::Top};
+constexpr core::TextBox countdownBox{
+    .w = 220, .h = 60, .size = 60, .hAlign = engine::text::HAlign::Left, .vAlign = engine::text::VAlign::Top};
 constexpr core::TextBox timerTitleBox{.w = 150, .h = 22, .size = 18};
 constexpr float countScale = 0.8f, levelScale = 0.85f, iconScale = 0.9f, timerPanelScale = 0.8f;
 constexpr float digitShift = 20, coinShiftBack = 13;
@@ -267,8 +267,8 @@ void TopBar::updateCoins(int n) {
 }
 
 void TopBar::setCoinGroupVisible(bool shown) {
-    for (const engine::DisplayPtr& part : {engine::DisplayPtr(coinIcon_), engine::DisplayPtr(coinBack_), engine::DisplayPtr(coinButton_),
-                                           engine::DisplayPtr(coinText_)})
+    for (const engine::DisplayPtr& part : {engine::DisplayPtr(coinIcon_), engine::DisplayPtr(coinBack_),
+                                           engine::DisplayPtr(coinButton_), engine::DisplayPtr(coinText_)})
         part->setVisible(shown);
 }
 
@@ -302,8 +302,8 @@ void TopBar::updateLifeTimer() {
 void TopBar::drawCountdown() {
     const core::Player& player = kit_.player;
     const bool splash = kit_.overlays.splashScreen && kit_.overlays.splashScreen->visible();
-    const bool draw = !levelPanel_->visible() && !splash && lifeTime > 0 && player.lifes() < fullLives &&
-                      player.lifeUnlim <= 0;
+    const bool draw =
+        !levelPanel_->visible() && !splash && lifeTime > 0 && player.lifes() < fullLives && player.lifeUnlim <= 0;
     if (!draw) {
         timerPanel_->setVisible(false);
         timerPanelShown_ = false;

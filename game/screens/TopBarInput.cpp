@@ -7,8 +7,8 @@ namespace screens {
 
 namespace {
 
-using engine::animation::Easing;
 using engine::Property;
+using engine::animation::Easing;
 
 constexpr float iconRest = 0.9f, iconPressed = 0.8f, iconPulse = 1;
 constexpr double pulseSeconds = 0.15, pressSeconds = 0.1, settleSeconds = 0.5;
@@ -62,56 +62,52 @@ void TopBar::onTouch(engine::Event& event) {
     const engine::Point local = globalToLocal(touch->global);
     const Element under = elementAt(hitTest(local));
     switch (touch->phase) {
-    case engine::TouchPhase::Hover:
-        if (under != overed_) {
-            highlight(overed_, false);
-            highlight(under, true);
-            overed_ = under;
-        }
-        break;
-    case engine::TouchPhase::Began:
-        target_ = under;
-        if (under == Element::Heart || under == Element::Coin) {
-            const auto& icon = under == Element::Heart ? heartIcon_ : coinIcon_;
-            iconAnimations_.stopTweensOf(icon.get());
-            iconAnimations_.tween(icon, pressSeconds)->scaleTo(iconPressed);
-        }
-        if (under == Element::Heart)
-            reportTimeout_ = kit_.timers.after(HiddenReport::holdSeconds, [this] { sendReport(); });
-        break;
-    case engine::TouchPhase::Ended:
-        release(target_, under);
-        target_ = Element::None;
-        break;
-    case engine::TouchPhase::Cancelled:
-        target_ = Element::None;
-        break;
-    default:
-        break;
+        case engine::TouchPhase::Hover:
+            if (under != overed_) {
+                highlight(overed_, false);
+                highlight(under, true);
+                overed_ = under;
+            }
+            break;
+        case engine::TouchPhase::Began:
+            target_ = under;
+            if (under == Element::Heart || under == Element::Coin) {
+                const auto& icon = under == Element::Heart ? heartIcon_ : coinIcon_;
+                iconAnimations_.stopTweensOf(icon.get());
+                iconAnimations_.tween(icon, pressSeconds)->scaleTo(iconPressed);
+            }
+            if (under == Element::Heart)
+                reportTimeout_ = kit_.timers.after(HiddenReport::holdSeconds, [this] { sendReport(); });
+            break;
+        case engine::TouchPhase::Ended:
+            release(target_, under);
+            target_ = Element::None;
+            break;
+        case engine::TouchPhase::Cancelled: target_ = Element::None; break;
+        default: break;
     }
 }
 
 void TopBar::release(Element pressed, Element under) {
     if (pressed == under) {
         switch (pressed) {
-        case Element::Heart:
-            kit_.click();
-            kit_.shell.trackEvent("Shop", "Open", "Life button");
-            reportTimeout_.reset();
-            kit_.shell.openShop(core::ShopCatalogue::livesTab);
-            break;
-        case Element::Coin:
-            kit_.click();
-            kit_.shell.trackEvent("Shop", "Open", "Coin button");
-            kit_.shell.openShop(core::ShopCatalogue::coinsTab);
-            break;
-        case Element::Logo:
-            kit_.click();
-            kit_.shell.trackEvent("Ad", "Open", "Title");
-            kit_.services.openFanPage();
-            break;
-        default:
-            break;
+            case Element::Heart:
+                kit_.click();
+                kit_.shell.trackEvent("Shop", "Open", "Life button");
+                reportTimeout_.reset();
+                kit_.shell.openShop(core::ShopCatalogue::livesTab);
+                break;
+            case Element::Coin:
+                kit_.click();
+                kit_.shell.trackEvent("Shop", "Open", "Coin button");
+                kit_.shell.openShop(core::ShopCatalogue::coinsTab);
+                break;
+            case Element::Logo:
+                kit_.click();
+                kit_.shell.trackEvent("Ad", "Open", "Title");
+                kit_.services.openFanPage();
+                break;
+            default: break;
         }
     }
     if (pressed == Element::Heart || pressed == Element::Coin) {
@@ -157,18 +153,14 @@ void TopBar::onSoundHandler() {
 
 void TopBar::runCode(ToggleCode code) {
     switch (code) {
-    case ToggleCode::Lives:
-        updateLifes(5);
-        break;
-    case ToggleCode::Preview:
-        startPreview();
-        break;
-    case ToggleCode::TargetsKey:
-        if (kit_.pressKey) kit_.pressKey({.code = digitZero, .character = U'0'});
-        break;
-    case ToggleCode::VersionKey:
-        if (kit_.pressKey) kit_.pressKey({.code = letterV, .shift = true, .character = U'V'});
-        break;
+        case ToggleCode::Lives: updateLifes(5); break;
+        case ToggleCode::Preview: startPreview(); break;
+        case ToggleCode::TargetsKey:
+            if (kit_.pressKey) kit_.pressKey({.code = digitZero, .character = U'0'});
+            break;
+        case ToggleCode::VersionKey:
+            if (kit_.pressKey) kit_.pressKey({.code = letterV, .shift = true, .character = U'V'});
+            break;
     }
 }
 
@@ -222,8 +214,8 @@ void TopBar::sendReport() {
         return;
     }
     const std::string report =
-        HiddenReport::bugReport(HiddenReport::dateText(std::time(nullptr)), kit_.player.fb_id,
-                                kit_.player.playerName, level->historyCurrent(), level->historyPositions());
+        HiddenReport::bugReport(HiddenReport::dateText(std::time(nullptr)), kit_.player.fb_id, kit_.player.playerName,
+                                level->historyCurrent(), level->historyPositions());
     heartIcon_->setVisible(false);
     // The heart comes back however the request ends.
     report_.send(kit_.http, host, report, [this] { heartIcon_->setVisible(true); });

@@ -7,8 +7,8 @@ namespace screens {
 
 namespace {
 
-using engine::animation::Easing;
 using engine::Property;
+using engine::animation::Easing;
 
 constexpr double slideInSeconds = 1.2, likeInSeconds = 0.9, likeOutShare = 1.5, splashDelay = 0.01;
 constexpr float mapWidth = 2048, mapHeight = 1024, nearCover = 0.1f, scaleStep = 5;
