@@ -135,6 +135,7 @@ protected:
         kit.random = [this] { return randoms.empty() ? 0.25 : next(); };
         kit.pressKey = [this](const platform::KeyEvent& key) { keys.push_back(key); };
         language.changeLanguage("en_US");
+        timers.update(0);
     }
     double next() {
         const double value = randoms.front();
