@@ -129,21 +129,14 @@ void EndScreen::show(const core::LevelResult& result) {
     papers_.onResize();
 }
 
-void EndScreen::pulse(const engine::ButtonPtr& button, float x, float y, double seconds) {
-    animations_.tween(button, seconds, Easing::EaseInOut)
-        ->to(Property::ScaleX, buttonScale * x)
-        .to(Property::ScaleY, buttonScale * y)
-        .reverse()
-        .repeat(0);
-}
-
 void EndScreen::activate() {
     setVisible(true);
     papers_.inviteButton()->setScale(1);
     for (const auto& button : {shareButton_, endButton_, endButton2_}) button->setScale(buttonScale);
     papers_.flipIn(Papers::flipTurn);
-    pulse(shareButton_, sharePulseX, sharePulseY, sharePulseSeconds);
-    pulse(endButton_->visible() ? endButton_ : endButton2_, nextPulseX, nextPulseY, nextPulseSeconds);
+    pulse(animations_, shareButton_, buttonScale, sharePulseX, sharePulseY, sharePulseSeconds);
+    pulse(animations_, endButton_->visible() ? endButton_ : endButton2_, buttonScale, nextPulseX, nextPulseY,
+          nextPulseSeconds);
     papers_.onResize();
 }
 

@@ -43,7 +43,6 @@ private:
     void onTouch(engine::Event& event);
     void leaveForMap();
     void showBranch(bool shown);
-    void pulse(const engine::ButtonPtr& button, float x, float y, double seconds);
     // The map page a level lies on.
     static int pageOf(int level) { return (level - 2) / levelsPerPage + 1; }
 

@@ -4,6 +4,15 @@
 
 namespace screens {
 
+void pulse(engine::animation::Group& animations, const engine::DisplayPtr& button, float rest, float x, float y,
+           double seconds) {
+    animations.tween(button, seconds, engine::animation::Easing::EaseInOut)
+        ->to(engine::Property::ScaleX, rest * x)
+        .to(engine::Property::ScaleY, rest * y)
+        .reverse()
+        .repeat(0);
+}
+
 engine::Texture ScreenKit::texture(std::string_view atlasName, std::string_view name) const {
     engine::AtlasPtr found = atlas ? atlas(atlasName) : nullptr;
     return found ? found->texture(name) : engine::Texture{};

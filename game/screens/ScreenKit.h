@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/Clock.h"
+#include "engine/animation/Group.h"
 #include "engine/animation/Timers.h"
 #include "engine/assets/Atlas.h"
 #include "engine/display/Button.h"
@@ -33,6 +34,10 @@ inline float pictureWidth(const engine::Button& button) {
 inline float pictureHeight(const engine::Button& button) {
     return button.background()->texture().height();
 }
+
+// A button that breathes: its scale grows to `rest` × (x, y) and back, with no end.
+void pulse(engine::animation::Group& animations, const engine::DisplayPtr& button, float rest, float x, float y,
+           double seconds);
 
 struct ScreenKit {
     core::Shell& shell;

@@ -156,11 +156,7 @@ void SplashScreen::show() {
     animations_.tween(shared_from_this(), flipSeconds, Easing::EaseOutElastic)
         ->to(Property::RotationY, 0)
         .to(Property::RotationX, 0);
-    animations_.tween(playButton_, playPulseSeconds, Easing::EaseInOut)
-        ->to(Property::ScaleX, playScale * playPulseX)
-        .to(Property::ScaleY, playScale * playPulseY)
-        .reverse()
-        .repeat(0);
+    pulse(animations_, playButton_, playScale, playPulseX, playPulseY, playPulseSeconds);
     onResize();
     kit_.services.showGiftizButton();
     if (!kit_.player.dailyBonusId.empty() || kit_.mode.debug) kit_.services.showDailyButton();

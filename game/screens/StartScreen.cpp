@@ -119,11 +119,7 @@ void StartScreen::show(int level, float ry) {
 }
 
 void StartScreen::pulsePlay() {
-    animations_.tween(playButton_, playPulseSeconds, Easing::EaseInOut)
-        ->to(Property::ScaleX, playScale * playPulseX)
-        .to(Property::ScaleY, playScale * playPulseY)
-        .reverse()
-        .repeat(0);
+    pulse(animations_, playButton_, playScale, playPulseX, playPulseY, playPulseSeconds);
 }
 
 void StartScreen::hide() {

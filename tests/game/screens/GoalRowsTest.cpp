@@ -1,5 +1,4 @@
 #include "game/screens/GoalRows.h"
-
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace screens::testing {
@@ -59,8 +58,7 @@ TEST(GoalsRead, PluralFormsAndTheCount) {
         {{0, 5, 11, 12, 19, 111, 112}, "of apples"},
     };
     for (const auto& [counts, form] : cases) {
-        for (int n : counts)
-            EXPECT_EQ(setEnding(forms, n), "Collect " + std::to_string(n) + " " + form + " now") << n;
+        for (int n : counts) EXPECT_EQ(setEnding(forms, n), "Collect " + std::to_string(n) + " " + form + " now") << n;
     }
     EXPECT_EQ(setEnding("NNN and NNN", 7), "7 and NNN");
     EXPECT_EQ(setEnding("Remove all soy", 3), "Remove all soy");

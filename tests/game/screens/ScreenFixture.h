@@ -2,11 +2,11 @@
 // answers when told, a store in memory, the stage, the clock and the timers stepped by hand.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "engine/display/TextField.h"
 #include "engine/display/Touch.h"
@@ -195,9 +195,8 @@ protected:
     bool soundOn = true;
     std::vector<double> randoms;
     std::vector<platform::KeyEvent> keys;
-    ScreenKit kit{shell,   services, clock,    timers, http,     settings, mode,  options, player,
-                  shop,    ratings,  language, sprites, music, handOver, overlays, view,  {},      {},
-                  *stage};
+    ScreenKit kit{shell,   services, clock,   timers, http,     settings, mode, options, player, shop,
+                  ratings, language, sprites, music,  handOver, overlays, view, {},      {},     *stage};
 };
 
 }  // namespace screens::testing

@@ -1,5 +1,4 @@
 #include "game/screens/Shop.h"
-
 #include "game/screens/TopBar.h"
 #include "tests/game/screens/ScreenFixture.h"
 

@@ -1,9 +1,8 @@
-#include "game/screens/TopBar.h"
-
 #include <regex>
 
 #include "game/screens/LevelHooks.h"
 #include "game/screens/Shop.h"
+#include "game/screens/TopBar.h"
 #include "tests/game/screens/ScreenFixture.h"
 
 namespace screens::testing {
@@ -219,14 +218,16 @@ TEST_F(TopBarTest, HoldingTheHeartInALevelSendsOneReport) {
 }
 
 TEST(HiddenReportText, LinesOfTheReport) {
-    const std::string text = HiddenReport::bugReport("Tue Dec 29 08:16:09 GMT+0000 2026", "42", "Ann", "5|1|18|7",
-                                                     {{1, 2}, {3, 4}, {5, 6}});
+    const std::string text =
+        HiddenReport::bugReport("Tue Dec 29 08:16:09 GMT+0000 2026", "42", "Ann", "5|1|18|7", {{1, 2}, {3, 4}, {5, 6}});
     EXPECT_EQ(text, "\nTue Dec 29 08:16:09 GMT+0000 2026, 42, Ann\n5|1|18|7\n" + HiddenReport::positionCode({5, 6}) +
                         "\n" + HiddenReport::positionCode({3, 4}) + "\n");
-    EXPECT_EQ(HiddenReport::bugReport("d", "", "", "h", {{1}}), "\nd, , \nh\n" + HiddenReport::positionCode({1}) + "\n");
+    EXPECT_EQ(HiddenReport::bugReport("d", "", "", "h", {{1}}),
+              "\nd, , \nh\n" + HiddenReport::positionCode({1}) + "\n");
     EXPECT_EQ(HiddenReport::bugReport("d", "", "", "h", {}), "\nd, , \nh\n");
     const std::string date = HiddenReport::dateText(0);
-    EXPECT_TRUE(std::regex_match(date, std::regex("(Thu Jan 1|Wed Dec 31) \\d\\d:\\d\\d:\\d\\d GMT[+-]\\d{4} 19(70|69)")))
+    EXPECT_TRUE(
+        std::regex_match(date, std::regex("(Thu Jan 1|Wed Dec 31) \\d\\d:\\d\\d:\\d\\d GMT[+-]\\d{4} 19(70|69)")))
         << date;
 }
 

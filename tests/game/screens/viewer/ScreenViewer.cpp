@@ -45,7 +45,8 @@ void grid(const std::vector<engine::ButtonPtr>& buttons, float w, float top) {
 class StandInMap : public core::Scene, public screens::MapHooks {
 public:
     StandInMap(core::GameContext& context, int page) : Scene(context.engine.clock()), context_(context), page_(page) {
-        if (auto menu = context.engine.assets().atlas("menu")) background_ = std::make_shared<engine::Image>(menu->texture("map0"));
+        if (auto menu = context.engine.assets().atlas("menu"))
+            background_ = std::make_shared<engine::Image>(menu->texture("map0"));
         if (background_) addChild(background_);
         std::vector<int> shown = {1, 2, 3, 4, 5, 7, 12, 15};
         for (int level = 1; level < 200; ++level) {
@@ -67,7 +68,8 @@ public:
     int mapPage() const override { return page_; }
     void onResize() override {
         const float w = context_.engine.stage().stageWidth(), h = context_.engine.stage().stageHeight();
-        if (background_) background_->setScale(std::max(w / background_->texture().width(), h / background_->texture().height()));
+        if (background_)
+            background_->setScale(std::max(w / background_->texture().width(), h / background_->texture().height()));
         grid(buttons_, w, h * 0.55f);
     }
     void placeAvatar() override {}
@@ -166,13 +168,15 @@ int main(int argc, char** argv) {
         return 1;
     }
     core::Factories factories = game::gameFactories();
-    const auto friends = line.parameters.contains("viewer_friends") ? std::stoi(line.parameters.at("viewer_friends")) : 0;
+    const auto friends =
+        line.parameters.contains("viewer_friends") ? std::stoi(line.parameters.at("viewer_friends")) : 0;
     const std::string token = line.parameters.contains("viewer_token") ? line.parameters.at("viewer_token") : "";
     factories.map = [friends, token](core::GameContext& context, int page) {
         auto& player = context.player;
         if (static_cast<int>(player.toInvite.size()) != friends) {
             player.toInvite.clear();
-            for (int i = 0; i < friends; ++i) player.toInvite.push_back({"friend-" + std::to_string(i), "Friend", "", 0});
+            for (int i = 0; i < friends; ++i)
+                player.toInvite.push_back({"friend-" + std::to_string(i), "Friend", "", 0});
         }
         if (!token.empty()) player.serverToken = token;
         return std::make_shared<StandInMap>(context, page);
