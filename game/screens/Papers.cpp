@@ -109,7 +109,8 @@ void Papers::onResize() {
         back3_->setScaleX(1);
         back3_->setScaleY(1);
         back3_->setPosition(0, mainH / 2 + friendsH / 2 - friendsOverlap);
-        screen_.setPivot(0, (friendsH * scale - bar) / 2);
+        // Half the friends paper and half the bar, in stage pixels, brought into the screen's own units.
+        screen_.setPivot(0, (friendsH * scale - bar) / 2 / scale);
         const float buttonY = back3_->y() + friendsH / 2 - portraitButtonRise;
         for (const auto& button : {inviteButton_, facebookButton_}) button->setPosition(back3_->x(), buttonY);
         const bool guest = kit_.player.fb_id.empty();

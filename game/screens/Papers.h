@@ -28,7 +28,8 @@ struct PaperLook {
 // Held by each of the two screens; it draws into its screen and lays it out.
 class Papers {
 public:
-    static constexpr float backdropScale = 1.3f, backdropLift = 40;
+    // The bamboo mat frames the paper closely, as a mat under a sheet does.
+    static constexpr float backdropScale = 1.1f, backdropLift = 10;
     static constexpr float portraitFill = 0.9f, landscapeFill = 0.85f;
     static constexpr float friendsOverlap = 20, landscapeOverlap = 50, landscapeStretch = 1.6f;
     static constexpr float portraitButtonRise = 40, landscapeButtonRise = 60, shortList = 400;

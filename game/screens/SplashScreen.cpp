@@ -11,7 +11,7 @@ using engine::Property;
 using engine::animation::Easing;
 
 constexpr std::string_view wins = "wins";
-constexpr float backdropScale = 1.3f, backdropLift = 40, stripShare = 0.35f;
+constexpr float backdropScale = 1.1f, backdropLift = 10, stripShare = 0.35f;
 constexpr float switchScale = 0.7f, switchDown = 1.2f, switchX = 80, switchY = 40, offScale = 3, offAlpha = 0.7f,
                 offShift = 7;
 constexpr float logoY = -200, logoScale = 1.3f;

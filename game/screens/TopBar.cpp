@@ -28,7 +28,7 @@ constexpr float plateWidth = 64, heartAreaWidth = 130, coinAreaWidth = 140, phon
 constexpr float heartPlateX = 57, coinIconX = 145, coinPlateX = 195, coinAreaX = 140, plateY = 10;
 constexpr float levelPanelStart = 8, levelPanelWidth = 89, levelNumberShows = 40, levelTextY = 7, levelPivot = 77;
 constexpr double levelPanelSeconds = 0.6, levelPanelDelay = 0.1;
-constexpr float logoScale = 0.9f, logoMapX = 185, logoY = -4, levelPanelMinX = 375;
+constexpr float logoScale = 0.9f, logoMapX = 185, levelPanelMinX = 375;
 constexpr float musicFromRight = 43, soundFromRight = 82, exitFromRight = 163, likeIconFromRight = 179,
                 likeFromRight = 195, helpFromRight = 203, offShift = 7, buttonY = 8, likeY = 5, likeIconY = 9;
 constexpr float offScale = 0.75f, offAlpha = 0.7f, pressScale = 0.9f, phoneAreaScale = 2;
@@ -87,8 +87,10 @@ void TopBar::build() {
     buildLives();
     buildCoins();
     tobrello_ = kit_.image(items, "tobrello1s");
-    tobrello_->setScale(logoScale);
-    tobrello_->setY(logoY);
+    // The logo stays within the panel, which the top of the stage would otherwise cut it at.
+    const float logoHeight = tobrello_->texture().height();
+    tobrello_->setScale(logoHeight > 0 ? std::min(logoScale, paneltop_->height() / logoHeight) : logoScale);
+    tobrello_->setY((paneltop_->height() - tobrello_->height()) / 2);
     tobrello_->setUseHandCursor(true);
     addChild(tobrello_);
     levelPanel_ = std::make_shared<engine::NineSlice>(kit_.texture(items, "level_panel"), levelPanelCentre);
