@@ -48,14 +48,8 @@ public:
         if (auto menu = context.engine.assets().atlas("menu"))
             background_ = std::make_shared<engine::Image>(menu->texture("map0"));
         if (background_) addChild(background_);
-        std::vector<int> shown = {1, 2, 3, 4, 5, 7, 12, 15};
-        for (int level = 1; level < 200; ++level) {
-            auto* array = levels::Levels::builtIn().find(level);
-            if (array && levels::readHeader(*array).timed()) {
-                shown.push_back(level);
-                break;
-            }
-        }
+        // The tutorial, one goal, sauce, a score, two goals, a timed level, three goals, three with a score.
+        const std::vector<int> shown = {1, 2, 4, 8, 11, 29, 54, 98};
         for (int level : shown) {
             auto button = labelledButton(context, std::to_string(level), 0x8a4b2a);
             button->onTriggered([this, level] { context_.shell.startLevel(level, true); });
