@@ -136,14 +136,15 @@ void Shop::buildRows() {
     for (int slot = 0; slot < maxRows; ++slot) {
         const auto at = static_cast<size_t>(slot);
         itemBacks_[at] = kit_.image(wins, "back4");
-        itemBacks_[at]->centrePivot();
+        // Row backs and buy buttons stand with their left edge on their x, centred on the row's line.
+        itemBacks_[at]->setPivot(0, itemBacks_[at]->height() / 2);
         itemBacks_[at]->setPosition(rowBackX, rowY(slot));
         place(itemBacks_[at]);
     }
     for (int slot = 0; slot < maxRows; ++slot) {
         const auto at = static_cast<size_t>(slot);
         auto buy = std::make_shared<engine::Button>(kit_.texture(wins, "greenback"));
-        buy->setPivot(buy->width() / 2, buy->height() / 2);
+        buy->setPivot(0, pictureHeight(*buy) / 2);
         buy->setScaleY(buyStretch);
         buy->setScaleWhenDown(buyDown);
         buy->setPosition(buyX, rowY(slot));
@@ -179,7 +180,7 @@ void Shop::addCatalogueRow(int tab, int slot, const core::ShopItem& item) {
     Row entry;
     const float y = rowY(slot);
     entry.icon = kit_.image(wins, iconOf(item.itemName));
-    entry.icon->setPivot(0, entry.icon->height() / 2 - iconDrop);
+    entry.icon->setPivot(0, entry.icon->height() / 2 + iconDrop);
     entry.icon->setPosition(rowBackX + iconFromBack, y);
     place(entry.icon);
     entry.count = countLabel(item.itemAmount, entry.icon->x() + countX, y + countY);
@@ -192,7 +193,7 @@ void Shop::addCatalogueRow(int tab, int slot, const core::ShopItem& item) {
     const bool russian = kit_.language.language() == "ru_RU";
     entry.price = kit_.sprites.createLanguageSpriteCurrency(
         priceBox, russian ? item.buttonString + " #" : "# " + item.buttonString);
-    entry.price->setPosition(buyX + priceX - priceBox.w / 2.0f, y + priceY + priceBox.h / 2.0f);
+    entry.price->setPosition(buyX + priceX, y + priceY);
     place(entry.price);
     rows_[static_cast<size_t>(tab)].push_back(std::move(entry));
 }
@@ -307,7 +308,7 @@ int Shop::addButton(int tab, const std::string& itext, const std::string& text, 
     if (small->height() > 0) small->setScale(extraIconHeight / small->height());
     small->setPosition(rowBackX + labelX + extraIconX, y + labelY + extraIconY);
     entry.icon = kit_.image(wins, tab == core::ShopCatalogue::coinsTab ? "shopCoin" : itext);
-    entry.icon->setPivot(0, entry.icon->height() / 2 - iconDrop);
+    entry.icon->setPivot(0, entry.icon->height() / 2 + iconDrop);
     entry.icon->setPosition(rowBackX + iconFromBack, y);
     core::TextBox box = extraLabelBox;
     if (japanese) box.size = japaneseLabelSize;

@@ -1,8 +1,10 @@
 // STAND-IN SCENES. A window with the real application and screens, over a stand-in map page (a grid of
 // level buttons) and a stand-in level (buttons that end it as a win or a fail), so that every screen can be
 // opened and driven by real clicks before the map and the level scene are in the build. Not a test: run it
-// by hand, e.g. `screen-viewer --device developer --size 720x1280 viewer_friends=5`.
+// by hand, e.g. `VIEWER_FRIENDS=5 VIEWER_TOKEN=t screen-viewer --device developer --size 720x1280`: the
+// player then has five friends to invite and a server token that opens the shop.
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
@@ -162,9 +164,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     core::Factories factories = game::gameFactories();
-    const auto friends =
-        line.parameters.contains("viewer_friends") ? std::stoi(line.parameters.at("viewer_friends")) : 0;
-    const std::string token = line.parameters.contains("viewer_token") ? line.parameters.at("viewer_token") : "";
+    const char* friendsGiven = std::getenv("VIEWER_FRIENDS");
+    const char* tokenGiven = std::getenv("VIEWER_TOKEN");
+    const int friends = friendsGiven ? std::atoi(friendsGiven) : 0;
+    const std::string token = tokenGiven ? tokenGiven : "";
     factories.map = [friends, token](core::GameContext& context, int page) {
         auto& player = context.player;
         if (static_cast<int>(player.toInvite.size()) != friends) {
