@@ -16,3 +16,6 @@ foreach(entry fmt rapidxml nlohmann toml++ glm CLI stb/stb_image.h)
 endforeach()
 set(CMAKE_CXX_FLAGS_INIT "-isystem ${tobrello_web_headers} -DFMT_HEADER_ONLY -fexceptions")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
+
+# Folders that ask for a header-only package by find_package get these stand-ins of its target.
+set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/packages)
