@@ -232,6 +232,11 @@ mergeInto(LibraryManager.library, {
             }); });
             return;
         }
+        if (member === 'openWindow') {
+            // Only web addresses, in a window of their own that cannot reach back into the game's page.
+            if (values.length && /^https?:\/\/[^\s]+$/i.test(values[0])) window.open(values[0], '_blank', 'noopener');
+            return;
+        }
         if (member === 'trackPageview' || member === 'trackEvent') {
             // The page's analytics queue takes commands as arrays of texts.
             var queue = window['_gaq'];
