@@ -68,7 +68,7 @@ private:
     void errorFunction();
 
     platform::PhoneServices services_;
-    platform::Handle failures_;
+    platform::Handle failures_, activation_;
     std::unique_ptr<Facade> facebook_;
     std::mt19937 random_;
 };

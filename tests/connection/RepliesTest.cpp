@@ -188,8 +188,7 @@ TEST(Replies, LoginRetriesThreeTimesThenPlaysOffline) {
     harness::DeviceSetup web;
     web.kind = "web";
     Device page(folder / "replies-retry", server.address(), web);
-    page.boot();  // a page has no phone facade: the page logs in when it says so
-    page.online->login.soap_auth();
+    page.boot();  // no page is around the game: it logs in as the guest by itself
     ASSERT_TRUE(page.settle());
     EXPECT_EQ(auths, 3);
     EXPECT_EQ(page.player.serverToken, "");
