@@ -53,6 +53,9 @@ Online::~Online() {
 }
 
 void Online::start() {
+    // The queued results and the local progress of the last player.
+    results.offlineGames = results.storedQueue(ctx.player.fb_id);
+    results.loadLevelsInfo();
     if (ctx.mode.debug) {
         login.soap_auth();
         return;
