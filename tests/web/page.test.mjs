@@ -12,6 +12,10 @@ const budget = {whole: 15 * megabyte, beforeMap: 6 * megabyte};
 const optionPrefix = 'tobrello.options.';
 // The marker lines of the start-up with the launch parameter `console`; the message line comes with the first map.
 const marks = {created: '-create-', firstQueue: '-load-', mapShown: 'Loading data', loaded: '-loaded-'};
+// Where a 1280 × 720 page shows what the tests tap: level 1 on the first map page, the start screen's Play.
+const at = {levelOne: [185, 150], play: [460, 610]};
+// After the second queue the top bar slides in, and taps on the map wait for it.
+const mapSettles = 4000;
 
 let served;
 before(async () => {
@@ -235,6 +239,33 @@ describe('the page in play', () => {
         await setHidden(false);
         await page.waitForTimeout(300);
         assert.ok(await moved() > 0, 'the game goes on when its tab shows again');
+        assertClean(log);
+        await game.browser.close();
+    });
+
+    test('a tap on level 1 and on Play starts the level, and the host page\'s bridge hears of it', async () => {
+        const game = await openGame({
+            setUp: (page) => page.addInitScript(() => {
+                window._gaq = [];
+                window.hostCalls = [];
+                // The host page's bridge: every member it is asked for writes its call down.
+                window.tobrelloHost = new Proxy({}, {
+                    get: (target, name) => (...args) => window.hostCalls.push([String(name), ...args]),
+                });
+            }),
+        });
+        const {page, log} = game;
+        await page.waitForTimeout(mapSettles);
+        await page.mouse.click(...at.levelOne);
+        await page.waitForTimeout(1500);
+        await page.mouse.click(...at.play);
+        await page.waitForTimeout(1500);
+        const [calls, analytics] = await page.evaluate(() => [window.hostCalls, window._gaq]);
+        // A guest in a page is asked to log in to the social network when a level starts.
+        assert.ok(calls.some((call) => call[0] === 'doLogin'), JSON.stringify(calls));
+        assert.ok(analytics.some((command) => command[1] === '/level 1'), JSON.stringify(analytics));
+        assert.equal(await page.evaluate((key) => localStorage.getItem(key), `${optionPrefix}tobrello_lifes`), '4',
+                     'the level took a life');
         assertClean(log);
         await game.browser.close();
     });
