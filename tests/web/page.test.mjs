@@ -80,6 +80,20 @@ describe('the page on a desktop', () => {
         await page.waitForTimeout(500);
     });
 
+    test('the wheel zooms the map and leaves the page where it is', async () => {
+        const {page, log} = game;
+        await page.waitForTimeout(mapSettles);
+        const before = await screenshot(page);
+        await page.mouse.move(640, 360);
+        for (let notch = 0; notch < 3; notch++) await page.mouse.wheel(0, -100);
+        await page.waitForTimeout(1500);
+        assert.ok(difference(before, await screenshot(page)) > 5, 'the map zoomed');
+        assert.deepEqual(await page.evaluate(() => [window.scrollX, window.scrollY]), [0, 0]);
+        for (let notch = 0; notch < 3; notch++) await page.mouse.wheel(0, 100);
+        await page.waitForTimeout(1500);
+        assertClean(log);
+    });
+
     test('comes back after the WebGL context is lost', async () => {
         const {page, log} = game;
         const before = await screenshot(page);
@@ -162,12 +176,15 @@ describe('on a touch phone', () => {
         await finger('touchStart', [{x: 200, y: 600}]);
         for (let step = 1; step <= 5; step++) await finger('touchMove', [{x: 200, y: 600 - step * 60}]);
         await finger('touchEnd', []);
+        await page.waitForTimeout(1000);
+        const beforePinch = await screenshot(page);
         await finger('touchStart', [{x: 150, y: 400, id: 1}, {x: 250, y: 400, id: 2}]);
         for (let step = 1; step <= 5; step++) {
             await finger('touchMove', [{x: 150 - step * 20, y: 400, id: 1}, {x: 250 + step * 20, y: 400, id: 2}]);
         }
         await finger('touchEnd', []);
         await page.waitForTimeout(500);
+        assert.ok(difference(beforePinch, await screenshot(page)) > 5, 'the two fingers zoomed the map');
         const view = await page.evaluate(() => [window.scrollX, window.scrollY, window.visualViewport.scale]);
         assert.deepEqual(view, [0, 0, 1]);
         assert.ok(colours(await screenshot(page)) > 200);
