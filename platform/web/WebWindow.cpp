@@ -159,7 +159,7 @@ bool WebWindow::mouse(int type, const EmscriptenMouseEvent& event) {
         case EMSCRIPTEN_EVENT_MOUSEDOWN:
             if (event.button != 0 || mouseDown_) return EM_FALSE;
             mouseDown_ = true;
-            mouseId_ = freeTouchId();  // 0 unless a finger holds it
+            mouseId_ = touches_.freeId();  // 0 unless a finger holds it
             touch(mouseId_, TouchPhase::Began, x, y, true);
             return EM_TRUE;  // no text selection, no focus change
         case EMSCRIPTEN_EVENT_MOUSEUP:
@@ -197,7 +197,7 @@ bool WebWindow::touches(int type, const EmscriptenTouchEvent& event) {
         auto it = fingers_.find(point.identifier);
         if (type == EMSCRIPTEN_EVENT_TOUCHSTART) {
             if (it != fingers_.end()) continue;
-            const int id = freeTouchId();
+            const int id = touches_.freeId();
             fingers_[point.identifier] = id;
             touch(id, TouchPhase::Began, x, y, false);
             continue;
@@ -257,22 +257,13 @@ void WebWindow::restoreContext() {
     tell("context restored", [](WindowListener& l) { l.onContextRestored(); });
 }
 
-int WebWindow::freeTouchId() const {
-    int id = 0;
-    while (down_.count(id)) ++id;
-    return id;
-}
-
 void WebWindow::touch(int id, TouchPhase phase, float x, float y, bool mouse) {
-    TouchEvent event{.id = id, .phase = phase, .x = x, .y = y, .mouse = mouse};
-    if (phase == TouchPhase::Began || phase == TouchPhase::Moved) down_[id] = event;
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) down_.erase(id);
+    const TouchEvent event = touches_.note(id, phase, x, y, mouse);
     tell("touch", [&](WindowListener& l) { l.onTouch(event); });
 }
 
 void WebWindow::cancelTouches() {
-    auto down = std::exchange(down_, {});
-    for (auto& [id, event] : down) touch(id, TouchPhase::Cancelled, event.x, event.y, event.mouse);
+    for (const TouchEvent& event : touches_.cancelAll()) tell("touch", [&](WindowListener& l) { l.onTouch(event); });
     fingers_.clear();
     mouseDown_ = false;
     mouseId_ = 0;

@@ -8,6 +8,7 @@
 
 #include <emscripten/html5.h>
 
+#include "platform/TouchesDown.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -52,7 +53,6 @@ public:
 private:
     void touch(int id, TouchPhase phase, float x, float y, bool mouse);
     void cancelTouches();
-    int freeTouchId() const;
     template <typename Call>
     void tell(const char* what, Call call);
 
@@ -65,8 +65,8 @@ private:
     bool fullScreen_ = false, hidden_ = false, lost_ = false, mouseDown_ = false;
     Cursor cursor_ = Cursor::Arrow;
     int mouseId_ = 0;
-    std::map<long, int> fingers_;     // the page's touch identifier to our touch id
-    std::map<int, TouchEvent> down_;  // the last event of each touch that is down
+    std::map<long, int> fingers_;  // the page's touch identifier to our touch id
+    TouchesDown touches_;
 };
 
 }  // namespace platform
