@@ -1,7 +1,9 @@
-// A small static server for the web build: `node web/serve.mjs FOLDER [--port N] [--host H] [--game-server URL]`.
+// A small static server for the web build:
+//   node web/serve.mjs FOLDER [--port N] [--host H] [--game-server URL] [--settings FILE]
 // It serves the folder as any static host would and prints the page's address; requests for anything outside it
 // are refused. With a game server, its addresses (the SOAP entry, the time service, the level files and the
 // pictures) are passed on to it from the page's own origin, and the page's settings name that origin as its host.
+// A settings file's keys are added to every settings.toml that the folder serves, as --settings does for the game.
 import {createServer, request as forward} from 'node:http';
 import {createReadStream, promises as fs} from 'node:fs';
 import path from 'node:path';
@@ -22,6 +24,7 @@ const root = path.resolve(process.argv[2] || '.');
 const port = Number(option('--port', '8080'));
 const host = option('--host', '127.0.0.1');
 const gameServer = option('--game-server', '');
+const settingsFile = option('--settings', '');
 const passedOn = /^\/(index\.php|time\.php|levels\/|pictures\/)/;
 
 // Hands a request to the game server as it came, and its reply back.
@@ -58,9 +61,11 @@ const server = createServer(async (request, response) => {
             file = path.join(file, 'index.html');
             stat = await fs.stat(file);
         }
-        if (gameServer && path.basename(file) === 'settings.toml') {
+        if ((gameServer || settingsFile) && path.basename(file) === 'settings.toml') {
             const own = `http://${request.headers.host}/`;
-            const text = (await fs.readFile(file, 'utf8')) + `game_host = "${own}"\nlevel_host = "${own}"\n`;
+            let text = await fs.readFile(file, 'utf8');
+            if (gameServer) text += `game_host = "${own}"\nlevel_host = "${own}"\n`;
+            if (settingsFile) text += '\n' + await fs.readFile(settingsFile, 'utf8');
             response.writeHead(200, {'Content-Type': 'text/plain; charset=utf-8', 'Cache-Control': 'no-cache'});
             return response.end(text);
         }

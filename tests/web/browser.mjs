@@ -25,8 +25,11 @@ function findChromium() {
 
 // Serves the folder above the web build, so that the page lives under a sub-path as on many static hosts;
 // resolves to the page's address and a stop function.
-export function serve() {
-    const server = spawn(process.execPath, [path.join(root, 'web/serve.mjs'), path.dirname(webFolder), '--port', '0'],
+// `settings` names a settings file whose keys the page gets over its own.
+export function serve(settings = '') {
+    const extra = settings ? ['--settings', settings] : [];
+    const server = spawn(process.execPath,
+                         [path.join(root, 'web/serve.mjs'), path.dirname(webFolder), '--port', '0', ...extra],
                          {stdio: ['ignore', 'pipe', 'inherit']});
     return new Promise((resolve, reject) => {
         server.on('error', reject);

@@ -2,6 +2,9 @@
 // across a reload, survives a lost WebGL context, plays on a touch phone without the page moving, talks to its
 // host page with data only, and logs no error on the way.
 import assert from 'node:assert/strict';
+import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {tmpdir} from 'node:os';
+import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {downloaded, lineWith, openBrowser, serve, watch} from './browser.mjs';
@@ -24,12 +27,12 @@ before(async () => {
 after(() => served.stop());
 
 // A page of the game in a fresh browser, loaded until both asset queues are in.
-async function openGame({query = 'console', options = {}, setUp} = {}) {
+async function openGame({query = 'console', options = {}, setUp, from = served} = {}) {
     const browser = await openBrowser(options);
     const page = await browser.context.newPage();
     const log = watch(page);
     if (setUp) await setUp(page);
-    await page.goto(served.url + (query ? `?${query}` : ''));
+    await page.goto(from.url + (query ? `?${query}` : ''));
     await lineWith(log, marks.loaded, 90);
     return {browser, page, log};
 }
@@ -286,6 +289,32 @@ describe('the page in play', () => {
         assertClean(log);
         await game.browser.close();
     });
+
+    test('the page\'s settings file names the fan page, which the top bar\'s logo opens in a window of its own',
+         async () => {
+             const folder = mkdtempSync(path.join(tmpdir(), 'tobrello-settings-'));
+             const settings = path.join(folder, 'settings.toml');
+             writeFileSync(settings, 'fan_page = "https://fan.example/tobrello?from=game"\n');
+             const withSettings = await serve(settings);
+             const game = await openGame({
+                 from: withSettings,
+                 setUp: async (page) => {
+                     await page.addInitScript(() => { window._gaq = []; });
+                     await page.context().route('https://fan.example/**', (route) => route.fulfill({body: 'fans'}));
+                 },
+             });
+             const {page, log} = game;
+             await page.waitForTimeout(mapSettles);
+             const opened = page.context().waitForEvent('page', {timeout: 5000});
+             await page.mouse.click(640, 16);
+             assert.equal((await opened).url(), 'https://fan.example/tobrello?from=game');
+             const events = await page.evaluate(() => window._gaq.filter((command) => command[0] === '_trackEvent'));
+             assert.deepEqual(events, [['_trackEvent', 'Ad', 'Open', 'Title']]);
+             assertClean(log);
+             await game.browser.close();
+             withSettings.stop();
+             rmSync(folder, {recursive: true, force: true});
+         });
 
     test('a pasted position code reaches the map through the paste event', async () => {
         const game = await openGame();
