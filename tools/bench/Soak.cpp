@@ -144,12 +144,13 @@ struct Player {
 
 SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::string&)>& fault) {
     SoakReport report;
-    Player player(seed);
     QuietListener listener;
     while (report.moves < moves) {
         const uint32_t levelSeed = seed * 7919u + static_cast<uint32_t>(report.levels);
         const levels::LevelArray level = randomLevel(levelSeed);
         ++report.levels;
+        // Each level has its own player, so that a fault is found again from the level's seed alone.
+        Player player(levelSeed);
         Board b(listener);
         b.settings.allBottom = 900;
         b.startLevel(level, 2);
