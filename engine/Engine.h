@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Signal.h"
 #include "engine/animation/Clock.h"
 #include "engine/animation/Timers.h"
 #include "engine/assets/AssetLoader.h"
@@ -65,7 +66,7 @@ public:
     [[nodiscard]] platform::Handle onContext(std::function<void(bool restored)> handler);
     // Frames drawn and presented since start.
     int framesDrawn() const { return drawn_; }
-    // Seconds the last frame's update and drawing took (measured with the platform clock).
+    // Seconds the last frame's update and drawing took, in real time.
     double lastFrameCost() const { return cost_; }
 
     // Window listener.
@@ -94,8 +95,9 @@ private:
     double timeScale_ = 1, last_ = -1, cost_ = 0, statsSince_ = -1;
     int drawn_ = 0, statsFrames_ = 0;
     bool running_ = false, skipUnchanged_ = true;
-    struct Subscribers;
-    std::unique_ptr<Subscribers> subscribers_;
+    Signal<double> frame_;
+    Signal<bool> activate_, context_;
+    platform::Alive alive_ = platform::makeAlive();
 };
 
 }  // namespace engine

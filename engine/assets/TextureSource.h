@@ -14,6 +14,9 @@ namespace engine {
 class TextureSource {
 public:
     TextureSource(int pixelWidth, int pixelHeight, float scale = 1);
+    ~TextureSource();
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
 
     int pixelWidth() const { return w_; }
     int pixelHeight() const { return h_; }
@@ -38,6 +41,13 @@ public:
     // Nearest-pixel sampling instead of smooth (pixel art, the statistics font).
     bool smooth() const { return smooth_; }
     void setSmooth(bool s) { smooth_ = s; }
+
+    // GPU names of sources that died, with their context generation, for the renderer to delete.
+    struct Dead {
+        unsigned glName;
+        int generation;
+    };
+    static std::vector<Dead> takeDead();
 
 private:
     int w_, h_;

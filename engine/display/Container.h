@@ -46,7 +46,6 @@ public:
     const std::optional<Rect>& clipRect() const { return clip_; }
     void setClipRect(std::optional<Rect> rect);
 
-    Rect bounds(const DisplayObject* space) const override;
     Rect localBounds() const override;
     DisplayPtr hitTest(Point local) override;
     void dispose() override;
@@ -54,6 +53,7 @@ public:
 
 protected:
     void broadcast(EventType type) override;
+    Rect boundsIn(const Matrix& toSpace) const override;
 
 private:
     std::vector<DisplayPtr> children_;

@@ -24,8 +24,22 @@ class Filter;
 class Painter;
 
 // What tweens animate. Sprite3D adds the 3D ones; other objects ignore those.
-enum class Property { X, Y, PivotX, PivotY, ScaleX, ScaleY, Scale, Rotation, Alpha, Width, Height,
-                      RotationX, RotationY, Z };
+enum class Property {
+    X,
+    Y,
+    PivotX,
+    PivotY,
+    ScaleX,
+    ScaleY,
+    Scale,
+    Rotation,
+    Alpha,
+    Width,
+    Height,
+    RotationX,
+    RotationY,
+    Z
+};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:
@@ -66,6 +80,9 @@ public:
     void setTouchable(bool v);
     BlendMode blendMode() const { return blend_; }
     void setBlendMode(BlendMode mode);
+    // The pointer shows a hand over this object or anything below it (buttons, pieces).
+    bool useHandCursor() const { return handCursor_; }
+    void setUseHandCursor(bool on) { handCursor_ = on; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -93,9 +110,10 @@ public:
     Matrix matrixTo(const DisplayObject* space) const;
     Point localToGlobal(Point local) const;
     Point globalToLocal(Point global) const;
-    // Bounds in the space of `space` (null: the parent's, or its own when it has none).
-    virtual Rect bounds(const DisplayObject* space) const;
-    Rect bounds() const { return bounds(parentObject()); }
+    // Bounds in the space of `space` (null: the stage's, or the root's off stage).
+    Rect bounds(const DisplayObject* space) const;
+    // Bounds in the parent's space (its own transform applied even without a parent).
+    Rect bounds() const { return boundsIn(transformationMatrix()); }
     // The topmost visible, touchable object at `local` (this object's space), or null.
     virtual std::shared_ptr<DisplayObject> hitTest(Point local);
 
@@ -130,6 +148,12 @@ public:
 protected:
     // Sprite3D turns its children in depth; the painter asks before composing matrices.
     virtual bool is3D() const { return false; }
+    // Bounds after `toSpace`, the matrix from this object's space to the space asked for.
+    virtual Rect boundsIn(const Matrix& toSpace) const;
+    // Hit test of a point given in the parent's space.
+    virtual std::shared_ptr<DisplayObject> hitTestParent(Point inParent);
+    // Told of a change below, on the root of the tree (the stage marks itself).
+    virtual void noteChange() const {}
     friend class Container;
     friend class Painter;
     virtual void setParent(Container* parent);
@@ -145,7 +169,7 @@ private:
     void removeListener(int id);
 
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, touchable_ = true;
+    bool visible_ = true, touchable_ = true, handCursor_ = false;
     BlendMode blend_ = BlendMode::Auto;
     std::string name_;
     std::shared_ptr<Filter> filter_;

@@ -25,21 +25,32 @@ public:
 
     float property(Property p) const override;
     void setProperty(Property p, float value) override;
-    Rect bounds(const DisplayObject* space) const override;
-    DisplayPtr hitTest(Point local) override;
     void paint(Painter& painter) const override;
 
-    // Projects a point of this object's own plane into its parent's space; w is the depth divisor (1 flat).
+    // A point of the object's own plane as it shows in the parent's space; w shrinks it with depth (1 flat).
     struct Projected {
         float x, y, w;
     };
-    Projected project(Point local) const;
+    // The object's placement in depth, worked out once for many points.
+    class Projector {
+    public:
+        explicit Projector(const Sprite3D& sprite);
+        Projected operator()(Point local) const;
+
+    private:
+        friend class Sprite3D;
+        float m_[12];  // 3 × 4, rows
+        float eyeX_, eyeY_, focal_;
+    };
+    Projected project(Point local) const { return Projector(*this)(local); }
     // The point of the object's own plane that shows at `parent` (its parent's space); false when the ray
     // misses the plane (seen edge-on).
     bool unproject(Point parent, Point& local) const;
 
 protected:
     bool is3D() const override { return !flat(); }
+    Rect boundsIn(const Matrix& toSpace) const override;
+    DisplayPtr hitTestParent(Point inParent) override;
 
 private:
     float rotationX_ = 0, rotationY_ = 0, z_ = 0, focal_ = 1000;

@@ -24,7 +24,7 @@ public:
 
     // Set by every change below; the engine draws a frame only when it is set, then clears it.
     bool hasChanged() const { return changed_; }
-    void markChanged() { changed_ = true; }
+    void markChanged() const { changed_ = true; }
     void clearChanged() { changed_ = false; }
 
     TouchProcessor& touches() { return touches_; }
@@ -34,12 +34,15 @@ public:
     // Hit tests in stage coordinates; the stage itself answers when nothing else does.
     DisplayPtr hitTest(Point local) override;
 
+protected:
+    void noteChange() const override { changed_ = true; }
+
 private:
     void collectFrameListeners(const DisplayPtr& object);
 
     float width_, height_;
     uint32_t color_;
-    bool changed_ = true;
+    mutable bool changed_ = true;
     TouchProcessor touches_;
     std::vector<DisplayPtr> frameListeners_;
 };

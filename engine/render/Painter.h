@@ -5,22 +5,26 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Sprite3D.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
-class Sprite3D;
+namespace render {
+struct FilterOutput;
+}
 
 class Painter {
 public:
     struct Stats {
         int drawCalls = 0;  // commands that draw (a filter counts each of its passes)
         int quads = 0;
-        int culled = 0;     // quads left out because they lay off the viewport
+        int culled = 0;  // quads left out because they lay off the viewport
     };
 
     // Starts a frame of `width` × `height` stage units at `pixelRatio` device pixels each.
@@ -37,42 +41,52 @@ public:
               const std::array<uint32_t, 4>& rgb, float alpha);
     // The same with one colour, axis-aligned rectangle `r`, and texture coordinates `uv` (a rectangle).
     void rect(const Texture& texture, const Rect& r, const Rect& uv, uint32_t rgb, float alpha);
+    // Only what lies inside `local` (the current object's space) shows until popClip.
+    void pushClip(const Rect& local);
+    void popClip();
+    // The GPU context's generation: kept filter outputs of an older one are drawn again.
+    void setGeneration(int generation) { generation_ = generation; }
     // Opacity of the current object, all parents multiplied in.
     float alpha() const { return state().alpha; }
     // The current clip in device pixels: quads wholly outside it are culled.
     const Rect& viewport() const { return state().view; }
 
+    // The largest side of an offscreen picture, in device pixels.
+    static constexpr float maxTargetSide = 4096;
+
 private:
     struct State {
-        Matrix matrix;  // current space to device pixels (after the 3D projection when there is one)
-        const Sprite3D* sprite = nullptr;  // the 3D container being drawn through, if any
-        Matrix toSprite;                   // current space to the sprite's plane
-        Matrix afterSprite;                // the sprite's parent space to device pixels
+        Matrix matrix;                                 // current space to device pixels (when flat)
+        std::optional<Sprite3D::Projector> projector;  // the 3D container being drawn through, if any
+        Matrix toSprite;                               // current space to that container's plane
+        Matrix afterSprite;                            // the container's parent space to device pixels
         float alpha = 1;
         BlendMode blend = BlendMode::Normal;
         Rect view;
     };
+    struct Device {
+        float x, y, q;
+    };
     const State& state() const { return states_.back(); }
-    State& push(const DisplayObject& child);
+    void push(const DisplayObject& child);
     void paintFiltered(const DisplayObject& child);
     void paintMasked(const DisplayObject& child);
     void paintPlain(const DisplayObject& child);
+    Device toDevice(Point local) const;
+    // Device bounds of a rectangle of the current space, and of a child with its own placement.
+    Rect deviceRect(const Rect& local) const;
     Rect deviceBounds(const DisplayObject& child) const;
-    void addCommand(render::Command::Kind kind);
-    void flushBatch();
+    Matrix deviceMatrix(const DisplayObject& child) const;
+    render::Command& addCommand(render::Command::Kind kind);
     void emit(const render::Vertex (&v)[4], TextureSource* source);
 
     render::DrawList* list_ = nullptr;
     std::vector<State> states_;
+    std::vector<Rect> clipViews_;
     Stats stats_;
     float ratio_ = 1;
-    int maskLevel_ = 0;
+    int generation_ = 0;
     bool inMask_ = false;
-    // The open batch: quads since `batchFirst_` with this source and blend.
-    int batchFirst_ = 0;
-    TextureSource* batchSource_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Normal;
-    bool batchOpen_ = false;
 };
 
 }  // namespace engine

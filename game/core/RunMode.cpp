@@ -1,5 +1,6 @@
 #include "game/core/RunMode.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace core {
@@ -71,6 +72,20 @@ RunMode RunMode::derive(const platform::DeviceFacts& device, const Settings& set
     mode.marketType = mode.isIOS ? "apple_market" : mode.isAndroid ? "google_play" : "facebook";
     mode.debug = (contains(mode.url, "file:") || contains(mode.url, "app:")) && !mode.isMobile;
     return mode;
+}
+
+}  // namespace core
+
+namespace core {
+
+bool RunMode::opensDeveloperKeys(const Settings& settings, std::string_view serverId, std::string_view socialId) {
+    long long id = 0;
+    const auto [end, error] = std::from_chars(serverId.data(), serverId.data() + serverId.size(), id);
+    if (!serverId.empty() && error == std::errc() && end == serverId.data() + serverId.size() && id >= 0 &&
+        id < settings.integer("developer_server_id_threshold"))
+        return true;
+    const std::string& fixed = settings.text("developer_keys_social_id");
+    return !fixed.empty() && !socialId.empty() && socialId == fixed;
 }
 
 }  // namespace core

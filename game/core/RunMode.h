@@ -32,6 +32,9 @@ struct RunMode {
 
     static RunMode derive(const platform::DeviceFacts& device, const Settings& settings,
                           const LaunchParameters& parameters);
+    // Whether the player's record opens the developer keys: a server id below the threshold, or the one
+    // social id of the settings. An empty setting matches nobody, a guest least of all.
+    static bool opensDeveloperKeys(const Settings& settings, std::string_view serverId, std::string_view socialId);
     // Phones get landscape above a 6-inch diagonal; exactly 6 is portrait.
     bool phoneLandscape() const { return isMobile && screenDiagonalInches > 6; }
 };

@@ -19,6 +19,17 @@ public:
     // Whether a map page: the fade leaves some of its effects running.
     virtual bool isMap() const { return false; }
     virtual bool isLevel() const { return false; }
+    // A map page's number (1 to 7); 0 for other scenes.
+    virtual int mapPage() const { return 0; }
+
+    // A modal window dims the scene: a map stops its glides and page moves.
+    virtual void onFade() {}
+    // A map moves its avatar, and its page, to the highest open level.
+    virtual void checkLevel() {}
+    // The shop was asked for while the scene is shown (a map counts the times).
+    virtual void onShopAsked() {}
+    // The shop lies over the scene: a level's timer stands still meanwhile.
+    virtual void setWaitShop(bool /*waiting*/) {}
 
     // The scene's own copy of the sound switch; the top bar's switch sets it on the current scene.
     bool enableSound = true;

@@ -8,6 +8,9 @@
 
 namespace core {
 
+// The dimming of a modal window: the platform's default, or the darker one that popups pass.
+enum class FadeLook { Default, Dark };
+
 class Shell {
 public:
     virtual ~Shell() = default;
@@ -30,8 +33,11 @@ public:
     virtual void hideError(double delay = 1.7) = 0;
     virtual void showNoLives() = 0;
     virtual void showGamesBanner(const std::string& text = "") = 0;
+    // Plays a replay code, or starts a level from a position code (refused with a message and the map).
+    virtual void startReplay(const std::string& code) = 0;
+    virtual void startPosition(const std::string& code) = 0;
     // Modal dimming of the current scene; fades do not nest, one unfade releases.
-    virtual void fade() = 0;
+    virtual void fade(FadeLook look = FadeLook::Default) = 0;
     virtual void unfade() = 0;
     // Analytics of a page; nothing elsewhere.
     virtual void trackPageview(const std::string& page) = 0;

@@ -1,5 +1,6 @@
 #include "game/levels/LevelCheck.h"
 
+#include <map>
 #include <set>
 
 #include <fmt/format.h>
@@ -54,6 +55,42 @@ std::string rangeProblem(LevelBlockTag tag, const BlockEntry& e) {
     return {};
 }
 
+constexpr int dx[4] = {1, 0, -1, 0};
+constexpr int dy[4] = {0, 1, 0, -1};
+
+// The direction a piece leaves a belt cell in: straight 0 to 3, right-hand bends 4 to 7, left-hand 8 to 11.
+int beltStep(int code) {
+    return code < 4 ? code : code < 8 ? code - 4 : (code - 7) % 4;
+}
+
+// One belt step must turn the pieces round closed loops: every belt cell leads to a belt cell (through the
+// portal whose entry lies on it), and no two lead to the same one. Anything else loses or piles up pieces.
+std::string beltProblem(const LevelBody& body) {
+    using Cell = std::pair<int, int>;
+    std::map<Cell, int> belts;
+    std::map<Cell, Cell> portalExits;
+    for (const LevelBlock& block : body.blocks) {
+        for (const BlockEntry& e : block.entries) {
+            if (block.tag == LevelBlockTag::Conveyer &&
+                !belts.emplace(Cell{e.values[1], e.values[2]}, e.values[0]).second)
+                return fmt::format("belt given twice at row {}, column {}", e.values[1], e.values[2]);
+            if (block.tag == LevelBlockTag::Portal)
+                portalExits[{e.values[0], e.values[1]}] = {e.values[3], e.values[4]};
+        }
+    }
+    std::set<Cell> reached;
+    for (const auto& [from, code] : belts) {
+        const auto portal = portalExits.find(from);
+        const int step = beltStep(code);
+        const Cell to =
+            portal != portalExits.end() ? portal->second : Cell{from.first + dy[step], from.second + dx[step]};
+        if (!belts.contains(to))
+            return fmt::format("belt at row {}, column {} leads off the belts", from.first, from.second);
+        if (!reached.insert(to).second) return fmt::format("two belts lead to row {}, column {}", to.first, to.second);
+    }
+    return {};
+}
+
 std::string blockProblems(const LevelBody& body) {
     std::set<std::pair<int, int>> sauced;
     for (int r = 0; r < body.height; ++r) {
@@ -96,7 +133,33 @@ std::string checkLevel(const LevelArray& level) {
         anyCell = anyCell || body.cells[i] != cell::Gap;
     }
     if (!anyCell) return "the board has no cell";
-    return blockProblems(body);
+    if (auto problem = blockProblems(body); !problem.empty()) return problem;
+    return beltProblem(body);
+}
+
+}  // namespace levels
+
+namespace levels {
+
+namespace {
+// Where each header value of a level array stands in a position: type, version, colours, seed, moves, the
+// six goal values, the three star scores, width and height.
+constexpr int positionHeader[HeaderLength] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
+constexpr size_t positionBody = 21;
+}  // namespace
+
+LevelArray positionLevel(const std::vector<int>& position) {
+    if (position.size() < positionBody) return {};
+    LevelArray level;
+    for (int at : positionHeader) level.push_back(position[at]);
+    level.insert(level.end(), position.begin() + positionBody, position.end());
+    return level;
+}
+
+std::string checkPosition(const std::vector<int>& position) {
+    if (position.size() < positionBody)
+        return fmt::format("position has {} values, fewer than its header", position.size());
+    return checkLevel(positionLevel(position));
 }
 
 }  // namespace levels

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/levels/LevelArray.h"
 
@@ -11,5 +12,11 @@ namespace levels {
 // (1 to 9 each way), the colours (3 to 6), the cell codes, that every block entry names a real cell
 // and is whole, that sauce is given once per cell, and that the array has room for what it says.
 std::string checkLevel(const LevelArray& level);
+
+// A board position (21 header values, then a level body) as the level array it describes: its header
+// fields in level order, then the body. Empty when it is too short for its header.
+LevelArray positionLevel(const std::vector<int>& position);
+// Empty when the position can be played: a header, and a body that passes checkLevel.
+std::string checkPosition(const std::vector<int>& position);
 
 }  // namespace levels

@@ -50,13 +50,18 @@ EOF
 ls "$out/svg" | sed "s/\.svg$//" | grep -E "$pattern" |
     xargs -P3 -I{} rsvg-convert -z 2 "$out/svg/{}.svg" -o "$out/png/{}.png"
 
-# One sheet per atlas, labelled by name.
-for atlas in items wins loose; do
+# One sheet per atlas at the logical size, labelled by name.
+mkdir -p "$out/logical"
+for atlas in items wins menu valentine invite loose; do
     names=$(awk -F'\t' -v a="$atlas" 'NR > 1 && index($1, a) { print $2 }' "$here/pictures.tsv")
     files=""
-    for n in $names; do [ -f "$out/png/$n.png" ] && files="$files $out/png/$n.png"; done
+    for n in $names; do
+        [ -f "$out/png/$n.png" ] || continue
+        convert "$out/png/$n.png" -resize 50% "$out/logical/$n.png"
+        files="$files $out/logical/$n.png"
+    done
     [ -n "$files" ] || continue
-    montage -label '%t' -pointsize 14 -background '#8fb6c6' -geometry '220x220>+6+6' -tile 8x \
+    montage -label '%t' -pointsize 12 -background '#8fb6c6' -geometry '+6+6' -tile 8x \
         $files "$out/sheet-$atlas.png"
 done
 

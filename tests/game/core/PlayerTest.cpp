@@ -1,8 +1,10 @@
-// The player's stored progress and the signals the screens listen to.
+// The player's stored progress, the signals the screens listen to, leaderboards and the developer keys.
 #include <gtest/gtest.h>
 
 #include "game/core/LevelProgress.h"
 #include "game/core/Player.h"
+#include "game/core/Ratings.h"
+#include "game/core/RunMode.h"
 #include "game/core/ShopCatalogue.h"
 
 using namespace core;
@@ -69,4 +71,29 @@ TEST(ShopCatalogue, Defaults) {
     EXPECT_EQ(swap->buttonString, "2");
     EXPECT_TRUE(shop.tab(ShopCatalogue::coinsTab).empty());
     EXPECT_TRUE(shop.tab(9).empty());
+}
+
+TEST(Ratings, SamplesStayOnLevelOneOnly) {
+    Ratings ratings = Ratings::withSamples(Settings::defaults());
+    ASSERT_TRUE(ratings.find(1) && ratings.find(2) && ratings.find(3));
+    EXPECT_EQ(ratings.find(1)->size(), 4u);
+    EXPECT_EQ(ratings.find(2)->front().score, 22255);
+    EXPECT_EQ(ratings.find(3)->back().id, "sample-11");
+    EXPECT_FALSE(ratings.find(4));
+    ratings.store(1, {{"x", "", 5}});
+    ratings.store(2, {{"x", "", 5}});
+    EXPECT_EQ(ratings.find(1)->size(), 4u);
+    EXPECT_EQ(ratings.find(2)->size(), 1u);
+}
+
+TEST(RunMode, DeveloperKeysNeedAMatchThatIsReallyThere) {
+    Settings settings = Settings::defaults();
+    EXPECT_TRUE(RunMode::opensDeveloperKeys(settings, "999", ""));
+    EXPECT_FALSE(RunMode::opensDeveloperKeys(settings, "1000", ""));
+    EXPECT_FALSE(RunMode::opensDeveloperKeys(settings, "", ""));  // a guest with an empty setting
+    EXPECT_FALSE(RunMode::opensDeveloperKeys(settings, "-5", ""));
+    EXPECT_FALSE(RunMode::opensDeveloperKeys(settings, "12abc", ""));
+    ASSERT_EQ(settings.set("developer_keys_social_id", "42"), "");
+    EXPECT_TRUE(RunMode::opensDeveloperKeys(settings, "5000", "42"));
+    EXPECT_FALSE(RunMode::opensDeveloperKeys(settings, "5000", "43"));
 }

@@ -169,3 +169,46 @@ TEST(LevelCheck, NamesWhatIsWrong) {
         }
     }
 }
+
+TEST(LevelCheck, BeltsMustTurnInClosedLoops) {
+    // A ring round a 2 x 2 square at the top left: right, down, left, up, with its corners.
+    const std::vector<int> ring = {7, 4, 4, 0, 0, 5, 0, 1, 6, 1, 1, 7, 1, 0};
+    // The same with a straight belt at row 0, column 1 that leaves the ring.
+    const std::vector<int> leaking = {7, 4, 4, 0, 0, 0, 0, 1, 6, 1, 1, 7, 1, 0};
+    // Two belts feed row 0, column 1.
+    const std::vector<int> merging = {7, 4, 4, 0, 0, 5, 0, 1, 3, 1, 1, 7, 1, 0};
+    // Two belts that run into portals leading to each other.
+    const std::vector<int> throughPortal = {7, 2, 0, 0, 0, 0, 0, 4, 6, 2, 0, 0, 0, 0, 4, 2, 0, 4, 0, 0, 0, 2};
+    const std::vector<int> twice = {7, 2, 0, 0, 0, 0, 0, 0};
+    struct Case {
+        std::vector<int> blocks;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {ring, ""}, {leaking, "leads off"}, {merging, "two belts"}, {throughPortal, ""}, {twice, "twice"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = checkLevel(withBlocks(c.blocks));
+        if (*c.problem == 0) {
+            EXPECT_EQ(problem, "");
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << problem;
+        }
+    }
+}
+
+TEST(LevelCheck, PositionsAreCheckedAsTheLevelTheyHold) {
+    // Engine 18, level 3, then the state, a 3 x 2 board of the small sauce level's cells and its blocks.
+    std::vector<int> position = {18, 3, 4, 1, 4, 77, 12, 900, 19, 2, 0, 0, 0, 0, 1000, 2000, 3000, 3, 2, 5, 1};
+    position.insert(position.end(), smallSauceLevel.begin() + 16, smallSauceLevel.end());
+    const LevelArray level = positionLevel(position);
+    EXPECT_EQ(readHeader(level).typesCounter, 4);
+    EXPECT_EQ(readHeader(level).movesCounter, 12);
+    EXPECT_EQ(readBody(level).cells, readBody(smallSauceLevel).cells);
+    EXPECT_EQ(checkPosition(position), "");
+
+    std::vector<int> sevenColours = position;
+    sevenColours[4] = 7;
+    EXPECT_NE(checkPosition(sevenColours).find("colours"), std::string::npos);
+    EXPECT_NE(checkPosition({18, 3, 4}).find("header"), std::string::npos);
+}
