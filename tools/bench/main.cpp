@@ -5,21 +5,22 @@
 #include <string>
 
 #include "tools/bench/Soak.h"
+#include "tools/bench/Viewer.h"
 
 namespace {
 
 void usage() {
-    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S]");
+    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED [--frames N]]");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    long soakMoves = 0, benchMoves = 3000;
+    long soakMoves = 0, benchMoves = 3000, showSeed = 0, showFrames = 0;
     uint32_t seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--soak" || arg == "--seed") && i + 1 < argc) {
+        if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
             const long value = std::strtol(argv[++i], nullptr, 10);
             if (value <= 0) {
                 std::fprintf(stderr, "%s needs a whole number above 0, not %s\n", arg.c_str(), argv[i]);
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
             }
             if (arg == "--soak")
                 soakMoves = value;
+            else if (arg == "--show")
+                showSeed = value;
+            else if (arg == "--frames")
+                showFrames = value;
             else
                 seed = static_cast<uint32_t>(value);
         } else {
@@ -34,6 +39,7 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
+    if (showSeed > 0) return bench::showBoard(static_cast<uint32_t>(showSeed), static_cast<int>(showFrames));
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
     long shown = 0;
