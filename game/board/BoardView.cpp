@@ -119,7 +119,10 @@ void BoardView::syncCards(const Board& b) {
     for (const CardPtr& card : b.display) {
         if (!card->onDisplay || !card->visible) continue;
         // Blockers lie under the pieces, so that falling pieces pass in front of them.
-        engine::Container& into = card->type >= CardType::Placeholder ? *blockers_ : *pieces_;
+        // Cutters in flight go over every piece.
+        engine::Container& into = card->type >= CardType::Placeholder ? *blockers_
+                                  : card->saved && card->type < 0     ? *overlays_
+                                                                      : *pieces_;
         if (card->cageBack) {
             Picture& back = picture(card->cageBack.get(), card->cageBack->texture, *blockers_);
             place(back, card->cageBack->x, card->cageBack->y, card->cageBack->scaleX, card->cageBack->scaleY, 0, 1);

@@ -78,7 +78,8 @@ int showBoard(uint32_t seed, int frames) {
     engine::Engine engine(*window, 0x1d3b4a);
     engine.start();
     std::unique_ptr<Show> show;
-    int shown = 0;
+    int shown = 0, mostCalls = 0;
+    double cost = 0;
     engine.assets().enqueue("items.xml");
     engine.assets().load({}, [&](const std::vector<std::string>& errors) {
         for (const std::string& e : errors) std::fprintf(stderr, "tobrello-bench: %s\n", e.c_str());
@@ -87,10 +88,15 @@ int showBoard(uint32_t seed, int frames) {
     platform::Handle frameHandler = engine.onFrame([&](double seconds) {
         if (!show) return;
         show->frame(seconds);
+        cost += engine.lastFrameCost();
+        mostCalls = std::max(mostCalls, engine.renderer().glDrawCalls());
         if (frames > 0 && ++shown >= frames) window->quit(0);
     });
     const int code = window->run();
     show.reset();
+    if (shown > 0)
+        std::printf("board on screen: %d frames, %.2f ms a frame on average, at most %d draw calls a frame\n", shown,
+                    cost / shown * 1000, mostCalls);
     return code;
 }
 
