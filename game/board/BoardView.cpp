@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/display/ColorMatrixFilter.h"
 #include "game/board/Board.h"
 #include "game/board/CardType.h"
 
@@ -11,6 +12,11 @@ namespace board {
 namespace {
 
 constexpr double Pi = std::numbers::pi;
+// The hover tints of a booster's target: the destroy booster burns, the swap booster greens.
+const engine::ColorMatrixFilter::Matrix burned{1, 0.9f, 0.9f, 0, -100, 0, 1, 0, 0, -100,
+                                               0, 0,    1,    0, -100, 0, 0, 0, 1, 0};
+const engine::ColorMatrixFilter::Matrix green{1, 0, 0, 0, 0, 1, 2, 1, 0, 200, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
+
 constexpr double BoxScale = 0.6, SousScale = 0.62, BeltScale = 0.697, PortalScale = 0.72;
 
 std::shared_ptr<engine::Container> layer(const std::shared_ptr<engine::Container>& parent) {
@@ -60,7 +66,7 @@ void BoardView::build(const Board& b) {
         image->setRotation(static_cast<float>((belt->direction % 4) * Pi / 2 - (mirrored ? Pi / 2 : 0)));
         image->setPosition(static_cast<float>(belt->tx * Size), static_cast<float>(belt->ty * Size));
         cells_->addChild(image);
-        pictures_[belt.get()] = Picture{image, belt->straight() ? "travo1" : "travo3", true};
+        pictures_[belt.get()] = Picture{image, belt->straight() ? "travo1" : "travo3", Tint::None, true};
     }
     for (int r = 0; r < b.level.height; ++r)
         for (int c = 0; c < b.level.width; ++c)
@@ -130,6 +136,12 @@ void BoardView::syncCards(const Board& b) {
         Picture& p = picture(card.get(), card->texture, into);
         place(p, card->x, card->y, card->scaleX, card->scaleY, card->angle, card->alpha, 0.5, 0.5, card->pivotDX,
               card->pivotDY);
+        if (card->tint != p.tint) {
+            p.tint = card->tint;
+            p.image->setFilter(card->tint == Tint::None ? nullptr
+                                                        : std::make_shared<engine::ColorMatrixFilter>(
+                                                              card->tint == Tint::Destroy ? burned : green));
+        }
         if (card->cageFront) {
             Picture& front = picture(card->cageFront.get(), card->cageFront->texture, *overlays_);
             place(front, card->cageFront->x, card->cageFront->y, card->cageFront->scaleX, card->cageFront->scaleY, 0,

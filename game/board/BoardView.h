@@ -13,6 +13,7 @@
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
 #include "game/board/BoardEffects.h"
+#include "game/board/Card.h"
 
 namespace board {
 
@@ -38,6 +39,7 @@ private:
     struct Picture {
         engine::ImagePtr image;
         std::string texture;
+        Tint tint = Tint::None;
         bool seen = false;
     };
     // The picture of a board object, made on first use and kept while the object is drawn.

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "game/board/Board.h"
 #include "game/board/BoardView.h"
+#include "game/board/CardType.h"
 #include "game/board/CardUtil.h"
 #include "platform/native/Paths.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -47,6 +48,24 @@ struct Show {
         }
         if (!idle || ++rest < 40) return;
         rest = 0;
+        // Every fifth move the destroy booster: its target glows under the pointer for a while, then goes.
+        if (++moves % 5 == 0) {
+            const board::CardPtr target = b->items.at(static_cast<int>(rng() % static_cast<uint32_t>(b->level.height)),
+                                                      static_cast<int>(rng() % static_cast<uint32_t>(b->level.width)));
+            if (target->type > 0 && target->type < board::CardType::Placeholder) {
+                b->swap.armBooster(true);
+                b->swap.onTouch(target, board::Touch{board::TouchPhase::Hover, target->x, target->y});
+                pending = target;
+                rest = -30;
+                return;
+            }
+        }
+        if (pending) {
+            b->swap.onTouch(pending, board::Touch{board::TouchPhase::Began, pending->x, pending->y});
+            b->swap.onTouch(pending, board::Touch{board::TouchPhase::Ended, pending->x, pending->y});
+            pending = nullptr;
+            return;
+        }
         const auto moves = board::CardUtil::cardSearchMoves(b->items, b->level.width, b->level.height);
         if (moves.empty()) return;
         const auto& m = moves[rng() % moves.size()];
@@ -60,7 +79,8 @@ struct Show {
     std::unique_ptr<board::BoardView> view;
     std::unique_ptr<board::Board> b;
     std::mt19937 rng;
-    int rest = 0;
+    int rest = 0, moves = 0;
+    board::CardPtr pending;
 };
 
 }  // namespace
