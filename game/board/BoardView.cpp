@@ -153,6 +153,7 @@ void BoardView::syncCards(const Board& b) {
             const double dx = plus->timeBomb ? 6 : -5, dy = plus->timeBomb ? -67 : -2;
             place(mark, card->x + dx * plus->scale, card->y + dy * plus->scale, plus->scale, plus->scale, 0,
                   card->alpha, 0.5, 0.5, 0, plus->pivotDY);
+            if (plus->timeBomb && plus->counter >= 0) syncCounter(*plus, card->x, card->y);
         }
         if (card->copy && card->copy->onDisplay) {
             Picture& copy = picture(card->copy.get(), card->copy->texture, *pieces_);
@@ -197,7 +198,32 @@ void BoardView::syncFragments(const Board& b) {
     }
 }
 
+void BoardView::syncCounter(const Overlay& plus, double x, double y) {
+    if (!counterFont_) return;
+    Counter& c = counters_[&plus];
+    if (!c.text || c.shown != plus.counter) {
+        if (c.text) c.text->removeFromParent();
+        c.text = std::make_shared<engine::TextField>(60.f, 40.f, std::to_string(plus.counter), counterFont_, 40.f);
+        c.text->setPivot(30, 17);
+        c.text->setTouchable(false);
+        c.shown = plus.counter;
+    }
+    if (c.text->parent() != overlays_.get()) overlays_->addChild(c.text);
+    c.text->setPosition(static_cast<float>(x), static_cast<float>(y));
+    c.text->setScale(static_cast<float>(plus.counterScale * plus.scale));
+    c.seen = true;
+}
+
 void BoardView::dropUnseen() {
+    for (auto it = counters_.begin(); it != counters_.end();) {
+        if (!it->second.seen) {
+            it->second.text->removeFromParent();
+            it = counters_.erase(it);
+        } else {
+            it->second.seen = false;
+            ++it;
+        }
+    }
     for (auto it = pictures_.begin(); it != pictures_.end();) {
         if (!it->second.seen) {
             it->second.image->removeFromParent();

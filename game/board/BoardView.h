@@ -12,6 +12,7 @@
 #include "engine/display/Clip.h"
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
+#include "engine/display/TextField.h"
 #include "game/board/BoardEffects.h"
 #include "game/board/Card.h"
 
@@ -28,6 +29,8 @@ public:
     const std::shared_ptr<engine::Container>& root() const { return root_; }
     // Draws the cells, sauce, belts and portals of a board just built.
     void build(const Board& board);
+    // The font of the time bombs' counters (none: the counters are not drawn).
+    void setCounterFont(engine::text::FontPtr font) { counterFont_ = std::move(font); }
     // Brings every picture in line with the board; once a frame, after the board's frame.
     void sync(const Board& board);
 
@@ -50,6 +53,7 @@ private:
     void syncCards(const Board& board);
     void syncFeatures(const Board& board);
     void syncFragments(const Board& board);
+    void syncCounter(const Overlay& plus, double x, double y);
     void dropUnseen();
 
     engine::AtlasPtr items_;
@@ -58,6 +62,13 @@ private:
     std::unordered_map<const void*, Picture> pictures_;
     std::unordered_map<const void*, std::shared_ptr<engine::Clip>> portals_;
     std::vector<std::shared_ptr<engine::Clip>> playing_;
+    struct Counter {
+        std::shared_ptr<engine::TextField> text;
+        int shown = -1;
+        bool seen = false;
+    };
+    std::unordered_map<const Overlay*, Counter> counters_;
+    engine::text::FontPtr counterFont_;
 };
 
 }  // namespace board

@@ -23,6 +23,7 @@ constexpr float Margin = 60;
 struct Show {
     Show(engine::Engine& e, uint32_t seed) : engine(e), rng(seed) {
         view = std::make_unique<board::BoardView>(engine.assets().atlas("items"), engine.clock());
+        view->setCounterFont(engine.assets().font("goldcurrency"));
         b = std::make_unique<board::Board>(listener, view.get());
         b->startLevel(randomLevel(seed), 2);
         view->build(*b);
@@ -101,6 +102,7 @@ int showBoard(uint32_t seed, int frames) {
     int shown = 0, mostCalls = 0;
     double cost = 0;
     engine.assets().enqueue("items.xml");
+    engine.assets().enqueue("goldcurrency.fnt");
     engine.assets().load({}, [&](const std::vector<std::string>& errors) {
         for (const std::string& e : errors) std::fprintf(stderr, "tobrello-bench: %s\n", e.c_str());
         show = std::make_unique<Show>(engine, seed);
