@@ -214,25 +214,27 @@ void BoardView::syncCounter(const Overlay& plus, double x, double y) {
     c.seen = true;
 }
 
+namespace {
+
+// Takes off the display what was not drawn this frame, and readies the rest for the next.
+template <typename Map, typename Get>
+void dropUnseenOf(Map& map, Get display) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (!it->second.seen) {
+            display(it->second)->removeFromParent();
+            it = map.erase(it);
+        } else {
+            it->second.seen = false;
+            ++it;
+        }
+    }
+}
+
+}  // namespace
+
 void BoardView::dropUnseen() {
-    for (auto it = counters_.begin(); it != counters_.end();) {
-        if (!it->second.seen) {
-            it->second.text->removeFromParent();
-            it = counters_.erase(it);
-        } else {
-            it->second.seen = false;
-            ++it;
-        }
-    }
-    for (auto it = pictures_.begin(); it != pictures_.end();) {
-        if (!it->second.seen) {
-            it->second.image->removeFromParent();
-            it = pictures_.erase(it);
-        } else {
-            it->second.seen = false;
-            ++it;
-        }
-    }
+    dropUnseenOf(counters_, [](const Counter& c) { return c.text; });
+    dropUnseenOf(pictures_, [](const Picture& p) { return p.image; });
 }
 
 void BoardView::sync(const Board& b) {
