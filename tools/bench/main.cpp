@@ -43,13 +43,18 @@ int main(int argc, char** argv) {
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
     long shown = 0;
-    const bench::SoakReport report = bench::soak(seed, moves, [&](const std::string& fault) {
-        if (shown++ < 50) std::printf("fault: %s\n", fault.c_str());
-    });
+    // The plain benchmark times the simulation alone; the soak also replays and compares its plays.
+    const bench::SoakReport report = bench::soak(
+        seed, moves,
+        [&](const std::string& fault) {
+            if (shown++ < 50) std::printf("fault: %s\n", fault.c_str());
+        },
+        soakMoves > 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "board simulation: %ld moves on %ld levels, %ld frames in %.2f s: %.0f frames a second (%.0f × real time)\n",
         report.moves, report.levels, report.frames, seconds, report.frames / seconds, report.frames / seconds / 60);
-    std::printf("longest move: %ld frames; faults: %d\n", report.longestMoveFrames, report.faults);
+    std::printf("longest move: %ld frames; plays replayed and compared: %ld; faults: %d\n", report.longestMoveFrames,
+                report.replayed, report.faults);
     return report.faults == 0 ? 0 : 1;
 }
