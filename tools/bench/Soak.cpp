@@ -204,8 +204,8 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
             ++report.faults;
             fault(out.str());
         };
-        bool steered = false;  // the soak changed the board itself: a replay cannot follow
-        bool faulted = false;
+        bool steered = false;                   // the soak changed the board itself: a replay cannot follow
+        bool faulted = false, settled = false;  // settled: the play stopped on a board at rest
         for (int played = 0; played <= MovesPerLevel && report.moves < moves; ++played) {
             int frames = 0;
             while (!idle(b) && !b.waitExit && !b.waitChance && frames < MaxFramesPerMove) {
@@ -220,7 +220,10 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
                 faulted = true;
                 break;
             }
-            if (b.waitExit) break;
+            if (b.waitExit) {
+                settled = true;
+                break;
+            }
             if (b.waitChance) {  // take the continue offer: five more moves
                 steered = true;
                 b.level.movesCounter += 5;
@@ -234,14 +237,17 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
                 faulted = true;
                 break;
             }
-            if (played == MovesPerLevel) break;
+            if (played == MovesPerLevel) {
+                settled = true;
+                break;
+            }
             if (b.level.timed()) {
                 steered = true;
                 b.level.movesCounter = std::max(0, b.level.movesCounter - 2);
             }
             if (player.act(b)) ++report.moves;
         }
-        if (replays && !steered && !faulted) {
+        if (replays && settled && !steered && !faulted) {
             ++report.replayed;
             if (const std::string wrong = replayDiffers(level, b); !wrong.empty()) where(wrong);
         }
