@@ -34,6 +34,34 @@ public:
     virtual void onGoodSwap() = 0;
     // Plays a board sound by its asset name; throttling is the board's, the scene's sound switch is the scene's.
     virtual void playSound(const std::string& name) = 0;
+
+    // No move is left: the board says so on the message bar and shuffles two seconds later.
+    virtual void onShuffleAnnounced() {}
+    // Three moves left on one of the levels that offer the destroy booster then.
+    virtual void onBoosterBanner() {}
+    // A booster's target was chosen: the scene retracts its pointer (the effect follows 0.4 s later).
+    virtual void onBoosterTargetChosen() {}
+    // The holiday hearts collected so far.
+    virtual void onPrizeChanged(int /*prizes*/) {}
+    // A replay ran out of moves or stopped fitting the board: the player has the board now.
+    virtual void onReplayEnded() {}
+};
+
+// A listener that ignores everything: for tests, the bot and the benchmark.
+class QuietListener : public BoardListener {
+public:
+    void onScoreChanged(int) override {}
+    void onFloat(double, double, int, int) override {}
+    void onGoalsChanged() override {}
+    void onMovesChanged(bool) override {}
+    void onExtraMoves(int) override {}
+    void onTeaPhase() override {}
+    void onMoveSettled() override {}
+    void onLevelOver(bool) override {}
+    void onOutOfMoves() override {}
+    void onMoveRecorded(const std::string&) override {}
+    void onGoodSwap() override {}
+    void playSound(const std::string&) override {}
 };
 
 }  // namespace board

@@ -1,0 +1,290 @@
+#include "game/board/Board.h"
+
+#include <cmath>
+
+#include "game/board/CardType.h"
+#include "game/board/CardUtil.h"
+#include "game/levels/LevelArray.h"
+#include "game/levels/LevelHeader.h"
+
+namespace board {
+
+Board::Board(BoardListener& boardListener, BoardEffects* boardEffects)
+    : listener(boardListener),
+      effects(boardEffects ? *boardEffects : noEffects_),
+      pieces(*this),
+      goals(*this),
+      builder(*this),
+      snapshots(*this),
+      matches(*this),
+      obstacles(*this),
+      cutters(*this),
+      blasts(*this),
+      gravity(*this),
+      settle(*this),
+      shuffle(*this),
+      swap(*this) {}
+
+Board::~Board() {
+    timeline.clear();
+}
+
+CardPtr Board::at(int row, int column) const {
+    return items.contains(row, column) ? items.at(row, column) : nullptr;
+}
+
+void Board::show(const CardPtr& card) {
+    if (!card || card->onDisplay) return;
+    card->onDisplay = true;
+    display.push_back(card);
+}
+
+void Board::float_(double x, double y, int points, int colourKind) {
+    if (points <= 0) return;
+    listener.onFloat(x, y, points, colourKind % (level.typesCounter + 1));
+}
+
+void Board::sound(const std::string& name, double* last, double interval) {
+    if (!settings.sound) return;
+    if (last) {
+        if (currentTime - *last <= interval) return;
+        *last = currentTime;
+    }
+    listener.playSound(name);
+}
+
+void Board::frame(double seconds, double timeScale) {
+    currentTime = clock_;
+    frameCut = false;
+    if (waitExit) {
+        for (int i = 0; i < drawN; ++i)
+            for (const HalfPtr& half : std::vector<HalfPtr>(halfs)) blasts.moveHalf(half, 10);
+    } else {
+        int steps = drawN;
+        double dt = 1;
+        if (timeScale < 1) {
+            steps = 1;
+            dt = timeScale;
+        } else {
+            steps = drawN * static_cast<int>(timeScale);
+        }
+        for (int i = 0; i < steps; ++i)
+            for (const HalfPtr& half : std::vector<HalfPtr>(halfs)) blasts.moveHalf(half, dt);
+        if (locked) {
+            for (int i = 0; i < steps && !waitExit; ++i)
+                if (!subStep(dt)) break;
+        } else if (!waitTea && !waitChance && !historyPlay) {
+            for (int i = 0; i < drawN; ++i) shuffle.countIdle();
+        }
+    }
+    timeline.advance(seconds * timeScale);
+    std::erase_if(display, [](const CardPtr& card) { return !card->onDisplay; });
+    clock_ += seconds * 1000;
+}
+
+namespace {
+
+enum class Fire { None, Shuriken, Knife, Bomb, Plate, Fish, Pack };
+
+Fire fireOf(int kind) {
+    if (kind > 20 && kind < 30) return Fire::Shuriken;
+    if (kind > 30 && kind < 40) return Fire::Knife;
+    if (kind > 40 && kind < 50) return Fire::Bomb;
+    if (kind == CardType::Plate) return Fire::Plate;
+    if (kind == CardType::Fish) return Fire::Fish;
+    if (kind == 91) return Fire::Pack;
+    return Fire::None;
+}
+
+}  // namespace
+
+bool Board::subStep(double dt) {
+    currentStep += static_cast<int>(10 * dt);
+    random.wrapAtStep();
+    if (!destroyed.empty()) {
+        CardPtr card = destroyed.front();
+        destroyed.pop_front();
+        switch (fireOf(card->type0)) {
+            case Fire::Shuriken:
+            case Fire::Knife: {
+                const bool shuriken = fireOf(card->type0) == Fire::Shuriken;
+                matches.dropIt(card);
+                pieces.destroy(card, false);
+                // A special that faded out while it waited is shown again: it still flies.
+                if (!card->onDisplay) {
+                    card->alpha = 1;
+                    card->angle = 0;
+                    show(card);
+                }
+                cutters.runSaw(card, shuriken ? 1 : 0, shuriken ? 0 : -1);
+                break;
+            }
+            case Fire::Bomb:
+                if (!card->armed)
+                    blasts.firstBlast(card);
+                else if (card->type > 0 && card->armedDown != currentNoDown) {
+                    matches.dropIt(card, true);
+                    blasts.runBomb(card, true);
+                }
+                break;
+            case Fire::Plate: blasts.destroyMagic(card); break;
+            case Fire::Fish:
+                matches.dropIt(card);
+                pieces.destroy(card, true);
+                break;
+            case Fire::Pack:
+                matches.dropIt(card);
+                createLinks();
+                break;
+            case Fire::None: break;
+        }
+    }
+    noDown = destroyed.empty();
+    if (!gravity.scan(dt)) return false;
+    if (!saws.empty()) {
+        for (const CardPtr& saw : std::vector<CardPtr>(saws)) cutters.moveSaw(saw, dt);
+        noDown = false;
+    }
+    if (noDown) {
+        if (!armed.empty()) {
+            for (const CardPtr& bomb : armed) destroyed.push_back(bomb);
+            armed.clear();
+            ++currentNoDown;
+            noDown = false;
+        } else {
+            while (!activated.empty()) {
+                CardPtr next = activated.front();
+                activated.pop_front();
+                if (next->type > 0) {
+                    destroyed.clear();
+                    destroyed.push_back(next);
+                    ++currentNoDown;
+                    noDown = false;
+                    break;
+                }
+            }
+        }
+    }
+    if (noDown && saws.empty() && destroyed.empty()) return settle.step();
+    return true;
+}
+
+void Board::startLevel(const std::vector<int>& array, int levelNumber) {
+    const levels::LevelHeader header = levels::readHeader(array);
+    level.level = levelNumber;
+    level.levelType = header.levelType;
+    level.levelVersion = header.levelVersion;
+    level.typesCounter = header.typesCounter;
+    level.seedCounter = header.seedCounter;
+    level.movesCounter = header.movesCounter;
+    for (size_t i = 0; i < 3; ++i) level.goals[i] = Goal{header.goals[i].type, header.goals[i].counter};
+    level.stars = header.starScores;
+    level.width = header.levelWidth;
+    level.height = header.levelHeight;
+    builder.initCards(array, static_cast<size_t>(levels::cellStart(array)));
+    historyCurrent = std::to_string(levelNumber) + "|" + std::to_string(level.levelVersion) + "|" +
+                     std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
+    historyPositions.push_back(snapshots.getPosition());
+    levels::LevelHeader played = header;
+    levels::applyLoneSauceRule(played);
+    level.levelType = played.levelType;
+    if (level.levelType == 4 || level.levelType == 14) level.goals[0].counter = n.sousN;
+    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    builder.initShowCards();
+    if (level.timed() && level.goals[0].type != 0) plusCounter = 4;
+    hintCounter = 0;
+    if (levelNumber != 1) {
+        locked = true;
+        if (n.conveyerN > 0) waitConveyer = true;
+    }
+}
+
+void Board::startReplay(const std::vector<int>& array, int levelNumber, int seed, std::deque<std::string> codes) {
+    settings.replayOrPosition = true;
+    level.seed = seed;
+    startLevel(array, levelNumber);
+    historyPlay = std::move(codes);
+    touchable = false;
+    // A replayed move waits for the start to resolve, as the player had to.
+    if (!locked) replayNext();
+}
+
+void Board::gameOver() {
+    if (waitExit) return;
+    waitExit = true;
+    locked = false;
+    listener.onLevelOver(noMoves);
+}
+
+void Board::replayNext() {
+    if (!historyPlay || waitExit) return;
+    if (locked) return;  // never while the board resolves
+    if (historyPlay->empty()) {
+        historyPlay.reset();
+        touchable = true;
+        hintCounter = 0;
+        listener.onReplayEnded();
+        if (!CardUtil::cardCheckMoves(items, level.width, level.height)) shuffle.autoShuffle(true);
+        return;
+    }
+    const std::string code = historyPlay->front();
+    historyPlay->pop_front();
+    if (code == "0") {
+        // One shuffle call wrote a try per code: replay them as one call of as many tries.
+        int tries = 1;
+        while (!historyPlay->empty() && historyPlay->front() == "0") historyPlay->pop_front(), ++tries;
+        shuffle.autoShuffle(false, tries);
+        locked = true;
+        return;
+    }
+    int h = 0;
+    for (char ch : code) {
+        if (ch < '0' || ch > '9' || h > 100000) {
+            historyPlay.reset();
+            listener.onReplayEnded();
+            return;
+        }
+        h = h * 10 + (ch - '0');
+    }
+    const int row = h % 10, column = (h / 10) % 10;
+    int rest = h / 100;
+    if (rest >= 10) {
+        flagSwap = true;
+        rest %= 10;
+    }
+    const CardPtr card = at(row, column);
+    if (!card) {
+        historyPlay.reset();
+        listener.onReplayEnded();
+        return;
+    }
+    static constexpr int steps[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, -1}};
+    if (rest <= 4) {
+        const int dx = steps[rest][0], dy = steps[rest][1];
+        swap.swapItems(card, at(row + dy, column + dx), static_cast<int>(Size) * dx, static_cast<int>(Size) * dy);
+        if (!swapping && !locked && historyPlay) {
+            // The swap did not start: the history no longer fits the board.
+            historyPlay.reset();
+            touchable = true;
+            listener.onReplayEnded();
+        }
+    } else if (rest == 9) {
+        swap.boosterDestroyEnd(card);
+        if (level.countsMoves() && level.movesCounter > 0) {
+            --level.movesCounter;
+            listener.onMovesChanged(false);
+        }
+        historyCurrent += "|" + code;
+    }
+}
+
+std::optional<std::vector<int>> Board::hintedMove() const {
+    const auto moves = CardUtil::cardSearchMoves(items, level.width, level.height);
+    if (moves.empty()) return std::nullopt;
+    size_t best = 0;
+    for (size_t i = 1; i < moves.size(); ++i)
+        if (moves[i].size() > moves[best].size()) best = i;
+    return moves[best];
+}
+
+}  // namespace board

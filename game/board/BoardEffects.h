@@ -1,0 +1,31 @@
+// What the board shows that is not the state of a piece or a fragment: frame clips, portal plays and
+// the hint's floating number. The display side implements it; the rules run without one.
+#pragma once
+
+#include <string>
+
+namespace board {
+
+struct Portal;
+
+struct ClipEvent {
+    std::string frames;  // the prefix of the clip's frame names
+    double x = 0, y = 0, scaleX = 1, scaleY = 1;
+    double fps = 20;
+    int firstFrame = 0;
+    bool additive = false;
+    double rotation = 0;
+    // A clip that slides while it plays (the eating fish): where to, and how long.
+    double toX = 0, toY = 0, toRotation = 0, slideSeconds = 0;
+};
+
+class BoardEffects {
+public:
+    virtual ~BoardEffects() = default;
+    virtual void onClip(const ClipEvent&) {}
+    virtual void onPortalPlay(const Portal&, int /*fromFrame*/) {}
+    // Width of a picture in its own units, for effects placed relative to a piece's edge.
+    virtual double pictureWidth(const std::string& /*texture*/) const { return 90; }
+};
+
+}  // namespace board

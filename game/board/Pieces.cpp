@@ -1,0 +1,277 @@
+#include "game/board/Pieces.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "game/board/Board.h"
+#include "game/board/CardType.h"
+
+namespace board {
+
+namespace {
+
+constexpr double FadeSeconds = 0.35, FlipSeconds = 0.15;
+constexpr int ArmedTag = 2;
+constexpr double Pi = std::numbers::pi;
+
+double lerp(double a, double b, double p) {
+    return a + (b - a) * p;
+}
+
+}  // namespace
+
+CardPtr Pieces::make(int kind) {
+    auto card = std::make_shared<Card>(kind);
+    if (kind == CardType::Blowfish || kind == CardType::Fish) startIdle(card);
+    return card;
+}
+
+void Pieces::startIdle(const CardPtr& card) {
+    const bool fish = card->type == CardType::Fish;
+    const double rest = card->scale0, top = rest * (fish ? 1.04 : 1.06), seconds = fish ? 0.8 : 1.0;
+    Card* raw = card.get();
+    Timeline::Tween pulse;
+    pulse.owner = raw;
+    pulse.seconds = seconds;
+    pulse.delay = cosmetic();
+    pulse.curve = Ease::InOut;
+    pulse.update = [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); };
+    pulse.repeat = 0;
+    pulse.reverse = true;
+    pulse.tag = Timeline::Idle;
+    b.timeline.add(std::move(pulse));
+    if (fish) blink(card, 1 + 5 * cosmetic());
+}
+
+void Pieces::blink(const std::weak_ptr<Card>& weak, double after) {
+    const Card* owner = weak.lock().get();
+    Timeline::Tween call;
+    call.owner = owner;
+    call.delay = after;
+    call.tag = Timeline::Idle;
+    call.done = [this, weak] {
+        CardPtr card = weak.lock();
+        if (!card || card->type != CardType::Fish || !card->onDisplay) return;
+        card->texture = "fish_blink";
+        b.timeline.after(0.1, [weak] {
+            if (CardPtr c = weak.lock(); c && c->type == CardType::Fish) c->texture = "fish_0018_08";
+        }, card.get());
+        blink(weak, cosmetic() < 0.1 ? 0.2 : 1 + 5 * cosmetic());
+    };
+    b.timeline.add(std::move(call));
+}
+
+void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent* clip, double delay) {
+    b.timeline.stopOf(card.get());
+    if (card->copy) {
+        card->setScale(card->scale0);
+        card->pivotDX = card->pivotDY = 0;
+        card->copy->onDisplay = false;
+        card->copy = nullptr;
+    }
+    card->type = card->type0 = kind;
+    card->isArea = isAreaKind(kind);
+    Card* raw = card.get();
+    if (kind == CardType::Placeholder) {
+        const double a0 = card->angle, alpha0 = card->alpha;
+        b.timeline.tween(raw, FadeSeconds, Ease::InOut, [raw, a0, alpha0](double p) {
+            raw->alpha = lerp(alpha0, 0, p);
+            raw->angle = a0 - Pi * p;
+        }, [this, card] { remove(card); });
+        return;
+    }
+    if (animate) {
+        const double a0 = card->angle;
+        b.timeline.tween(raw, FlipSeconds, Ease::In, [raw, a0](double p) { raw->angle = lerp(a0, Pi, p); },
+                         [this, raw, kind] {
+                             const int type = raw->type;
+                             raw->takeLook(type == CardType::Caged ? raw->type0 : kind);
+                             raw->type = type;
+                             b.timeline.tween(raw, FlipSeconds, Ease::Out,
+                                              [raw](double p) { raw->angle = lerp(Pi, 2 * Pi, p); },
+                                              [raw] { raw->angle = 0; });
+                         },
+                         delay);
+    } else {
+        card->takeLook(kind);
+    }
+    card->alpha = 1;
+    if (clip) b.effects.onClip(*clip);
+}
+
+void Pieces::destroy(const CardPtr& card, bool fade) {
+    if (!card || card->type == CardType::Destroyed) return;
+    card->type = CardType::Destroyed;
+    card->touchable = false;
+    if (fade) {
+        card->pivotDX = card->pivotDY = 0;
+        b.timeline.stopOf(card.get());
+        Card* raw = card.get();
+        const double a0 = card->angle, alpha0 = card->alpha;
+        b.timeline.tween(raw, FadeSeconds, Ease::InOut, [raw, a0, alpha0](double p) {
+            raw->alpha = lerp(alpha0, 0, p);
+            raw->angle = a0 - Pi * p;
+        }, [this, card] { remove(card); });
+    }
+    releaseOverlay(card);
+    if (card->copy) {
+        card->copy->onDisplay = false;
+        card->copy = nullptr;
+    }
+}
+
+void Pieces::remove(const CardPtr& card) {
+    if (!card) return;
+    b.timeline.stopOf(card.get());
+    releaseOverlay(card);
+    card->onDisplay = false;
+    if (card->copy) {
+        card->copy->onDisplay = false;
+        card->copy = nullptr;
+    }
+}
+
+void Pieces::releaseOverlay(const CardPtr& card) {
+    if (!card->plus) return;
+    std::shared_ptr<Overlay> plus = std::move(card->plus);
+    const bool timeBomb = card->timeBomb;
+    card->plus = nullptr;
+    card->timeBomb = false;
+    b.timeline.stopOf(plus.get());
+    if (card->onDisplay) b.obstacles.destroyPlus(*card, plus, timeBomb);
+}
+
+void Pieces::addPlus(const CardPtr& card) {
+    releaseOverlay(card);
+    auto plus = std::make_shared<Overlay>();
+    const int letter = (card->type % 10) % 7 - 1;
+    if (letter >= 0) plus->texture = std::string("plus_") + "bgorwy"[letter];
+    plus->x = card->x;
+    plus->y = card->y;
+    card->plus = std::move(plus);
+}
+
+void Pieces::addTimer(const CardPtr& card, int moves) {
+    const int own = card->type == CardType::Caged ? card->type0 : card->type;
+    if (own < 1 || own > 10) return;
+    card->texture = "bombpart" + std::to_string(own % 10);
+    card->scale0 = restScale(card->type);
+    card->setScale(card->scale0);
+    releaseOverlay(card);
+    auto plus = std::make_shared<Overlay>();
+    plus->timeBomb = true;
+    plus->texture = "bombfire";
+    plus->scale = card->scale0;
+    plus->x = card->x;
+    plus->y = card->y;
+    card->plus = std::move(plus);
+    card->timeBomb = true;
+    changeTimer(card, moves);
+}
+
+void Pieces::changeTimer(const CardPtr& card, int moves) {
+    if (!card->plus) return;
+    Overlay* plus = card->plus.get();
+    plus->counter = -1;
+    if (moves < 0) return;
+    plus->counter = moves;
+    card->plusTimerN = moves;
+    const double rest = 1 / card->scale0;
+    b.timeline.stopOf(plus);
+    b.timeline.tween(plus, 0.2, Ease::Linear, [plus, rest](double p) { plus->counterScale = lerp(rest, 1.2 * rest, p); },
+                     [this, plus, rest] {
+                         b.timeline.tween(plus, 0.9, Ease::OutElastic, [plus, rest](double p) {
+                             plus->counterScale = lerp(1.2 * rest, rest, p);
+                         });
+                     });
+}
+
+void Pieces::arm(const CardPtr& card) {
+    card->setScale(card->scale0);
+    b.timeline.stopOfExcept(card.get(), -1);  // the armed pulse replaces every earlier animation
+    Card* raw = card.get();
+    const double rest = card->scale0;
+    Timeline::Tween pulse;
+    pulse.owner = raw;
+    pulse.seconds = 0.21;
+    pulse.curve = Ease::InOut;
+    pulse.update = [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); };
+    pulse.repeat = 0;
+    pulse.reverse = true;
+    pulse.tag = ArmedTag;
+    b.timeline.add(std::move(pulse));
+}
+
+void Pieces::setScale(const CardPtr& card, double scale) {
+    card->setScale(scale);
+    if (card->plus) card->plus->scale = scale;
+}
+
+void Pieces::waveZoom(const CardPtr& card) {
+    b.timeline.stopOf(card.get());
+    Card* raw = card.get();
+    Overlay* plus = card->plus.get();
+    const double rest = card->scale0, from = card->scaleX;
+    auto scaleBoth = [raw, plus](double s) {
+        raw->setScale(s);
+        if (plus) plus->scale = s;
+    };
+    b.timeline.tween(raw, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); }, [this, raw, scaleBoth, rest] {
+        b.timeline.tween(raw, 2.2, Ease::OutElastic, [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
+    });
+}
+
+void Pieces::waveDown(const CardPtr& card) {
+    Card* raw = card.get();
+    Overlay* plus = card->plus.get();
+    b.timeline.stopOfExcept(raw, Timeline::Idle);
+    const double root = std::sqrt(std::max(0.0, card->vy)), from = card->pivotDY, peak = from + 6 * root;
+    b.timeline.tween(raw, 0.16, Ease::Out, [=](double p) {
+        raw->pivotDY = lerp(from, peak, p);
+        if (plus) plus->pivotDY = lerp(0, 3 * root, p);
+    }, [this, raw, plus, peak, root] {
+        b.timeline.tween(raw, 0.9, Ease::OutElastic, [=](double p) {
+            raw->pivotDY = lerp(peak, 0, p);
+            if (plus) plus->pivotDY = lerp(3 * root, 2, p);
+        });
+    });
+}
+
+void Pieces::wave(const CardPtr& card, double dx, double dy, double seconds) {
+    Card* raw = card.get();
+    b.timeline.stopOfExcept(raw, Timeline::Idle);
+    b.timeline.tween(raw, seconds, Ease::Out, [=](double p) {
+        raw->pivotDX = -dx * p;
+        raw->pivotDY = -dy * p;
+    }, [this, raw, dx, dy] {
+        b.timeline.tween(raw, 0.9, Ease::OutElastic, [=](double p) {
+            raw->pivotDX = -dx * (1 - p);
+            raw->pivotDY = -dy * (1 - p);
+        });
+    });
+}
+
+void Pieces::removeTweens(const CardPtr& card) {
+    if (card->type == CardType::Blowfish || card->type == CardType::Fish)
+        b.timeline.stopOfExcept(card.get(), Timeline::Idle);
+    else
+        b.timeline.stopOf(card.get());
+}
+
+CardPtr Pieces::clone(const CardPtr& card) {
+    const bool caged = card->type == CardType::Caged;
+    CardPtr copy = make(caged ? card->type0 : card->type);
+    if (caged) {
+        copy->cageBack = std::make_shared<Half>("cage_back");
+        copy->cageFront = std::make_shared<Half>("cage_front");
+    }
+    copy->x = card->x;
+    copy->y = card->y;
+    copy->vy = card->vy;
+    copy->wait = card->wait;
+    copy->scale0 = card->scale0;
+    copy->setScale(card->scale0);
+    return copy;
+}
+
+}  // namespace board

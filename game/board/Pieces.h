@@ -1,0 +1,49 @@
+// What happens to one piece as a whole: it is made, changes kind, gets or loses an overlay, is
+// destroyed or removed, and its small animations (selection pulse, landing bounce, armed pulse).
+#pragma once
+
+#include <random>
+
+#include "game/board/Card.h"
+
+namespace board {
+
+class Board;
+struct ClipEvent;
+struct Portal;
+
+class Pieces {
+public:
+    explicit Pieces(Board& board) : b(board) {}
+
+    // A new piece of that kind, not on the board and not on display.
+    CardPtr make(int kind);
+    void change(const CardPtr& card, int kind, bool animate = true, const ClipEvent* clip = nullptr,
+                double delay = 0);
+    void destroy(const CardPtr& card, bool fade = true);
+    void remove(const CardPtr& card);
+    void addPlus(const CardPtr& card);
+    void addTimer(const CardPtr& card, int moves);
+    void changeTimer(const CardPtr& card, int moves);
+    void arm(const CardPtr& card);
+    void waveZoom(const CardPtr& card);
+    void waveDown(const CardPtr& card);
+    void wave(const CardPtr& card, double dx, double dy, double seconds);
+    void removeTweens(const CardPtr& card);
+    // The copy that shows a piece passing a portal.
+    CardPtr clone(const CardPtr& card);
+    // Lets go of the overlay: the board is told when it was on display.
+    void releaseOverlay(const CardPtr& card);
+    // Scale of a piece and of its overlay together.
+    void setScale(const CardPtr& card, double scale);
+
+private:
+    void startIdle(const CardPtr& card);
+    void blink(const std::weak_ptr<Card>& card, double after);
+    double cosmetic() { return std::uniform_real_distribution<double>(0, 1)(cosmetic_); }
+
+    Board& b;
+    std::minstd_rand cosmetic_{12345};  // idle delays and blinks only, never the board's rules
+};
+
+}  // namespace board

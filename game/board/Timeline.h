@@ -1,0 +1,60 @@
+// The board's own tweens and delayed calls. They run on the time the scene hands the board each frame
+// (frame time × global time scale), so they scale with it, and they die with the board that owns them.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace board {
+
+enum class Ease { Linear, In, Out, InOut, OutElastic };
+
+double ease(Ease curve, double t);
+
+class Timeline {
+public:
+    using Id = uint64_t;
+    // Tags that let a caller keep some tweens when it stops the others of an owner.
+    static constexpr int Plain = 0, Idle = 1;
+
+    struct Tween {
+        const void* owner = nullptr;
+        double seconds = 0, delay = 0;
+        Ease curve = Ease::Linear;
+        std::function<void(double)> update;  // eased progress 0..1
+        std::function<void()> done;
+        int repeat = 1;        // runs in all; 0 without end
+        bool reverse = false;  // every second run goes back
+        int tag = Plain;
+    };
+
+    Id add(Tween tween);
+    Id after(double seconds, std::function<void()> call, const void* owner = nullptr);
+    Id tween(const void* owner, double seconds, Ease curve, std::function<void(double)> update,
+             std::function<void()> done = {}, double delay = 0);
+
+    void cancel(Id id);
+    // Stops an owner's tweens and calls without running what they would do at their end.
+    void stopOf(const void* owner);
+    void stopOfExcept(const void* owner, int keptTag);
+    bool hasOf(const void* owner) const;
+
+    void advance(double seconds);
+    int size() const;
+    void clear();
+
+private:
+    struct Entry {
+        Id id;
+        Tween tween;
+        double time = 0;
+        int runs = 0;
+        bool dead = false;
+    };
+    std::vector<Entry> entries_, added_;
+    Id next_ = 1;
+    bool advancing_ = false;
+};
+
+}  // namespace board
