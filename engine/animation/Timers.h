@@ -32,6 +32,7 @@ private:
 
     std::vector<Timer> timers_;
     double now_ = 0;
+    bool synced_ = false;  // timers made before the first update count from it
 };
 
 }  // namespace engine::animation

@@ -45,7 +45,8 @@ public:
     void load(Progress progress, Done done);
     bool loading() const { return loading_; }
 
-    // Empty or null when nothing of that name was loaded.
+    // Empty or null when nothing of that name was loaded. A texture is looked for among the loose pictures,
+    // then in every atlas.
     Texture texture(std::string_view name) const;
     AtlasPtr atlas(std::string_view name) const;
     text::FontPtr font(std::string_view name) const;
@@ -64,20 +65,27 @@ public:
 
 private:
     struct Batch;
+    using Pages = std::map<std::string, std::shared_ptr<TextureSource>>;
+    using Made = std::function<std::string(Pages&)>;
+    void start(std::shared_ptr<Batch> batch);
     void startNext();
     void loadFile(const std::shared_ptr<Batch>& batch, const std::string& path);
+    void onBytes(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<uint8_t> bytes);
+    void onXml(const std::shared_ptr<Batch>& batch, const std::string& path, std::string text);
     void finishFile(const std::shared_ptr<Batch>& batch, const std::string& path, std::string error);
+    // Reads a file; the answer is dropped when the loader is gone.
+    void read(const std::string& path, std::function<void(platform::FileResult)> done);
     void readPicture(const std::string& path, float scale,
                      std::function<void(std::shared_ptr<TextureSource>, std::string)> done);
-    void onBytes(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<uint8_t> bytes);
+    // Reads every picture of `files` (beside `path`), then lets `made` build from them.
     void loadPages(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<std::string> files,
-                   std::vector<float> scales, std::function<std::string(std::map<std::string, std::shared_ptr<TextureSource>>&)> made);
-    std::string folderOf(const std::string& path) const;
+                   std::vector<float> scales, Made made);
+    static std::string folderOf(const std::string& path);
 
     platform::Files& files_;
     platform::Audio& audio_;
     std::vector<std::string> queue_;
-    std::vector<std::pair<std::vector<std::string>, std::pair<Progress, Done>>> waiting_;
+    std::vector<std::shared_ptr<Batch>> waiting_;
     bool loading_ = false;
     int restoring_ = 0;
     std::map<std::string, Texture, std::less<>> textures_;
@@ -87,7 +95,8 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, particles::ParticleDescription, std::less<>> particles_;
     std::vector<std::weak_ptr<TextureSource>> sources_;
-    std::vector<platform::Handle> pending_;
+    std::map<int, platform::Handle> pending_;
+    int nextRead_ = 0;
     platform::Alive alive_ = platform::makeAlive();
 };
 

@@ -16,6 +16,8 @@ public:
     Texture() = default;
     // `region` in texture pixels of the source.
     Texture(std::shared_ptr<TextureSource> source, Rect region);
+    // A picture baked at another resolution than its source's: `scale` texture pixels per logical pixel.
+    Texture(std::shared_ptr<TextureSource> source, Rect region, float scale);
     // The whole source.
     explicit Texture(std::shared_ptr<TextureSource> source);
     // A texture made in memory from straight-alpha RGBA rows (kept for a lost context).
@@ -28,7 +30,7 @@ public:
     // Logical size (texture pixels / scale).
     float width() const;
     float height() const;
-    float scale() const { return source_ ? source_->scale() : 1; }
+    float scale() const { return scale_ > 0 ? scale_ : source_ ? source_->scale() : 1; }
     // Texture pixels within the source.
     const Rect& region() const { return region_; }
     // The region in the source's 0..1 coordinates.
@@ -38,12 +40,13 @@ public:
 
     friend bool operator==(const Texture& a, const Texture& b) {
         return a.source_ == b.source_ && a.region_.x == b.region_.x && a.region_.y == b.region_.y &&
-               a.region_.width == b.region_.width && a.region_.height == b.region_.height;
+               a.region_.width == b.region_.width && a.region_.height == b.region_.height && a.scale() == b.scale();
     }
 
 private:
     std::shared_ptr<TextureSource> source_;
     Rect region_;
+    float scale_ = 0;  // 0: the source's
 };
 
 }  // namespace engine

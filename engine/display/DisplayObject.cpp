@@ -3,6 +3,7 @@
 #include <cmath>
 #include <exception>
 
+#include "engine/display/Assign.h"
 #include "engine/display/Container.h"
 #include "engine/display/Filter.h"
 #include "engine/display/Stage.h"
@@ -15,23 +16,16 @@ DisplayObject::~DisplayObject() {
     if (filter_ && filter_->owner() == this) filter_->setOwner(nullptr);
 }
 
-// Each setter leaves early when nothing changes, so that a still scene draws no frame.
-#define ENGINE_SET(member, value) \
-    if (member == (value)) return; \
-    member = (value);             \
-    changed()
-
-void DisplayObject::setX(float v) { ENGINE_SET(x_, v); }
-void DisplayObject::setY(float v) { ENGINE_SET(y_, v); }
-void DisplayObject::setPivotX(float v) { ENGINE_SET(pivotX_, v); }
-void DisplayObject::setPivotY(float v) { ENGINE_SET(pivotY_, v); }
-void DisplayObject::setScaleX(float v) { ENGINE_SET(scaleX_, v); }
-void DisplayObject::setScaleY(float v) { ENGINE_SET(scaleY_, v); }
-void DisplayObject::setRotation(float v) { ENGINE_SET(rotation_, v); }
-void DisplayObject::setAlpha(float v) { ENGINE_SET(alpha_, v); }
-void DisplayObject::setVisible(bool v) { ENGINE_SET(visible_, v); }
-void DisplayObject::setBlendMode(BlendMode v) { ENGINE_SET(blend_, v); }
-#undef ENGINE_SET
+void DisplayObject::setX(float v) { if (assign(x_, v)) changed(); }
+void DisplayObject::setY(float v) { if (assign(y_, v)) changed(); }
+void DisplayObject::setPivotX(float v) { if (assign(pivotX_, v)) changed(); }
+void DisplayObject::setPivotY(float v) { if (assign(pivotY_, v)) changed(); }
+void DisplayObject::setScaleX(float v) { if (assign(scaleX_, v)) changed(); }
+void DisplayObject::setScaleY(float v) { if (assign(scaleY_, v)) changed(); }
+void DisplayObject::setRotation(float v) { if (assign(rotation_, v)) changed(); }
+void DisplayObject::setAlpha(float v) { if (assign(alpha_, v)) changed(); }
+void DisplayObject::setVisible(bool v) { if (assign(visible_, v)) changed(); }
+void DisplayObject::setBlendMode(BlendMode v) { if (assign(blend_, v)) changed(); }
 
 void DisplayObject::setTouchable(bool v) { touchable_ = v; }
 void DisplayObject::setPosition(float x, float y) {

@@ -66,6 +66,9 @@ public:
     void setTouchable(bool v);
     BlendMode blendMode() const { return blend_; }
     void setBlendMode(BlendMode mode);
+    // The pointer shows a hand over this object or anything below it (buttons, pieces).
+    bool useHandCursor() const { return handCursor_; }
+    void setUseHandCursor(bool on) { handCursor_ = on; }
     const std::string& name() const { return name_; }
     void setName(std::string name) { name_ = std::move(name); }
 
@@ -152,7 +155,7 @@ private:
     void removeListener(int id);
 
     float x_ = 0, y_ = 0, pivotX_ = 0, pivotY_ = 0, scaleX_ = 1, scaleY_ = 1, rotation_ = 0, alpha_ = 1;
-    bool visible_ = true, touchable_ = true;
+    bool visible_ = true, touchable_ = true, handCursor_ = false;
     BlendMode blend_ = BlendMode::Auto;
     std::string name_;
     std::shared_ptr<Filter> filter_;

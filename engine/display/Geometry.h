@@ -10,11 +10,14 @@ struct Point {
     float x = 0, y = 0;
     friend Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
     friend Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+    friend bool operator==(Point a, Point b) = default;
     float length() const { return std::sqrt(x * x + y * y); }
 };
 
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
+
+    friend bool operator==(const Rect& a, const Rect& b) = default;
 
     float right() const { return x + width; }
     float bottom() const { return y + height; }

@@ -38,6 +38,7 @@ public:
         Projected operator()(Point local) const;
 
     private:
+        friend class Sprite3D;
         float m_[12];  // 3 × 4, rows
         float eyeX_, eyeY_, focal_;
     };

@@ -31,7 +31,7 @@ struct Command {
         DrawKept,     // draw the kept output of `filter` at `area` with `alpha`
         PushMask,     // the quads that follow, up to MaskContent, shape the stencil (level `level`)
         MaskContent,  // what follows shows only inside the mask
-        PopMask,      // quads [first, first + count) are the mask again, to take it away
+        PopMask,      // commands [first, first + count) draw the mask again, to take it away
         PushClip,     // scissor to `area` (device pixels), within any outer clip
         PopClip,
     };
@@ -51,6 +51,8 @@ struct DrawList {
     std::vector<Vertex> vertices;  // four per quad: top left, top right, bottom left, bottom right
     std::vector<Command> commands;
     int width = 0, height = 0;     // device pixels
+    // The drawable's pixels: smaller than width × height when the frame is drawn larger to smooth edges.
+    int outputWidth = 0, outputHeight = 0;
     uint32_t clearColor = 0;
 
     void clear() {

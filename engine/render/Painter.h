@@ -5,15 +5,19 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/assets/Texture.h"
 #include "engine/display/DisplayObject.h"
+#include "engine/display/Sprite3D.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
 
-class Sprite3D;
+namespace render {
+struct FilterOutput;
+}
 
 class Painter {
 public:
@@ -47,37 +51,42 @@ public:
     // The current clip in device pixels: quads wholly outside it are culled.
     const Rect& viewport() const { return state().view; }
 
+    // The largest side of an offscreen picture, in device pixels.
+    static constexpr float maxTargetSide = 4096;
+
 private:
     struct State {
-        Matrix matrix;  // current space to device pixels (after the 3D projection when there is one)
-        const Sprite3D* sprite = nullptr;  // the 3D container being drawn through, if any
-        Matrix toSprite;                   // current space to the sprite's plane
-        Matrix afterSprite;                // the sprite's parent space to device pixels
+        Matrix matrix;  // current space to device pixels (when flat)
+        std::optional<Sprite3D::Projector> projector;  // the 3D container being drawn through, if any
+        Matrix toSprite;                               // current space to that container's plane
+        Matrix afterSprite;                            // the container's parent space to device pixels
         float alpha = 1;
         BlendMode blend = BlendMode::Normal;
         Rect view;
     };
+    struct Device {
+        float x, y, q;
+    };
     const State& state() const { return states_.back(); }
-    State& push(const DisplayObject& child);
+    void push(const DisplayObject& child);
     void paintFiltered(const DisplayObject& child);
     void paintMasked(const DisplayObject& child);
     void paintPlain(const DisplayObject& child);
+    Device toDevice(Point local) const;
+    // Device bounds of a rectangle of the current space, and of a child with its own placement.
+    Rect deviceRect(const Rect& local) const;
     Rect deviceBounds(const DisplayObject& child) const;
-    void addCommand(render::Command::Kind kind);
-    void flushBatch();
+    Matrix deviceMatrix(const DisplayObject& child) const;
+    render::Command& addCommand(render::Command::Kind kind);
     void emit(const render::Vertex (&v)[4], TextureSource* source);
 
     render::DrawList* list_ = nullptr;
     std::vector<State> states_;
+    std::vector<Rect> clipViews_;
     Stats stats_;
     float ratio_ = 1;
-    int maskLevel_ = 0, generation_ = 0;
+    int generation_ = 0;
     bool inMask_ = false;
-    // The open batch: quads since `batchFirst_` with this source and blend.
-    int batchFirst_ = 0;
-    TextureSource* batchSource_ = nullptr;
-    BlendMode batchBlend_ = BlendMode::Normal;
-    bool batchOpen_ = false;
 };
 
 }  // namespace engine

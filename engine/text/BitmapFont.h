@@ -1,8 +1,12 @@
-// A bitmap font: glyph pictures on one or more pages, their metrics and kerning, read from the XML form
-//   <font><info face size/><common lineHeight base scaleW scaleH pages/><pages><page id file/></pages>
-//   <chars><char id x y width height xoffset yoffset xadvance page/>...</chars>
-//   <kernings><kerning first second amount/>...</kernings></font>
-// Metrics are in texture pixels of the pages; a page's scale turns them into logical units.
+// A bitmap font: glyph pictures on one or more pages, their metrics and kerning, read from the text form of
+// one tag a line followed by key=value pairs (values with blanks in double quotes):
+//   info face="Gold" size=48
+//   common lineHeight=58 base=44 scaleW=512 scaleH=512 pages=1 scale=2
+//   page id=0 file="gold.png"
+//   char id=65 x=2 y=2 width=30 height=36 xoffset=0 yoffset=8 xadvance=28 page=0
+//   kerning first=65 second=86 amount=-2
+// Metrics are in texture pixels of the pages; `scale` (texture pixels per logical pixel, 1 when absent) turns
+// them into logical units. Other tags and keys are passed over.
 #pragma once
 
 #include <cstdint>
@@ -27,11 +31,11 @@ struct Glyph {
 class BitmapFont {
 public:
     // `page` gives the texture of a page by its file name; a missing page is an error.
-    static std::shared_ptr<BitmapFont> parse(std::string_view xml,
+    static std::shared_ptr<BitmapFont> parse(std::string_view text,
                                              const std::function<Texture(const std::string& file)>& page,
                                              std::string& error);
-    // The page file names that `xml` refers to (to load them first); empty when it cannot be read.
-    static std::vector<std::string> pageFiles(std::string_view xml);
+    // The page file names that `text` refers to (to load them first); empty when it cannot be read.
+    static std::vector<std::string> pageFiles(std::string_view text);
 
     const std::string& face() const { return face_; }
     // Logical units, at the font's own size.

@@ -27,6 +27,12 @@ std::string border(int page) {
     return fmt::format("border{}.xml", page);
 }
 
+// The name the loader gives a file: without folder and extension.
+std::string_view shortName(std::string_view file) {
+    if (const size_t slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+    return file.substr(0, file.find('.'));
+}
+
 }  // namespace
 
 const std::vector<std::string_view> soundNames = {
@@ -97,9 +103,7 @@ std::vector<AssetEntry> secondQueue(const QueueFacts& facts, const std::set<std:
     queue.push_back({theme + "items.xml", assetSuffix()});
     if (!theme.empty()) queue.push_back({theme + "prize.mp3", assetSuffix()});
     if (facts.levelMax > levelsPerPage) {
-        for (int page = 2; page <= lastBorderPage; ++page) {
-            if (!loaded.contains(fmt::format("border{}", page))) queue.push_back({border(page), assetSuffix()});
-        }
+        for (int page = 2; page <= lastBorderPage; ++page) queue.push_back({border(page), assetSuffix()});
     }
     queue.push_back({"goldcurrency.fnt", fontSuffix()});
     queue.push_back({"goldn.fnt", assetSuffix()});
@@ -109,6 +113,8 @@ std::vector<AssetEntry> secondQueue(const QueueFacts& facts, const std::set<std:
     queue.push_back({"texture.png", assetSuffix()});
     for (std::string_view sound : soundNames)
         queue.push_back({fmt::format("mp3/{}.mp3", sound), fmt::format("?{}", AssetVersions::sounds)});
+    // What is in already (a border of the first queue, the pictures of the loading screen) is not loaded again.
+    std::erase_if(queue, [&](const AssetEntry& entry) { return loaded.contains(shortName(entry.file)); });
     return queue;
 }
 

@@ -31,7 +31,8 @@ struct QueueFacts {
 int mapPageOf(int level);
 
 std::vector<AssetEntry> firstQueue(const QueueFacts& facts);
-// `loaded` holds the short names already loaded, so that a border of the first queue is not loaded again.
+// `loaded` holds the short names already loaded (a border of the first queue, the loading screen's
+// pictures); those are not loaded again.
 std::vector<AssetEntry> secondQueue(const QueueFacts& facts, const std::set<std::string, std::less<>>& loaded);
 
 // The sounds, in queue order; the other parts of the game play them by these names.

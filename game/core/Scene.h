@@ -26,8 +26,10 @@ public:
     virtual void onFade() {}
     // A map moves its avatar, and its page, to the highest open level.
     virtual void checkLevel() {}
-    // The shop opened (true) or closed over the scene: a level stops its timer meanwhile, a map counts it.
-    virtual void onShop(bool /*open*/) {}
+    // The shop was asked for while the scene is shown (a map counts the times).
+    virtual void onShopAsked() {}
+    // The shop lies over the scene: a level's timer stands still meanwhile.
+    virtual void setWaitShop(bool /*waiting*/) {}
 
     // The scene's own copy of the sound switch; the top bar's switch sets it on the current scene.
     bool enableSound = true;

@@ -68,6 +68,12 @@ TEST(AssetQueues, SecondQueueFollowsThemeAndDevice) {
     EXPECT_EQ(files(phone, "holydays/"),
               (std::vector<std::string>{"holydays/valentine/items.xml", "holydays/valentine/prize.mp3"}));
     EXPECT_TRUE(files(phone, "items").empty());
+
+    const auto afterLogo = secondQueue({1, 30, false, ""}, {"gameback2", "texture", "click"});
+    EXPECT_TRUE(files(afterLogo, "gameback2").empty());
+    EXPECT_TRUE(files(afterLogo, "texture.png").empty());
+    EXPECT_EQ(files(afterLogo, "textures.png").size(), 1u);
+    EXPECT_EQ(files(afterLogo, "mp3/").size(), 30u);
 }
 
 TEST(AssetQueues, OnlyShippedThemesCount) {

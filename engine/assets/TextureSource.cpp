@@ -1,0 +1,58 @@
+#include "engine/assets/TextureSource.h"
+
+#include <utility>
+
+#include "platform/Log.h"
+
+namespace engine {
+
+namespace {
+// Built before any source, so that it outlives every source made at static time (the white pixel).
+std::vector<TextureSource::Dead>& deadList() {
+    static std::vector<TextureSource::Dead> dead;
+    return dead;
+}
+}  // namespace
+
+TextureSource::TextureSource(int pixelWidth, int pixelHeight, float scale)
+    : w_(pixelWidth), h_(pixelHeight), scale_(scale > 0 ? scale : 1) {
+    deadList();
+}
+
+TextureSource::~TextureSource() {
+    if (gl_ != 0) deadList().push_back({gl_, generation_});
+}
+
+std::vector<TextureSource::Dead> TextureSource::takeDead() { return std::exchange(deadList(), {}); }
+
+void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
+    for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        unsigned a = rgba[i + 3];
+        if (a == 255) continue;
+        // Rounded, so that a half-transparent white stays as bright as the artist drew it.
+        for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+    }
+    setPremultipliedPixels(width, height, std::move(rgba));
+}
+
+void TextureSource::setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba) {
+    if (rgba.size() != size_t(width) * size_t(height) * 4) {
+        platform::logError("texture pixels of the wrong size: {} bytes for {} x {}", rgba.size(), width, height);
+        return;
+    }
+    w_ = width;
+    h_ = height;
+    pixels_ = std::move(rgba);
+    // New pixels replace what the GPU had: upload again.
+    if (gl_ != 0) deadList().push_back({gl_, generation_});
+    gl_ = 0;
+    generation_ = -1;
+}
+
+void TextureSource::uploaded(unsigned glName, int contextGeneration) {
+    gl_ = glName;
+    generation_ = contextGeneration;
+    if (!keep_) std::vector<uint8_t>().swap(pixels_);
+}
+
+}  // namespace engine

@@ -1,0 +1,113 @@
+#include "game/LevelStarts.h"
+
+#include <fmt/format.h>
+
+#include "game/App.h"
+#include "game/levels/LevelCheck.h"
+#include "game/levels/LevelHeader.h"
+#include "game/levels/MoveHistory.h"
+#include "platform/Log.h"
+
+namespace game {
+
+namespace {
+
+constexpr size_t minimumPositionValues = 85;
+constexpr int positionEngine = 0, positionLevel = 1, positionVersion = 3;
+
+}  // namespace
+
+bool LevelStarts::knownLevel(int level) const {
+    return levels::Levels::builtIn().find(level, &app_.handOver.levelEdited) != nullptr;
+}
+
+void LevelStarts::refuse(const std::string& message, const std::string& why) {
+    platform::logWarning("{}: {}", message, why);
+    app_.showError(message);
+    app_.handOver.clearFlags();
+    app_.showMap(1);
+}
+
+bool LevelStarts::startLevel(int level, bool screen) {
+    auto& player = app_.player;
+    if (player.levelLast1 != 0 || app_.shopOpen() || app_.transitionScene) return false;
+    for (const char* mark : {"_badVideo", "_badVideo2"})
+        app_.options.set(app_.options.userKey(player.fb_id, mark), std::nullopt);
+    if (screen) {
+        if (auto& startScreen = app_.overlays.startScreen) {
+            startScreen->show(level);
+            return true;
+        }
+        if (!app_.loading.logoOnStage()) return false;
+        // Asked for while the assets load: the start screen opens once play starts.
+        app_.loading.showLogo(true);
+        if (app_.currentScene()) app_.currentScene()->setVisible(false);
+        app_.handOver.startLevelN = level;
+        return true;
+    }
+    app_.particles.removeParticles();
+    if (!app_.mode.isMobile && !app_.mode.debug && player.fb_id.empty() && app_.platform.page().available())
+        app_.platform.page().call("doLogin", {});
+    app_.trackPageview(fmt::format("/level {}", level));
+    app_.handOver.level = level;
+    if (auto& topBar = app_.overlays.topBar) topBar->updateLevel();
+    if (!app_.mode.debug) {
+        if (auto& topBar = app_.overlays.topBar) {
+            topBar->updateLifes(-1);
+        } else {
+            player.setLifes(player.lifes() - 1);
+            app_.options.set(app_.options.userKey(player.fb_id, "_lifes"), std::to_string(player.lifes()));
+        }
+    }
+    return true;
+}
+
+void LevelStarts::startReplay(const std::string& code) {
+    std::string error;
+    auto history = levels::readReplayCode(code, error);
+    if (!history) return refuse(error, "the code cannot be read");
+    if (!knownLevel(history->level)) return refuse("Wrong replay", fmt::format("no level {}", history->level));
+    const levels::LevelHeader header =
+        levels::readHeader(*levels::Levels::builtIn().find(history->level, &app_.handOver.levelEdited));
+    for (const std::string& move : history->codes) {
+        if (!levels::MoveCode::read(move)->fits(header.levelWidth, header.levelHeight))
+            return refuse("Wrong replay", fmt::format("move {} lies off the board", move));
+    }
+    auto& handOver = app_.handOver;
+    handOver.clearFlags();
+    handOver.flagReplay = true;
+    if (app_.mode.debug) {
+        const size_t keep = history->codes.size() > core::LevelHandOver::historyBack
+                                ? history->codes.size() - core::LevelHandOver::historyBack
+                                : 0;
+        history->codes.resize(keep);
+    }
+    handOver.level = history->level;
+    handOver.levelVersion = history->levelVersion;
+    handOver.historyPlay.push_back(std::to_string(history->seed));
+    handOver.historyPlay.insert(handOver.historyPlay.end(), history->codes.begin(), history->codes.end());
+    if (auto& topBar = app_.overlays.topBar) topBar->updateLevel();
+    app_.showLevel();
+}
+
+void LevelStarts::startPosition(const std::string& code) {
+    auto position = levels::unpackPosition(code, minimumPositionValues);
+    if (!position) return refuse("Wrong position", "the code cannot be read or is too short");
+    const int engineVersion = (*position)[positionEngine];
+    if (!app_.mode.debug && engineVersion > 0 && engineVersion != core::LevelHandOver::versionEngine)
+        return refuse("Wrong engine", fmt::format("the code is of engine {}", engineVersion));
+    if (const std::string problem = levels::checkPosition(*position); !problem.empty())
+        return refuse("Wrong position", problem);
+    const int level = (*position)[positionLevel];
+    if (!knownLevel(level)) return refuse("Wrong position", fmt::format("no level {}", level));
+    auto& handOver = app_.handOver;
+    handOver.clearFlags();
+    handOver.flagPosition = true;
+    handOver.level = level;
+    handOver.levelVersion = (*position)[positionVersion];
+    handOver.historyPosition = std::move(*position);
+    if (auto& topBar = app_.overlays.topBar) topBar->updateLevel();
+    app_.showLevel();
+}
+
+}  // namespace game

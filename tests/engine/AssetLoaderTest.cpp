@@ -1,0 +1,137 @@
+// The asset loader: queues with progress, every kind of file by extension and root, faults named by file,
+// and pictures read again after a lost context.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+
+#include "engine/assets/AssetLoader.h"
+#include "platform/Log.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "tests/platform/TempFolder.h"
+
+using namespace engine;
+
+namespace {
+void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+// A picture whose pixel (x, y) has red x, green y, and half opacity in its right half.
+void writePng(const std::string& path, int w, int h) {
+    std::vector<uint8_t> rgba(size_t(w * h * 4));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t* p = &rgba[size_t((y * w + x) * 4)];
+            p[0] = uint8_t(x), p[1] = uint8_t(y), p[2] = 200, p[3] = x < w / 2 ? 255 : 128;
+        }
+    stbi_write_png(path.c_str(), w, h, 4, rgba.data(), w * 4);
+}
+
+struct Loader : ::testing::Test {
+    TempFolder folder;
+    std::unique_ptr<platform::HeadlessPlatform> platform;
+    std::unique_ptr<AssetLoader> loader;
+
+    void SetUp() override {
+        std::filesystem::create_directories(folder.path() / "mp3");
+        writePng(folder / "items.png", 64, 32);
+        writeFile(folder / "items.xml", R"(<atlas image="items.png" scale="2">
+            <picture name="star_1" x="0" y="0" w="16" h="16"/><picture name="star_0" x="16" y="0" w="16" h="16"/>
+            <picture name="big" x="32" y="0" w="32" h="32" scale="1"/></atlas>)");
+        writePng(folder / "splash.png", 10, 10);
+        writeFile(folder / "loose.xml", R"(<loose><picture name="logo" file="splash.png" scale="2"/></loose>)");
+        writeFile(folder / "gold.fnt", "common lineHeight=20 base=16\npage id=0 file=\"items.png\"\n"
+                                       "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=9\n");
+        writeFile(folder / "fire.pex", R"(<particles><maxParticles value="30"/><speed value="4"/></particles>)");
+        writeFile(folder / "broken.png", "not a picture");
+        writeFile(folder / "notes.txt", "plain");
+        std::string frame(417, '\0');  // MPEG-1 layer III frames of 128 kbit/s at 44.1 kHz
+        frame[0] = char(0xFF), frame[1] = char(0xFB), frame[2] = char(0x90);
+        std::string mp3;
+        for (int i = 0; i < 10; ++i) mp3 += frame;
+        writeFile(folder / "mp3/click.mp3", mp3);
+        platform::PlatformConfig config;
+        config.assetFolder = folder.path().string();
+        platform = std::make_unique<platform::HeadlessPlatform>(config);
+        loader = std::make_unique<AssetLoader>(platform->files(), platform->audio());
+        platform::setLogSink([](platform::LogLevel, std::string_view) {});
+    }
+    void TearDown() override { platform::setLogSink(nullptr); }
+};
+}  // namespace
+
+TEST_F(Loader, LoadsQueuesInTurnAndNamesWhatFailed) {
+    std::vector<double> progress;
+    std::vector<std::string> errors;
+    int firstDone = 0, secondDone = 0;
+    for (auto f : {"items.xml", "loose.xml", "gold.fnt", "fire.pex", "broken.png", "notes.txt", "missing.png",
+                   "mp3/click.mp3"})
+        loader->enqueue(f);
+    loader->load([&](double p) { progress.push_back(p); }, [&](const std::vector<std::string>& e) {
+        errors = e;
+        ++firstDone;
+    });
+    loader->enqueue("splash.png");
+    loader->load(nullptr, [&](const std::vector<std::string>&) {
+        EXPECT_EQ(firstDone, 1);  // the second queue waits for the first
+        ++secondDone;
+    });
+    EXPECT_TRUE(loader->loading());
+    EXPECT_EQ(firstDone, 0);  // answers come later, never inside the call
+    for (int i = 0; i < 5; ++i) platform->deliver();
+    EXPECT_EQ(firstDone, 1);
+    EXPECT_EQ(secondDone, 1);
+    EXPECT_FALSE(loader->loading());
+    ASSERT_EQ(progress.size(), 8u);
+    EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+    EXPECT_DOUBLE_EQ(progress.back(), 1);
+    ASSERT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind("broken.png: ", 0) + errors[1].rfind("missing.png: ", 0), 0u);
+
+    auto atlas = loader->atlas("items");
+    ASSERT_TRUE(atlas);
+    EXPECT_FLOAT_EQ(atlas->texture("star_1").width(), 8);  // 16 pixels at twice the size
+    EXPECT_FLOAT_EQ(atlas->texture("big").width(), 32);     // baked at its own scale
+    auto frames = atlas->frames("star_");
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0].region().x, 16);  // sorted by name
+    EXPECT_FLOAT_EQ(loader->texture("logo").width(), 5);
+    EXPECT_TRUE(loader->texture("star_0"));  // found in the atlas
+    EXPECT_TRUE(loader->font("gold") && loader->font("gold")->glyph(U'A'));
+    ASSERT_TRUE(loader->particles("fire"));
+    EXPECT_EQ(loader->particles("fire")->maxParticles, 30);
+    EXPECT_EQ(*loader->text("notes"), "plain");
+    ASSERT_TRUE(loader->sound("click"));
+    EXPECT_GT(loader->sound("click")->seconds(), 0.2);
+    EXPECT_FALSE(loader->texture("broken"));
+    EXPECT_FALSE(loader->texture("splash") == Texture());
+    loader->remove("splash");
+    EXPECT_FALSE(loader->texture("splash"));
+}
+
+TEST_F(Loader, ReadsPicturesAgainAfterALostContext) {
+    loader->enqueue("items.xml");
+    loader->load(nullptr, nullptr);
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    auto source = loader->atlas("items")->texture("star_1").source();
+    ASSERT_TRUE(source->hasPixels());
+    // Straight pixels are kept premultiplied: half opacity halves the colour.
+    EXPECT_EQ(source->pixels()[size_t(40 * 4 + 2)], 100);
+    source->uploaded(7, 1);  // the GPU has them now: they are let go
+    EXPECT_FALSE(source->hasPixels());
+    bool restored = false;
+    loader->restoreTextures([&] { restored = true; });
+    EXPECT_TRUE(loader->restoring());
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(source->hasPixels());
+    EXPECT_EQ(source->glName(1), 0u);  // to be uploaded again
+    // A loader that dies with reads in flight hears nothing more.
+    loader->enqueue("splash.png");
+    bool heard = false;
+    loader->load(nullptr, [&](const std::vector<std::string>&) { heard = true; });
+    loader.reset();
+    platform->deliver();
+    EXPECT_FALSE(heard);
+}

@@ -1,0 +1,219 @@
+// The whole application on the headless platform: start-up in every device mode and language, the failure
+// of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
+#include <gtest/gtest.h>
+
+#include "GameFixture.h"
+#include "engine/display/TextField.h"
+#include "game/levels/MoveHistory.h"
+
+using Launch = GameFixture::Launch;
+
+TEST(App, StartsInEveryDeviceMode) {
+    struct Case {
+        const char* device;
+        bool mobile, debug;
+        int levelLast;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"android", true, false, 2, "en_US"},
+        {"ios", true, false, 2, "en_US"},
+        {"web", false, false, 2, "en_US"},
+        {"developer", false, true, 16, "de_DE"},
+    };
+    for (const Case& c : cases) {
+        GameFixture game;
+        game.start({c.device});
+        ASSERT_TRUE(game.runUntilStarted()) << c.device << ": " << game.app().startup.failure();
+        game::App& app = game.app();
+        EXPECT_EQ(app.mode.isMobile, c.mobile) << c.device;
+        EXPECT_EQ(app.mode.debug, c.debug) << c.device;
+        EXPECT_EQ(app.player.levelLast(), c.levelLast) << c.device;
+        EXPECT_EQ(app.language.language(), c.language) << c.device;
+        EXPECT_TRUE(app.isOffline) << c.device;
+        ASSERT_TRUE(app.currentScene()) << c.device;
+        EXPECT_TRUE(app.currentScene()->isMap()) << c.device;
+        // The dimmed map is released once play has started, and the waiting message is gone.
+        game.advance(1.5);
+        EXPECT_TRUE(app.currentScene()->touchable()) << c.device;
+        EXPECT_FALSE(app.currentScene()->filter()) << c.device;
+        EXPECT_FALSE(game.messageShown()) << c.device;
+        EXPECT_TRUE(app.music.playing()) << c.device;
+        EXPECT_EQ(app.music.currentLoop(), "Music_loop");
+    }
+}
+
+TEST(App, SpeaksEveryLanguage) {
+    for (const char* locale : {"en_US", "ru_RU", "fr_FR", "de_DE", "es_ES", "it_IT", "tr_TR", "jp_JP"}) {
+        GameFixture game;
+        game.start({"android", 1280, 720, {std::string("language=") + locale}});
+        ASSERT_TRUE(game.runUntilStarted()) << locale;
+        game::App& app = game.app();
+        EXPECT_EQ(app.language.language(), locale);
+        EXPECT_FALSE(app.language.languageTexts("connectionFB").empty()) << locale;
+        EXPECT_EQ(app.shop.tab(core::ShopCatalogue::livesTab)[0].itemString,
+                  app.language.languageTexts("shopItem-life1"));
+    }
+}
+
+TEST(App, AMissingOrDamagedFileIsNamed) {
+    struct Case {
+        const char* file;
+        bool spoil;
+    };
+    for (const Case& c :
+         {Case{"wins.xml", false}, Case{"gold.fnt", true}, Case{"mp3/click.mp3", true}, Case{"items.xml", false}}) {
+        GameFixture game;
+        c.spoil ? game.assets.spoil(c.file) : game.assets.remove(c.file);
+        game.start({});
+        EXPECT_FALSE(game.runUntilStarted()) << c.file;
+        EXPECT_NE(game.app().startup.failure().find(c.file), std::string::npos) << game.app().startup.failure();
+    }
+    // A preload that nothing reads only costs a line in the log.
+    GameFixture game;
+    game.assets.remove("snapshot");
+    game.start({"web"});
+    EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
+}
+
+TEST(App, LaysTheMessageBarOutOnResize) {
+    GameFixture game;
+    game.start({});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    const auto& bar = app.messageBar.bar();
+    EXPECT_NEAR(bar->scaleX(), 0.9542, 1e-3);
+    EXPECT_NEAR(app.view.iScale, 1.7534, 1e-3);
+    game.platform->resize(720, 1280);
+    game.advance(0.1);
+    EXPECT_NEAR(app.view.iScale, 0.9863, 1e-3);
+    EXPECT_NEAR(bar->scaleX(), 0.9863, 1e-3);
+    EXPECT_NEAR(bar->childAt(0)->width(), 730, 0.5);
+}
+
+TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
+    struct Case {
+        const char* device;
+        bool filtered;
+    };
+    for (const Case& c : {Case{"android", true}, Case{"web", true}}) {
+        GameFixture game;
+        game.start({c.device});
+        ASSERT_TRUE(game.runUntilStarted());
+        game.advance(2);
+        game::App& app = game.app();
+        app.fade();
+        app.fade(core::FadeLook::Dark);
+        EXPECT_FALSE(app.currentScene()->touchable());
+        EXPECT_EQ(static_cast<bool>(app.currentScene()->filter()), c.filtered);
+        app.unfade();
+        EXPECT_TRUE(app.currentScene()->touchable());
+        EXPECT_FALSE(app.currentScene()->filter());
+    }
+}
+
+TEST(App, LevelsAndCodes) {
+    GameFixture game;
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    game.advance(2);
+    const int lifes = app.player.lifes();
+    EXPECT_TRUE(app.startLevel(3, false));
+    EXPECT_EQ(app.handOver.level, 3);
+    EXPECT_EQ(app.player.lifes(), lifes - 1);
+    app.showLevel();
+    EXPECT_TRUE(app.currentScene()->isLevel());
+    game.advance(1.2);
+    EXPECT_EQ(app.music.currentLoop(), "game_loop");
+
+    struct Case {
+        std::string code;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"!!", "Wrong position"},
+        {levels::packPosition(std::vector<int>(84, 1)), "Wrong position"},
+        {levels::packPosition([] {
+             std::vector<int> p(21 + 81, 1);
+             p[0] = 17;
+             return p;
+         }()),
+         "Wrong engine"},
+        {levels::packPosition([] {
+             std::vector<int> p(21 + 81, 9);
+             p[0] = 18, p[1] = 99999, p[4] = 5, p[17] = 9, p[18] = 9;
+             return p;
+         }()),
+         "Wrong position"},
+    };
+    for (const Case& c : cases) {
+        app.startPosition(c.code);
+        EXPECT_EQ(game.messageText(), c.message) << c.code;
+        EXPECT_TRUE(app.currentScene()->isMap()) << c.code;
+        EXPECT_FALSE(app.handOver.flagPosition);
+        game.advance(3);
+    }
+    std::vector<int> good(21 + 81, 9);
+    good[0] = 18, good[1] = 1, good[3] = 1, good[4] = 5, good[17] = 9, good[18] = 9;
+    app.startPosition(levels::packPosition(good));
+    EXPECT_TRUE(app.currentScene()->isLevel());
+    EXPECT_TRUE(app.handOver.flagPosition);
+    EXPECT_EQ(app.handOver.level, 1);
+    EXPECT_EQ(app.player.lifes(), lifes - 1);  // a position start takes no life
+}
+
+TEST(App, AbsurdStoredValuesAreReadAsDefaults) {
+    GameFixture game;
+    game.stored = {{"tobrello_lifes", "-5"},
+                   {"tobrello_levelMax", "99999999999"},
+                   {"tobrello_levels", "999999999|x|y|z"},
+                   {"tobrello_coins", "lots"}};
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    EXPECT_EQ(app.player.lifes(), 5);
+    EXPECT_EQ(app.player.coins(), 0);
+    EXPECT_EQ(app.player.levelMax, 209);
+    EXPECT_LE(app.player.levelLast(), 210);
+}
+
+TEST(App, OfflineRefillAsksTheTimeService) {
+    GameFixture game;
+    ASSERT_EQ(game.settings.set("game_host", "http://game.test/"), "");
+    game.stored = {{"tobrello_lifes", "2"}, {"tobrello_time", "1000"}};
+    std::vector<std::string> asked;
+    game.start({"android"});
+    game.platform->fakeHttp([&](const platform::HttpRequest& request) {
+        asked.push_back(request.url);
+        return platform::HttpResponse{200, "time=4700&x=1", ""};
+    });
+    ASSERT_TRUE(game.runUntilStarted());
+    game.advance(0.5);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], "http://game.test/time.php");
+    EXPECT_EQ(game.app().player.lifes(), 4);
+    EXPECT_EQ(game.platform->store().get("tobrello_lifes"), "4");
+    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4700");
+}
+
+TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
+    GameFixture game;
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    game.advance(2);
+    app.showNoLives();
+    game.advance(1.5);
+    EXPECT_TRUE(app.messageBar.bannerUp());
+    EXPECT_FALSE(app.currentScene()->touchable());
+    app.showNoLives();  // no second banner
+    app.bannerClose();
+    game.advance(0.35);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_TRUE(app.currentScene()->touchable());
+    app.showGamesBanner();
+    game.advance(1.5);
+    EXPECT_TRUE(app.messageBar.bannerUp());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
+}
