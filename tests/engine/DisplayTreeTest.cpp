@@ -110,7 +110,9 @@ TEST_F(Tree, ChildrenMoveBetweenParentsAndHearOfTheStage) {
     EXPECT_EQ(child->stage(), nullptr);
     // No cycles.
     auto inner = box->add(std::make_shared<Container>());
+    platform::setLogSink([](platform::LogLevel, std::string_view) {});
     inner->addChild(box);
+    platform::setLogSink(nullptr);
     EXPECT_EQ(box->parent(), nullptr);
 }
 
