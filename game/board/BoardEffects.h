@@ -19,6 +19,17 @@ struct ClipEvent {
     double toX = 0, toY = 0, toRotation = 0, slideSeconds = 0;
 };
 
+inline ClipEvent clipAt(std::string frames, double x, double y, double scale, double fps, int firstFrame = 0) {
+    ClipEvent clip;
+    clip.frames = std::move(frames);
+    clip.x = x;
+    clip.y = y;
+    clip.scaleX = clip.scaleY = scale;
+    clip.fps = fps;
+    clip.firstFrame = firstFrame;
+    return clip;
+}
+
 class BoardEffects {
 public:
     virtual ~BoardEffects() = default;

@@ -44,7 +44,7 @@ void Cutters::runSaw(const CardPtr& card, int dx, int dy) {
         card->index1 = card->index2 = cellOf(card->x);
         card->ty = cellOf(card->y);
         Timeline::Tween spin;
-        spin.owner = raw;
+        spin.owner = card;
         spin.seconds = 0.4;
         spin.update = [raw](double p) { raw->angle = 2 * Pi * p; };
         spin.repeat = 0;
@@ -54,7 +54,7 @@ void Cutters::runSaw(const CardPtr& card, int dx, int dy) {
         card->ty = card->index1;
         card->vy = -std::sqrt(std::max(0.0, 2 * (card->y - b.bounds.topBorder + 102)));
         const double a0 = card->angle;
-        b.timeline.tween(raw, 0.7, Ease::Out, [raw, a0](double p) { raw->angle = a0 + (-Pi - a0) * p; });
+        b.timeline.tween(card, 0.7, Ease::Out, [raw, a0](double p) { raw->angle = a0 + (-Pi - a0) * p; });
     }
     b.saws.push_back(card);
     b.goals.countFamily(shuriken ? 2 : 3);
@@ -139,7 +139,7 @@ void Cutters::moveKnife(const CardPtr& saw, double dt) {
         Card* raw = saw.get();
         b.timeline.stopOf(raw);
         const double a0 = saw->angle;
-        b.timeline.tween(raw, 1.25, Ease::Out, [raw, a0](double p) { raw->angle = a0 + (-2.1 * Pi - a0) * p; });
+        b.timeline.tween(saw, 1.25, Ease::Out, [raw, a0](double p) { raw->angle = a0 + (-2.1 * Pi - a0) * p; });
     }
 }
 
@@ -167,7 +167,7 @@ void Cutters::sawFragment(const CardPtr& saw, bool horizontal, double v, bool bl
     (void)blowfish;
     Half* raw = half.get();
     const double a0 = half->angle;
-    b.timeline.tween(raw, 2, Ease::Out, [raw, a0, angleTo](double p) { raw->angle = a0 + (angleTo - a0) * p; });
+    b.timeline.tween(half, 2, Ease::Out, [raw, a0, angleTo](double p) { raw->angle = a0 + (angleTo - a0) * p; });
     b.addHalf(half);
 }
 
@@ -218,10 +218,13 @@ void Cutters::heart(const CardPtr& piece) {
     Half* raw = half.get();
     const double y0 = half->y;
     auto hearts = std::make_shared<HalfPtr>(half);
-    b.timeline.tween(raw, 1.5, Ease::In, [raw, y0](double p) {
-        raw->y = y0 - 100 * p;
-        raw->alpha = 1 - p;
-    }, [hearts] { (*hearts)->visible = false; });
+    b.timeline.tween(
+        half, 1.5, Ease::In,
+        [raw, y0](double p) {
+            raw->y = y0 - 100 * p;
+            raw->alpha = 1 - p;
+        },
+        [hearts] { (*hearts)->visible = false; });
     b.sound("prize", &prizeSound_, PrizeSoundMs);
     ++b.level.prizeCounter;
     b.listener.onPrizeChanged(b.level.prizeCounter);

@@ -101,8 +101,7 @@ CardPtr Gravity::lookForPiece(const CardPtr& slot, int row, int column) {
         const CardPtr card = b.at(r, c);
         return card && card->type > 0 && card->type < CardType::Placeholder && card->y == card->ty * Size;
     };
-    if (b.links.contains(i1 - 1, column + 1) && b.links.at(i1 - 1, column + 1).rightDown &&
-        ready(i1 - 1, column + 1)) {
+    if (b.links.contains(i1 - 1, column + 1) && b.links.at(i1 - 1, column + 1).rightDown && ready(i1 - 1, column + 1)) {
         const CardPtr under = b.at(i1, column + 1);
         if (under && under->type != CardType::Placeholder) return slide(column + 1, -1);
     }
@@ -163,7 +162,10 @@ bool Gravity::land(CardPtr& card, CardPtr& bcard, bool* throughPortal) {
     const int r = card->ty, c = card->tx;
     const double endY = Size * r;
     const FallLink& link = b.links.at(r, c);
-    if (bcard && bcard->type == CardType::Placeholder && bcard->wait <= 0) {
+    // A portal exit is fed through its portal only: a piece landing on it from the cell above would pull
+    // the entry's piece through instead of moving on, and be pushed back up, without end.
+    const bool exitFromAbove = bcard && b.links.at(bcard->ty, bcard->tx).hasId && !*throughPortal;
+    if (bcard && bcard->type == CardType::Placeholder && bcard->wait <= 0 && !exitFromAbove) {
         CardPtr slot = bcard;
         b.matches.dropIt(slot, false, 0);
         b.pieces.remove(slot);
@@ -185,7 +187,6 @@ bool Gravity::land(CardPtr& card, CardPtr& bcard, bool* throughPortal) {
     };
     if (link.rightDown && !link.hasOd && diagonal(-1, -1)) return false;
     if (link.leftDown && !link.hasOd && diagonal(1, 1)) return false;
-    (void)throughPortal;
     card->fall = false;
     const auto group = CardUtil::cardSearchRoundAll(card, b.items, b.level.width, b.level.height);
     if (group.size() > 2) {

@@ -80,8 +80,9 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
             total += destroyOne(card, true, GroupPiece);
         }
     }
-    b.sound(l == 3 ? "3 items line destroyed - sound 4"
-                   : l == 4 ? "4 items line destroyed - sound 5" : "5 items line destroyed - sound 6");
+    b.sound(l == 3   ? "3 items line destroyed - sound 4"
+            : l == 4 ? "4 items line destroyed - sound 5"
+                     : "5 items line destroyed - sound 6");
     for (const CardPtr& card : area) {
         if (card->type0 > 90) {
             total += destroyOne(card, true, PackNextToMatch);
@@ -119,7 +120,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
         Card* raw = card.get();
         const double rest = card->scale0;
         card->setScale(0);
-        b.timeline.tween(raw, growSeconds, Ease::OutElastic, [raw, rest](double p) { raw->setScale(rest * p); });
+        b.timeline.tween(card, growSeconds, Ease::OutElastic, [raw, rest](double p) { raw->setScale(rest * p); });
         return GroupPiece;
     }
     const bool shuriken = isShuriken(kind), knife = isKnife(kind);
@@ -145,7 +146,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
     return 0;
 }
 
-int Matches::destroyOne(const CardPtr& card, bool drop, int score) {
+int Matches::destroyOne(CardPtr card, bool drop, int score) {
     if (b.waitExit || !card || card->type <= 0) return 0;
     const int kind = card->type;
     if (kind == CardType::Iron) return 0;
@@ -189,13 +190,7 @@ int Matches::checkSous(int tx, int ty) {
     } else {
         sous->rep = 1;
     }
-    ClipEvent clip;
-    clip.frames = "Sous_";
-    clip.x = tx * Size;
-    clip.y = ty * Size;
-    clip.scaleX = clip.scaleY = 0.65 * b.settings.iScale;
-    clip.fps = 20;
-    b.effects.onClip(clip);
+    b.effects.onClip(clipAt("Sous_", tx * Size, ty * Size, 0.65 * b.settings.iScale, 20));
     b.goals.changeScore(Sauce);
     if (b.level.levelType == 4 || b.level.levelType == 14) {
         b.level.goals[0].counter = b.n.sousN;
@@ -205,7 +200,7 @@ int Matches::checkSous(int tx, int ty) {
     return Sauce;
 }
 
-void Matches::dropIt(const CardPtr& card1, bool destroy, int wait1) {
+void Matches::dropIt(CardPtr card1, bool destroy, int wait1) {
     if (!card1 || card1->type == CardType::Destroyed) return;
     if (destroy) b.pieces.destroy(card1);
     const int row = card1->ty, column = card1->tx;

@@ -15,9 +15,10 @@ public:
     explicit Matches(Board& board) : b(board) {}
 
     void destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& target);
-    int destroyOne(const CardPtr& card, bool drop = true, int score = 10);
+    // By value: a card passed from its grid cell stays the same card when the cell is refilled.
+    int destroyOne(CardPtr card, bool drop = true, int score = 10);
     int checkSous(int tx, int ty);
-    void dropIt(const CardPtr& card, bool destroy = false, int wait = 10);
+    void dropIt(CardPtr card, bool destroy = false, int wait = 10);
     // A placeholder for a cell.
     CardPtr placeholder(int column, int row, double y, double vy, double wait);
 

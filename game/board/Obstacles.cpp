@@ -57,7 +57,8 @@ void Obstacles::destroyCage(const CardPtr& card, double vx1, double vx2, double 
     Card* raw = card.get();
     const double rest = card->scale0;
     card->setScale(1.1 * rest);
-    b.timeline.tween(raw, 0.9, Ease::OutElastic, [raw, rest](double p) { raw->setScale(1.1 * rest - 0.1 * rest * p); });
+    b.timeline.tween(card, 0.9, Ease::OutElastic,
+                     [raw, rest](double p) { raw->setScale(1.1 * rest - 0.1 * rest * p); });
 }
 
 void Obstacles::destroyFish(const CardPtr& card) {
@@ -65,9 +66,8 @@ void Obstacles::destroyFish(const CardPtr& card) {
     if (card) return;
     --b.n.fishN;
     b.goals.countEvent(CardType::Fish);
-    if (b.n.fishN == 0 && std::any_of(b.level.goals.begin(), b.level.goals.end(), [](const Goal& g) {
-            return g.type == CardType::Fish && g.counter > 0;
-        }))
+    if (b.n.fishN == 0 && std::any_of(b.level.goals.begin(), b.level.goals.end(),
+                                      [](const Goal& g) { return g.type == CardType::Fish && g.counter > 0; }))
         b.n.fishDrop = true;
     b.goals.checkTea();
 }
@@ -75,14 +75,7 @@ void Obstacles::destroyFish(const CardPtr& card) {
 void Obstacles::destroyBlowFish(const CardPtr& card) {
     if (card) {
         b.sound("hedgehog1", &blowfishSound_, BlowfishSoundMs);
-        ClipEvent clip;
-        clip.frames = "BlowFish_";
-        clip.x = card->x;
-        clip.y = card->y;
-        clip.scaleX = card->scaleX;
-        clip.scaleY = card->scaleY;
-        clip.fps = 40;
-        b.effects.onClip(clip);
+        b.effects.onClip(clipAt("BlowFish_", card->x, card->y, card->scaleX, 40));
         b.pieces.remove(card);
         return;
     }
@@ -108,11 +101,11 @@ void Obstacles::ironStrike(const CardPtr& card, int dx) {
     // A picture moved by its pivot: 4 units below rest shifts the block the other way.
     if (dx != 0) {
         raw->pivotDX = -4;
-        b.timeline.tween(raw, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDX = -4 * (1 - p); });
+        b.timeline.tween(card, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDX = -4 * (1 - p); });
     } else {
         raw->pivotDX = 0;
         raw->pivotDY = -4;
-        b.timeline.tween(raw, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDY = -4 * (1 - p); });
+        b.timeline.tween(card, 0.7, Ease::OutElastic, [raw](double p) { raw->pivotDY = -4 * (1 - p); });
     }
 }
 

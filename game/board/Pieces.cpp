@@ -30,23 +30,15 @@ void Pieces::startIdle(const CardPtr& card) {
     const bool fish = card->type == CardType::Fish;
     const double rest = card->scale0, top = rest * (fish ? 1.04 : 1.06), seconds = fish ? 0.8 : 1.0;
     Card* raw = card.get();
-    Timeline::Tween pulse;
-    pulse.owner = raw;
-    pulse.seconds = seconds;
-    pulse.delay = cosmetic();
-    pulse.curve = Ease::InOut;
-    pulse.update = [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); };
-    pulse.repeat = 0;
-    pulse.reverse = true;
-    pulse.tag = Timeline::Idle;
-    b.timeline.add(std::move(pulse));
+    b.timeline.pulse(
+        card, seconds, Ease::InOut, [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); }, 0,
+        Timeline::Idle, {}, cosmetic());
     if (fish) blink(card, 1 + 5 * cosmetic());
 }
 
 void Pieces::blink(const std::weak_ptr<Card>& weak, double after) {
-    const Card* owner = weak.lock().get();
     Timeline::Tween call;
-    call.owner = owner;
+    call.owner = weak;
     call.delay = after;
     call.tag = Timeline::Idle;
     call.done = [this, weak] {
@@ -55,7 +47,7 @@ void Pieces::blink(const std::weak_ptr<Card>& weak, double after) {
         card->texture = "fish_blink";
         b.timeline.after(0.1, [weak] {
             if (CardPtr c = weak.lock(); c && c->type == CardType::Fish) c->texture = "fish_0018_08";
-        }, card.get());
+        });
         blink(weak, cosmetic() < 0.1 ? 0.2 : 1 + 5 * cosmetic());
     };
     b.timeline.add(std::move(call));
@@ -74,24 +66,28 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     Card* raw = card.get();
     if (kind == CardType::Placeholder) {
         const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(raw, FadeSeconds, Ease::InOut, [raw, a0, alpha0](double p) {
-            raw->alpha = lerp(alpha0, 0, p);
-            raw->angle = a0 - Pi * p;
-        }, [this, card] { remove(card); });
+        b.timeline.tween(
+            card, FadeSeconds, Ease::InOut,
+            [raw, a0, alpha0](double p) {
+                raw->alpha = lerp(alpha0, 0, p);
+                raw->angle = a0 - Pi * p;
+            },
+            [this, card] { remove(card); });
         return;
     }
     if (animate) {
         const double a0 = card->angle;
-        b.timeline.tween(raw, FlipSeconds, Ease::In, [raw, a0](double p) { raw->angle = lerp(a0, Pi, p); },
-                         [this, raw, kind] {
-                             const int type = raw->type;
-                             raw->takeLook(type == CardType::Caged ? raw->type0 : kind);
-                             raw->type = type;
-                             b.timeline.tween(raw, FlipSeconds, Ease::Out,
-                                              [raw](double p) { raw->angle = lerp(Pi, 2 * Pi, p); },
-                                              [raw] { raw->angle = 0; });
-                         },
-                         delay);
+        b.timeline.tween(
+            card, FlipSeconds, Ease::In, [raw, a0](double p) { raw->angle = lerp(a0, Pi, p); },
+            [this, card, raw, kind] {
+                const int type = raw->type;
+                raw->takeLook(type == CardType::Caged ? raw->type0 : kind);
+                raw->type = type;
+                b.timeline.tween(
+                    card, FlipSeconds, Ease::Out, [raw](double p) { raw->angle = lerp(Pi, 2 * Pi, p); },
+                    [raw] { raw->angle = 0; });
+            },
+            delay);
     } else {
         card->takeLook(kind);
     }
@@ -108,10 +104,13 @@ void Pieces::destroy(const CardPtr& card, bool fade) {
         b.timeline.stopOf(card.get());
         Card* raw = card.get();
         const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(raw, FadeSeconds, Ease::InOut, [raw, a0, alpha0](double p) {
-            raw->alpha = lerp(alpha0, 0, p);
-            raw->angle = a0 - Pi * p;
-        }, [this, card] { remove(card); });
+        b.timeline.tween(
+            card, FadeSeconds, Ease::InOut,
+            [raw, a0, alpha0](double p) {
+                raw->alpha = lerp(alpha0, 0, p);
+                raw->angle = a0 - Pi * p;
+            },
+            [this, card] { remove(card); });
     }
     releaseOverlay(card);
     if (card->copy) {
@@ -171,19 +170,20 @@ void Pieces::addTimer(const CardPtr& card, int moves) {
 
 void Pieces::changeTimer(const CardPtr& card, int moves) {
     if (!card->plus) return;
-    Overlay* plus = card->plus.get();
+    const std::shared_ptr<Overlay> plus = card->plus;
     plus->counter = -1;
     if (moves < 0) return;
     plus->counter = moves;
     card->plusTimerN = moves;
     const double rest = 1 / card->scale0;
-    b.timeline.stopOf(plus);
-    b.timeline.tween(plus, 0.2, Ease::Linear, [plus, rest](double p) { plus->counterScale = lerp(rest, 1.2 * rest, p); },
-                     [this, plus, rest] {
-                         b.timeline.tween(plus, 0.9, Ease::OutElastic, [plus, rest](double p) {
-                             plus->counterScale = lerp(1.2 * rest, rest, p);
-                         });
-                     });
+    b.timeline.stopOf(plus.get());
+    const std::shared_ptr<Overlay> overlay = card->plus;
+    b.timeline.tween(
+        overlay, 0.2, Ease::Linear, [plus, rest](double p) { plus->counterScale = lerp(rest, 1.2 * rest, p); },
+        [this, overlay, plus, rest] {
+            b.timeline.tween(overlay, 0.9, Ease::OutElastic,
+                             [plus, rest](double p) { plus->counterScale = lerp(1.2 * rest, rest, p); });
+        });
 }
 
 void Pieces::arm(const CardPtr& card) {
@@ -191,15 +191,8 @@ void Pieces::arm(const CardPtr& card) {
     b.timeline.stopOfExcept(card.get(), -1);  // the armed pulse replaces every earlier animation
     Card* raw = card.get();
     const double rest = card->scale0;
-    Timeline::Tween pulse;
-    pulse.owner = raw;
-    pulse.seconds = 0.21;
-    pulse.curve = Ease::InOut;
-    pulse.update = [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); };
-    pulse.repeat = 0;
-    pulse.reverse = true;
-    pulse.tag = ArmedTag;
-    b.timeline.add(std::move(pulse));
+    b.timeline.pulse(
+        card, 0.21, Ease::InOut, [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); }, 0, ArmedTag);
 }
 
 void Pieces::setScale(const CardPtr& card, double scale) {
@@ -210,45 +203,53 @@ void Pieces::setScale(const CardPtr& card, double scale) {
 void Pieces::waveZoom(const CardPtr& card) {
     b.timeline.stopOf(card.get());
     Card* raw = card.get();
-    Overlay* plus = card->plus.get();
+    const std::shared_ptr<Overlay> plus = card->plus;
     const double rest = card->scale0, from = card->scaleX;
     auto scaleBoth = [raw, plus](double s) {
         raw->setScale(s);
         if (plus) plus->scale = s;
     };
-    b.timeline.tween(raw, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); }, [this, raw, scaleBoth, rest] {
-        b.timeline.tween(raw, 2.2, Ease::OutElastic, [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
-    });
+    b.timeline.tween(
+        card, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); },
+        [this, card, scaleBoth, rest] {
+            b.timeline.tween(card, 2.2, Ease::OutElastic, [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
+        });
 }
 
 void Pieces::waveDown(const CardPtr& card) {
     Card* raw = card.get();
-    Overlay* plus = card->plus.get();
+    const std::shared_ptr<Overlay> plus = card->plus;
     b.timeline.stopOfExcept(raw, Timeline::Idle);
     const double root = std::sqrt(std::max(0.0, card->vy)), from = card->pivotDY, peak = from + 6 * root;
-    b.timeline.tween(raw, 0.16, Ease::Out, [=](double p) {
-        raw->pivotDY = lerp(from, peak, p);
-        if (plus) plus->pivotDY = lerp(0, 3 * root, p);
-    }, [this, raw, plus, peak, root] {
-        b.timeline.tween(raw, 0.9, Ease::OutElastic, [=](double p) {
-            raw->pivotDY = lerp(peak, 0, p);
-            if (plus) plus->pivotDY = lerp(3 * root, 2, p);
+    b.timeline.tween(
+        card, 0.16, Ease::Out,
+        [=](double p) {
+            raw->pivotDY = lerp(from, peak, p);
+            if (plus) plus->pivotDY = lerp(0, 3 * root, p);
+        },
+        [this, card, raw, plus, peak, root] {
+            b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
+                raw->pivotDY = lerp(peak, 0, p);
+                if (plus) plus->pivotDY = lerp(3 * root, 2, p);
+            });
         });
-    });
 }
 
 void Pieces::wave(const CardPtr& card, double dx, double dy, double seconds) {
     Card* raw = card.get();
     b.timeline.stopOfExcept(raw, Timeline::Idle);
-    b.timeline.tween(raw, seconds, Ease::Out, [=](double p) {
-        raw->pivotDX = -dx * p;
-        raw->pivotDY = -dy * p;
-    }, [this, raw, dx, dy] {
-        b.timeline.tween(raw, 0.9, Ease::OutElastic, [=](double p) {
-            raw->pivotDX = -dx * (1 - p);
-            raw->pivotDY = -dy * (1 - p);
+    b.timeline.tween(
+        card, seconds, Ease::Out,
+        [=](double p) {
+            raw->pivotDX = -dx * p;
+            raw->pivotDY = -dy * p;
+        },
+        [this, card, raw, dx, dy] {
+            b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
+                raw->pivotDX = -dx * (1 - p);
+                raw->pivotDY = -dy * (1 - p);
+            });
         });
-    });
 }
 
 void Pieces::removeTweens(const CardPtr& card) {

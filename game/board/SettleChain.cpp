@@ -50,12 +50,7 @@ bool SettleChain::tea() {
             CardPtr piece = b.teaRolls.front();
             b.teaRolls.erase(b.teaRolls.begin());
             b.sound("click");
-            ClipEvent clip;
-            clip.frames = "boom";
-            clip.x = piece->x;
-            clip.y = piece->y;
-            clip.scaleX = clip.scaleY = 0.65;
-            clip.fps = 20;
+            const ClipEvent clip = clipAt("boom", piece->x, piece->y, 0.65, 20);
             const int points = level.levelType < 10 ? 300 : 100;
             b.goals.changeScore(points);
             b.float_(piece->x, piece->y, points, std::max(piece->type, 1));
@@ -142,14 +137,8 @@ void SettleChain::runFish(const CardPtr& chosen) {
         meal = food[static_cast<size_t>(b.random.choice(static_cast<int>(food.size())))];
     }
     fish->visible = false;
-    ClipEvent bite;
-    bite.frames = "fish_";
-    bite.x = fish->x;
-    bite.y = fish->y;
-    bite.scaleX = meal->tx < fish->tx ? -0.65 : 0.65;
-    bite.scaleY = 0.65;
-    bite.fps = 15;
-    bite.firstFrame = 5;
+    ClipEvent bite = clipAt("fish_", fish->x, fish->y, 0.65, 15, 5);
+    if (meal->tx < fish->tx) bite.scaleX = -0.65;
     bite.toX = fish->x + (meal->tx - fish->tx) * Size;
     bite.toY = fish->y + (meal->ty - fish->ty) * Size;
     bite.toRotation = meal->ty > fish->ty ? 1.5707963 : meal->ty < fish->ty ? -1.5707963 : 0;
@@ -158,7 +147,8 @@ void SettleChain::runFish(const CardPtr& chosen) {
     b.sound("fishEating", &fishSound_, FishSoundMs);
     Card* raw = meal.get();
     const double from = meal->scaleX;
-    b.timeline.tween(raw, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
+    b.timeline.tween(
+        meal, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
     b.timeline.after(BiteSeconds, [this, fish, meal] {
         CardPtr newFish = b.pieces.make(CardType::Fish);
         newFish->visible = false;
@@ -171,14 +161,7 @@ void SettleChain::runFish(const CardPtr& chosen) {
 
 void SettleChain::fishBitten(const CardPtr& fish, const CardPtr& meal, const CardPtr& newFish) {
     for (const CardPtr& at : {fish, meal}) {
-        ClipEvent grow;
-        grow.frames = "fish_";
-        grow.x = at->x;
-        grow.y = at->y;
-        grow.scaleX = grow.scaleY = 0.5;
-        grow.fps = 20;
-        grow.firstFrame = 11;
-        b.effects.onClip(grow);
+        b.effects.onClip(clipAt("fish_", at->x, at->y, 0.5, 20, 11));
     }
     meal->visible = false;
     if (meal->plus) meal->plus->visible = false;
@@ -204,6 +187,8 @@ void SettleChain::fishBitten(const CardPtr& fish, const CardPtr& meal, const Car
     b.timeline.after(GrowSeconds, [this, fish, meal, newFish, kind] {
         // Everything bitten but a flying cutter leaves the board: a bitten bomb or plate does not linger.
         if (!isShuriken(kind) && !isKnife(kind)) b.pieces.remove(meal);
+        // An eaten blowfish leaves the board without counting for a goal; its counter follows the board.
+        if (kind == CardType::Blowfish) --b.n.blowFishN;
         fish->visible = true;
         newFish->visible = true;
         b.waitFish = false;
@@ -268,7 +253,7 @@ void SettleChain::runConveyer() {
             if (card->plus) card->plus->visible = false;
             Card* copyRaw = copy.get();
             const double cx0 = copy->x, cy0 = copy->y;
-            b.timeline.tween(raw, ConveyerMove, Ease::In, [=](double p) {
+            b.timeline.tween(card, ConveyerMove, Ease::In, [=](double p) {
                 raw->x = x0 + dx * p;
                 raw->y = y0 + dy * p;
                 raw->alpha = 1 - p;
@@ -281,8 +266,8 @@ void SettleChain::runConveyer() {
             b.effects.onPortalPlay(*exit, 0);
         } else if (!belt->portalEnter) {
             b.pieces.removeTweens(card);
-            Overlay* plus = card->plus.get();
-            b.timeline.tween(raw, ConveyerMove, Ease::In, [=](double p) {
+            const std::shared_ptr<Overlay> plus = card->plus;
+            b.timeline.tween(card, ConveyerMove, Ease::In, [=](double p) {
                 raw->x = x0 + dx * p;
                 raw->y = y0 + dy * p;
                 if (plus) plus->x = raw->x, plus->y = raw->y;
@@ -406,8 +391,8 @@ bool SettleChain::endOfMove() {
             b.timeline.after(ShuffleDelay, [this] { b.shuffle.autoShuffle(true); });
             return false;
         }
-        if (level.movesCounter == 3 && std::find(std::begin(BannerLevels), std::end(BannerLevels), level.level) !=
-                                           std::end(BannerLevels))
+        if (level.movesCounter == 3 &&
+            std::find(std::begin(BannerLevels), std::end(BannerLevels), level.level) != std::end(BannerLevels))
             b.listener.onBoosterBanner();
     }
     b.listener.onMoveSettled();

@@ -7,8 +7,8 @@ namespace board {
 
 std::vector<int> Snapshots::getPosition(bool forEdit) {
     const LevelState& l = b.level;
-    std::vector<int> out{l.versionEngine, l.level, l.levelType, l.levelVersion, l.typesCounter, l.seed,
-                         l.movesCounter, l.score};
+    std::vector<int> out{l.versionEngine, l.level, l.levelType,    l.levelVersion,
+                         l.typesCounter,  l.seed,  l.movesCounter, l.score};
     for (const Goal& g : l.goals) out.insert(out.end(), {g.type, g.counter});
     out.insert(out.end(), l.stars.begin(), l.stars.end());
     out.insert(out.end(), {l.width, l.height, b.random.index(), b.currentNoDown});
@@ -119,6 +119,9 @@ CardPtr Snapshots::createRandomCard2(int column, int row) {
     // A kind that no piece has (a gap, a cage, a kind past the table) enters as a random piece instead.
     if (kind <= 0 || kind > CardType::Iron || kind == CardType::Caged || kind == CardType::Placeholder)
         return b.builder.createRandomCard();
+    // Pieces that enter by a rule are counted like those of the level, so the counters stay true.
+    if (kind == CardType::Blowfish) ++b.n.blowFishN;
+    if (kind == CardType::Fish) ++b.n.fishN;
     return b.pieces.make(kind);
 }
 

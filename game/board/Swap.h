@@ -25,7 +25,8 @@ public:
 
     // A touch on `card`; cards not resting in their cells are ignored.
     void onTouch(const CardPtr& card, const Touch& touch);
-    void swapItems(const CardPtr& card1, const CardPtr& card2, int dx, int dy);
+    // By value: the callers often pass the grid's own cells, which the swap rewrites.
+    void swapItems(CardPtr card1, CardPtr card2, int dx, int dy);
     // Booster targets: the destroy booster on a piece, 0.4 s after the choice.
     void boosterDestroyEnd(const CardPtr& card);
     void armBooster(bool destroy);
@@ -44,7 +45,8 @@ private:
     void animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, bool back, std::function<void()> done);
     void chargeMove();
     Board& b;
-    CardPtr current_;
+    void hover(const CardPtr& card);
+    CardPtr current_, overed_;
     double beganX_ = 0, beganY_ = 0;
     const Card* cancelled_ = nullptr;
     std::string swapCurrent_;

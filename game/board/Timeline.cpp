@@ -29,21 +29,34 @@ double ease(Ease curve, double t) {
 
 Timeline::Id Timeline::add(Tween tween) {
     const Id id = next_++;
-    (advancing_ ? added_ : entries_).push_back(Entry{id, std::move(tween)});
+    const auto owner = tween.owner.lock();
+    Entry entry{id, std::move(tween)};
+    entry.key = owner.get();
+    entry.owned = owner != nullptr;
+    (advancing_ ? added_ : entries_).push_back(std::move(entry));
     return id;
 }
 
-Timeline::Id Timeline::after(double seconds, std::function<void()> call, const void* owner) {
+Timeline::Id Timeline::after(double seconds, std::function<void()> call) {
     Tween t;
-    t.owner = owner;
     t.delay = seconds;
     t.done = std::move(call);
     return add(std::move(t));
 }
 
-Timeline::Id Timeline::tween(const void* owner, double seconds, Ease curve, std::function<void(double)> update,
-                             std::function<void()> done, double delay) {
+Timeline::Id Timeline::tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
+                             std::function<void(double)> update, std::function<void()> done, double delay) {
     return add(Tween{owner, seconds, delay, curve, std::move(update), std::move(done)});
+}
+
+Timeline::Id Timeline::pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
+                             std::function<void(double)> update, int runs, int tag, std::function<void()> done,
+                             double delay) {
+    Tween t{owner, seconds, delay, curve, std::move(update), std::move(done)};
+    t.repeat = runs;
+    t.reverse = true;
+    t.tag = tag;
+    return add(std::move(t));
 }
 
 void Timeline::cancel(Id id) {
@@ -56,20 +69,20 @@ void Timeline::stopOf(const void* owner) {
     if (!owner) return;
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)
-            if (e.tween.owner == owner) e.dead = true;
+            if (e.key == owner) e.dead = true;
 }
 
 void Timeline::stopOfExcept(const void* owner, int keptTag) {
     if (!owner) return;
     for (auto* list : {&entries_, &added_})
         for (auto& e : *list)
-            if (e.tween.owner == owner && e.tween.tag != keptTag) e.dead = true;
+            if (e.key == owner && e.tween.tag != keptTag) e.dead = true;
 }
 
 bool Timeline::hasOf(const void* owner) const {
     for (const auto* list : {&entries_, &added_})
         for (const auto& e : *list)
-            if (!e.dead && e.tween.owner == owner && e.tween.update) return true;
+            if (!e.dead && e.key == owner && e.tween.update) return true;
     return false;
 }
 
@@ -78,6 +91,10 @@ void Timeline::advance(double seconds) {
     // Index loop: callbacks may stop entries (marked dead) but add only to added_.
     for (size_t i = 0; i < entries_.size(); ++i) {
         if (entries_[i].dead) continue;
+        if (entries_[i].owned && entries_[i].tween.owner.expired()) {
+            entries_[i].dead = true;
+            continue;
+        }
         entries_[i].time += seconds;
         Entry& e = entries_[i];
         Tween& t = e.tween;

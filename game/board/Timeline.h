@@ -1,9 +1,11 @@
 // The board's own tweens and delayed calls. They run on the time the scene hands the board each frame
 // (frame time × global time scale), so they scale with it, and they die with the board that owns them.
+// A tween's owner is held weakly: once the piece or fragment it moves is gone, the tween ends unseen.
 #pragma once
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace board {
@@ -19,7 +21,7 @@ public:
     static constexpr int Plain = 0, Idle = 1;
 
     struct Tween {
-        const void* owner = nullptr;
+        std::weak_ptr<const void> owner;
         double seconds = 0, delay = 0;
         Ease curve = Ease::Linear;
         std::function<void(double)> update;  // eased progress 0..1
@@ -30,9 +32,13 @@ public:
     };
 
     Id add(Tween tween);
-    Id after(double seconds, std::function<void()> call, const void* owner = nullptr);
-    Id tween(const void* owner, double seconds, Ease curve, std::function<void(double)> update,
+    Id after(double seconds, std::function<void()> call);
+    Id tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
              std::function<void()> done = {}, double delay = 0);
+
+    // A tween that runs there and back `runs` times in all (0 without end).
+    Id pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
+             int runs, int tag = Plain, std::function<void()> done = {}, double delay = 0);
 
     void cancel(Id id);
     // Stops an owner's tweens and calls without running what they would do at their end.
@@ -48,6 +54,8 @@ private:
     struct Entry {
         Id id;
         Tween tween;
+        const void* key = nullptr;
+        bool owned = false;
         double time = 0;
         int runs = 0;
         bool dead = false;

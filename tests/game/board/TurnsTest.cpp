@@ -1,0 +1,238 @@
+// The turns after a move and the aids: tea phase, fish, time bombs, conveyers, spawn rules, positions,
+// hints, shuffles and replays.
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "BoardText.h"
+#include "game/board/CardType.h"
+#include "game/board/CardUtil.h"
+#include "tools/bench/RandomLevel.h"
+
+using namespace board;
+using namespace board::test;
+
+namespace {
+
+const char* const stillBoard =
+    "b r g o\n"
+    "o w y b\n"
+    "g b o w\n"
+    "w o b g\n";
+
+}  // namespace
+
+TEST(TeaPhase, ConvertsAMovePerIntervalThenFiresAndEnds) {
+    TextLevel level;
+    level.moves = 3;
+    TestBoard t(stillBoard, level, false);
+    Board& b = *t.board;
+    b.goals.startTea();
+    b.locked = true;
+    std::vector<int> conversions;
+    int markAt = 0;
+    for (int step = 1; step <= 200 && conversions.size() < 3; ++step) {
+        const int moves = b.level.movesCounter;
+        b.subStep(1);
+        if (!markAt && b.teaStep > 0) markAt = step;
+        if (b.level.movesCounter < moves) conversions.push_back(step - markAt);
+    }
+    EXPECT_EQ(conversions, (std::vector<int>{41, 61, 80})) << "intervals of more than 200, 190 and 180 units";
+    EXPECT_EQ(b.level.score, 900);
+    t.settle(3000);
+    EXPECT_TRUE(t.recorder.over);
+}
+
+TEST(TeaPhase, FewerColourPiecesThanMovesLowersTheMoves) {
+    TextLevel level;
+    level.moves = 20;
+    TestBoard t("# r b\n1 1 1\n", level, false);
+    Board& b = *t.board;
+    b.goals.startTea();
+    b.locked = true;
+    b.subStep(1);
+    EXPECT_EQ(b.level.movesCounter, 2);
+    EXPECT_EQ(b.teaRolls.size(), 2u);
+}
+
+TEST(TimeBombs, ACounterAtOneEndsTheLevelOnce) {
+    std::vector<int> level = levelOf(stillBoard);
+    level.insert(level.end(), {3, 2, 1, 0, 0, 1, 3, 3});
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    EXPECT_EQ(b.n.timebombN, 2);
+    EXPECT_EQ(b.items.at(0, 0)->plusTimerN, 1);
+    b.waitTimebomb = true;
+    b.locked = true;
+    int overs = 0;
+    struct Count : QuietListener {
+        int* n;
+        void onLevelOver(bool) override { ++*n; }
+    } count;
+    count.n = &overs;
+    Board twice(count);
+    twice.startLevel(level, 2);
+    twice.waitTimebomb = true;
+    twice.locked = true;
+    for (int i = 0; i < 60; ++i) twice.frame(1.0 / 60);
+    EXPECT_EQ(overs, 1);
+    EXPECT_TRUE(twice.waitExit);
+}
+
+TEST(FishTurn, AFishEatsANeighbourAndANewFishTakesItsCell) {
+    TextLevel level;
+    level.goals[0] = {73, 1};
+    TestBoard t(
+        "F r b\n"
+        "1 g o\n",
+        level, false);
+    Board& b = *t.board;
+    EXPECT_EQ(b.n.fishN, 1);
+    b.waitFish = true;
+    b.locked = true;
+    t.settle();
+    EXPECT_EQ(t.at(0, 1)->type, 73);
+    EXPECT_EQ(b.n.fishN, 2);
+    EXPECT_EQ(b.level.goals[0].counter, 2) << "the goal grows while it equals the fish on the board";
+    EXPECT_FALSE(b.waitFish);
+}
+
+TEST(Conveyers, TheStartMovesEveryBeltPieceOnce) {
+    std::vector<int> level = levelOf(
+        "b r g o\n"
+        "o w y b\n"
+        "g b o w\n");
+    level.insert(level.end(), {7, 4, 4, 0, 0, 5, 0, 1, 6, 1, 1, 7, 1, 0});
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    const CardPtr first = b.items.at(0, 0);
+    for (int i = 0; i < 200 && (b.locked || b.waitConveyer); ++i) b.frame(1.0 / 60);
+    EXPECT_EQ(b.items.at(0, 1), first);
+    EXPECT_EQ(first->tx, 1);
+    EXPECT_EQ(b.items.at(0, 0)->type, 3) << "the piece from below came up";
+}
+
+TEST(SpawnRules, AGlobalRuleActsOncePerEvenMoveCount) {
+    std::vector<int> level = levelOf(stillBoard);
+    level.insert(level.end(), {101, 1, -1, -1, 2, 0, -1, 1, 71});
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    auto kindAt = [&](int moves) {
+        b.level.movesCounter = moves;
+        return b.snapshots.createRandomCard2(0, 0)->type;
+    };
+    EXPECT_EQ(kindAt(24), 71);
+    EXPECT_NE(kindAt(24), 71);
+    EXPECT_NE(kindAt(23), 71);
+    EXPECT_EQ(kindAt(22), 71);
+    // A kind ending in 0 below 60 takes a random colour: a shuriken.
+    std::vector<int> shurikens = levelOf(stillBoard);
+    shurikens.insert(shurikens.end(), {101, 1, -1, -1, -1, 0, -1, 1, 20});
+    Board s(recorder);
+    s.startLevel(shurikens, 2);
+    EXPECT_TRUE(isShuriken(s.snapshots.createRandomCard2(0, 0)->type));
+}
+
+TEST(Positions, ASnapshotRebuildsTheSameBoard) {
+    TestBoard t(
+        "b r~ g o\n"
+        "o cw y= b\n"
+        "g b o w\n");
+    Board& b = *t.board;
+    const std::vector<int> position = b.snapshots.getPosition();
+    EXPECT_EQ(position[17], 4);
+    EXPECT_EQ(position[18], 3);
+    const std::string before = t.text();
+    b.historyPositions = {position};
+    b.snapshots.restorePosition(0);
+    EXPECT_EQ(t.text(), before);
+    EXPECT_EQ(b.n.cageN, 1);
+    EXPECT_EQ(b.n.sousN, 2);
+    TestBoard plain(stillBoard);
+    EXPECT_EQ(plain.board->snapshots.getPosition().size(), 21u + 16u);
+}
+
+TEST(Positions, AStartFromAPositionKeepsItsReadIndexAndRefusesShortOnes) {
+    TestBoard t(stillBoard);
+    std::vector<int> position = t.board->snapshots.getPosition();
+    position[19] = 123;
+    Recorder recorder;
+    Board b(recorder);
+    ASSERT_TRUE(b.startPosition(position, 2));
+    EXPECT_EQ(textOf(b), t.text());
+    EXPECT_EQ(b.random.index(), 123);
+    EXPECT_FALSE(b.locked) << "a position start does not resolve";
+    Board refused(recorder);
+    EXPECT_FALSE(refused.startPosition(std::vector<int>(position.begin(), position.end() - 3), 2));
+}
+
+TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
+    TestBoard t(
+        "r r g r r\n"
+        "b o r o b\n"
+        "g b o w g\n");
+    const auto hint = t.board->hintedMove();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->size(), 12u) << "the line of five beats the shorter moves";
+    t.frames(250);
+    EXPECT_EQ(t.board->hintCards.size(), 5u);
+}
+
+TEST(Shuffle, ABoardWithoutMovesIsAnnouncedAndShuffled) {
+    TextLevel level;
+    level.seed = 3;
+    TestBoard t(
+        "b r g\n"
+        "r g b\n"
+        "g b r\n",
+        level, false);
+    Board& b = *t.board;
+    b.locked = true;
+    t.settle(400);
+    EXPECT_TRUE(CardUtil::cardCheckMoves(b.items, 3, 3));
+    EXPECT_GE(std::count(t.recorder.codes.begin(), t.recorder.codes.end(), "0"), 1);
+    EXPECT_TRUE(b.touchable);
+}
+
+TEST(Shuffle, NothingToShuffleEndsTheLevelAsALoss) {
+    TestBoard t("1 # 1\n# 1 #\n", {}, false);
+    t.board->locked = true;
+    t.settle(400);
+    EXPECT_TRUE(t.recorder.over);
+    EXPECT_TRUE(t.recorder.lostForNoMoves);
+}
+
+TEST(Replay, AHistoryPlaysBackToTheSameBoard) {
+    const std::vector<int> level = bench::randomLevel(4242);
+    Recorder first;
+    Board played(first);
+    played.startLevel(level, 2);
+    std::mt19937 pick(9);
+    auto settle = [](Board& b) {
+        for (int i = 0; i < 20000 && (b.locked || b.swapping || !b.touchable) && !b.waitExit && !b.waitChance; ++i)
+            b.frame(1.0 / 60);
+    };
+    settle(played);
+    for (int move = 0; move < 12 && !played.waitExit && !played.waitChance; ++move) {
+        const auto moves = CardUtil::cardSearchMoves(played.items, played.level.width, played.level.height);
+        if (moves.empty()) break;
+        const auto& m = moves[pick() % moves.size()];
+        const int dir = m[1] >= 100 ? m[1] - 100 : m[1] % 10;
+        const int dx = dir == 0 ? 1 : dir == 2 ? -1 : 0, dy = dir == 1 ? 1 : dir == 3 ? -1 : 0;
+        played.swap.swapItems(played.items.at(m[2], m[3]), played.at(m[2] + dy, m[3] + dx), 68 * dx, 68 * dy);
+        settle(played);
+    }
+    Recorder second;
+    Board replayed(second);
+    std::deque<std::string> codes(first.codes.begin(), first.codes.end());
+    replayed.startReplay(level, 2, played.level.seed, codes);
+    for (int i = 0; i < 100000 && replayed.historyPlay; ++i) replayed.frame(1.0 / 60);
+    settle(replayed);
+    EXPECT_FALSE(first.codes.empty());
+    EXPECT_EQ(textOf(replayed), textOf(played));
+    EXPECT_EQ(replayed.level.score, played.level.score);
+    EXPECT_EQ(second.codes, first.codes);
+}

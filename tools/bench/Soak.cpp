@@ -1,0 +1,204 @@
+#include "tools/bench/Soak.h"
+
+#include <algorithm>
+#include <random>
+#include <sstream>
+
+#include "game/board/Board.h"
+#include "game/board/CardType.h"
+#include "game/board/CardUtil.h"
+#include "tools/bench/RandomLevel.h"
+
+namespace bench {
+
+using namespace board;
+
+namespace {
+
+constexpr int MaxFramesPerMove = 20000;  // more than five minutes of play at 60 frames a second
+constexpr int MovesPerLevel = 40;
+
+bool idle(const Board& b) {
+    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
+}
+
+int colourAt(const Board& b, int r, int c) {
+    if (!b.inside(r, c)) return 0;
+    const Card& card = *b.items.at(r, c);
+    const int own = card.type == CardType::Caged ? card.type0 : card.type;
+    return own >= 1 && own <= 59 ? own % 10 : 0;
+}
+
+// A line of three that the rules should have cleared: one with no piece that stands, untouched, where
+// the level put it (the build leaves such lines, and only a move through them clears them).
+bool lineLeft(const Board& b, const std::vector<const Card*>& untouched) {
+    auto original = [&](int r, int c) {
+        const Card* card = b.items.at(r, c).get();
+        return std::find(untouched.begin(), untouched.end(), card) != untouched.end() && card->tx == c && card->ty == r;
+    };
+    for (int r = 0; r < b.level.height; ++r)
+        for (int c = 0; c < b.level.width; ++c) {
+            const int k = colourAt(b, r, c);
+            if (k == 0) continue;
+            for (const auto& [dr, dc] : {std::pair{0, 1}, {1, 0}}) {
+                if (colourAt(b, r + dr, c + dc) != k || colourAt(b, r + 2 * dr, c + 2 * dc) != k) continue;
+                if (!original(r, c) && !original(r + dr, c + dc) && !original(r + 2 * dr, c + 2 * dc)) return true;
+            }
+        }
+    return false;
+}
+
+// What is wrong with a board at rest, or empty.
+std::string check(const Board& b, const std::vector<int>& gaps, const std::vector<const Card*>& untouched) {
+    std::ostringstream out;
+    int fish = 0, fishCaged = 0, blowfish = 0, cages = 0, sauce = 0, bombs = 0;
+    for (int r = 0; r < b.level.height; ++r)
+        for (int c = 0; c < b.level.width; ++c) {
+            const CardPtr& card = b.items.at(r, c);
+            if (!card) {
+                out << "no card at " << r << "," << c << "; ";
+                continue;
+            }
+            const bool gap = gaps[static_cast<size_t>(r * b.level.width + c)] != 0;
+            if ((card->type == 0) != gap) out << "gap changed at " << r << "," << c << "; ";
+            if (card->type < 0) out << "destroyed card left at " << r << "," << c << "; ";
+            if (card->tx != c || card->ty != r) out << "card at " << r << "," << c << " thinks it is elsewhere; ";
+            if (card->type > 0 && !card->restsInCell()) out << "card not at its place at " << r << "," << c << "; ";
+            if (card->hold) out << "held card at " << r << "," << c << "; ";
+            const int own = card->type == CardType::Caged ? card->type0 : card->type;
+            fish += own == CardType::Fish;
+            blowfish += own == CardType::Blowfish;
+            cages += card->type == CardType::Caged;
+            fishCaged += card->type == CardType::Caged && own == CardType::Fish;
+            bombs += card->timeBomb ? 1 : 0;
+            sauce += b.souses.at(r, c).has_value();
+        }
+    auto counter = [&](const char* name, int kept, int counted) {
+        if (kept != counted) out << name << " " << kept << " but " << counted << " on the board; ";
+    };
+    counter("fishN", b.n.fishN, fish);
+    counter("fishCaged", b.n.fishCaged, fishCaged);
+    counter("blowFishN", b.n.blowFishN, blowfish);
+    counter("cageN", b.n.cageN, cages);
+    counter("sousN", b.n.sousN, sauce);
+    counter("timebombN", b.n.timebombN, bombs);
+    if (lineLeft(b, untouched)) out << "a line of three stands; ";
+    const int cells = b.level.width * b.level.height;
+    if (static_cast<int>(b.display.size()) > cells + 40) out << b.display.size() << " pieces on display; ";
+    if (b.timeline.size() > 4 * cells + 100) out << b.timeline.size() << " tweens running; ";
+    if (b.halfs.size() > 400) out << b.halfs.size() << " fragments; ";
+    if (!b.saws.empty() || !b.destroyed.empty() || !b.armed.empty()) out << "work left in the queues; ";
+    return out.str();
+}
+
+struct Player {
+    explicit Player(uint32_t seed) : rng(seed) {}
+    std::mt19937 rng;
+    int upTo(int n) { return n <= 0 ? 0 : static_cast<int>(rng() % static_cast<uint32_t>(n)); }
+
+    // One action on an idle board; false when none could be made.
+    bool act(Board& b) {
+        const int roll = upTo(100);
+        if (roll < 6) return destroyBooster(b);
+        if (roll < 12 && swapBooster(b)) return true;
+        const auto moves = CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+        if (moves.empty()) return false;
+        const MoveVector& m = moves[static_cast<size_t>(upTo(static_cast<int>(moves.size())))];
+        const int direction = m[1] >= 100 ? m[1] - 100 : m[1] % 10;
+        static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+        const int dx = steps[direction][0], dy = steps[direction][1];
+        const CardPtr mover = b.items.at(m[2], m[3]);
+        b.swap.swapItems(mover, b.at(m[2] + dy, m[3] + dx), 68 * dx, 68 * dy);
+        return true;
+    }
+    bool destroyBooster(Board& b) {
+        for (int tries = 0; tries < 20; ++tries) {
+            const CardPtr card = b.items.at(upTo(b.level.height), upTo(b.level.width));
+            if (card->type <= 0 || card->type == CardType::Placeholder || card->type == CardType::Iron) continue;
+            b.swap.armBooster(true);
+            b.swap.onTouch(card, Touch{TouchPhase::Began, card->x, card->y});
+            b.swap.onTouch(card, Touch{TouchPhase::Ended, card->x, card->y});
+            return true;
+        }
+        return false;
+    }
+    bool swapBooster(Board& b) {
+        for (int tries = 0; tries < 20; ++tries) {
+            const int r = upTo(b.level.height), c = upTo(b.level.width);
+            const bool right = upTo(2) == 0;
+            const int r2 = r + (right ? 0 : 1), c2 = c + (right ? 1 : 0);
+            if (!b.inside(r2, c2)) continue;
+            b.flagSwap = true;
+            if (!b.cutters.checkFree(r, c) || !b.cutters.checkFree(r2, c2)) {
+                b.flagSwap = false;
+                continue;
+            }
+            b.swap.swapItems(b.items.at(r, c), b.items.at(r2, c2), right ? 68 : 0, right ? 0 : 68);
+            return true;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::string&)>& fault) {
+    SoakReport report;
+    Player player(seed);
+    QuietListener listener;
+    while (report.moves < moves) {
+        const uint32_t levelSeed = seed * 7919u + static_cast<uint32_t>(report.levels);
+        const levels::LevelArray level = randomLevel(levelSeed);
+        ++report.levels;
+        Board b(listener);
+        b.settings.allBottom = 900;
+        b.startLevel(level, 2);
+        const std::vector<int> gaps = [&] {
+            std::vector<int> g;
+            for (int r = 0; r < b.level.height; ++r)
+                for (int c = 0; c < b.level.width; ++c) g.push_back(b.items.at(r, c)->type == 0 ? 1 : 0);
+            return g;
+        }();
+        std::vector<const Card*> untouched;
+        for (int r = 0; r < b.level.height; ++r)
+            for (int c = 0; c < b.level.width; ++c) untouched.push_back(b.items.at(r, c).get());
+        auto where = [&](const std::string& what) {
+            std::ostringstream out;
+            out << "level seed " << levelSeed << ", move " << report.moves << ": " << what;
+            ++report.faults;
+            fault(out.str());
+        };
+        for (int played = 0; played <= MovesPerLevel && report.moves < moves; ++played) {
+            int frames = 0;
+            while (!idle(b) && !b.waitExit && !b.waitChance && frames < MaxFramesPerMove) {
+                b.frame(1.0 / 60);
+                ++frames;
+            }
+            // A few more frames let the pulses and fragments of the move run out, as on screen.
+            report.frames += frames;
+            report.longestMoveFrames = std::max<long>(report.longestMoveFrames, frames);
+            if (frames >= MaxFramesPerMove) {
+                where("the move did not come to rest");
+                break;
+            }
+            if (b.waitExit) break;
+            if (b.waitChance) {  // take the continue offer: five more moves
+                b.level.movesCounter += 5;
+                b.waitChance = false;
+                b.touchable = true;
+                if (!CardUtil::cardCheckMoves(b.items, b.level.width, b.level.height)) b.shuffle.autoShuffle(false);
+                continue;
+            }
+            if (const std::string wrong = check(b, gaps, untouched); !wrong.empty()) {
+                where(wrong);
+                break;
+            }
+            if (played == MovesPerLevel) break;
+            if (b.level.timed()) b.level.movesCounter = std::max(0, b.level.movesCounter - 2);
+            if (player.act(b)) ++report.moves;
+        }
+    }
+    return report;
+}
+
+}  // namespace bench

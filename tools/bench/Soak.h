@@ -1,0 +1,19 @@
+// Plays random legal moves and boosters on random levels and checks the board after every move.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace bench {
+
+struct SoakReport {
+    long moves = 0, levels = 0, frames = 0;
+    long longestMoveFrames = 0;
+    int faults = 0;
+};
+
+// Plays `moves` moves from `seed`; every broken rule is told to `fault` with the level and the move.
+SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::string&)>& fault);
+
+}  // namespace bench

@@ -1,0 +1,49 @@
+// tobrello-bench: how fast the board simulates without a window, and the long soak of the board rules.
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "tools/bench/Soak.h"
+
+namespace {
+
+void usage() {
+    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S]");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long soakMoves = 0, benchMoves = 3000;
+    uint32_t seed = 1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--soak" || arg == "--seed") && i + 1 < argc) {
+            const long value = std::strtol(argv[++i], nullptr, 10);
+            if (value <= 0) {
+                std::fprintf(stderr, "%s needs a whole number above 0, not %s\n", arg.c_str(), argv[i]);
+                return 2;
+            }
+            if (arg == "--soak")
+                soakMoves = value;
+            else
+                seed = static_cast<uint32_t>(value);
+        } else {
+            usage();
+            return arg == "--help" ? 0 : 2;
+        }
+    }
+    const long moves = soakMoves > 0 ? soakMoves : benchMoves;
+    const auto start = std::chrono::steady_clock::now();
+    long shown = 0;
+    const bench::SoakReport report = bench::soak(seed, moves, [&](const std::string& fault) {
+        if (shown++ < 50) std::printf("fault: %s\n", fault.c_str());
+    });
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf(
+        "board simulation: %ld moves on %ld levels, %ld frames in %.2f s: %.0f frames a second (%.0f × real time)\n",
+        report.moves, report.levels, report.frames, seconds, report.frames / seconds, report.frames / seconds / 60);
+    std::printf("longest move: %ld frames; faults: %d\n", report.longestMoveFrames, report.faults);
+    return report.faults == 0 ? 0 : 1;
+}
