@@ -4,7 +4,6 @@
 
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
-#include "game/board/CardType.h"
 
 namespace play {
 
@@ -16,9 +15,6 @@ constexpr int boostersTab = 2;
 constexpr double riseDelay = 0.1, riseSeconds = 1.9, handsDelay = 0.2, handsSeconds = 2.5, followSeconds = 0.4;
 constexpr double swingSeconds = 1.5, dropSeconds = 0.4, sinkDelay = 0.5, sinkSeconds = 1.4;
 constexpr float swingMost = 0.3f, swingAbove = 5;
-const engine::ColorMatrixFilter::Matrix burned = {1, 0.9f, 0.9f, 0, -100, 0, 1, 0, 0, -100,
-                                                  0, 0,    1,    0, -100, 0, 0, 0, 1, 0};
-const engine::ColorMatrixFilter::Matrix green = {1, 0, 0, 0, 0, 1, 2, 1, 0, 200, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 const core::TextBox countBox{100, 50, 30};
 constexpr float countPivotX = 60, countPivotY = 35;
 
@@ -32,9 +28,7 @@ Boosters::Boosters(engine::Container& scene, core::GameContext& context, const S
       board_(board),
       hud_(hud),
       animations_(animations),
-      random_(random),
-      burnedFilter_(std::make_shared<engine::ColorMatrixFilter>(burned)),
-      greenFilter_(std::make_shared<engine::ColorMatrixFilter>(green)) {
+      random_(random) {
     boostersChanged_ = ctx_.player.boostersChanged.listen([this] { update(); });
 }
 
@@ -127,19 +121,8 @@ void Boosters::swing(float to) {
     });
 }
 
-void Boosters::hover(const board::CardPtr& piece) {
-    const bool destroy = board_.flagDestroy;
-    if (!destroy && !board_.flagSwap) return;
-    if (overed_ == piece) return;
-    if (overed_ && tintPiece) tintPiece(overed_, nullptr);
-    overed_ = piece;
-    if (piece && piece->type != board::CardType::Iron && tintPiece) tintPiece(piece, tintOf(destroy));
-}
-
 void Boosters::hidePointer() {
     stageTouch_ = {};
-    if (overed_ && tintPiece) tintPiece(overed_, nullptr);
-    overed_ = nullptr;
     const engine::ContainerPtr& figure = hud_.boosterPointer;
     for (const engine::DisplayObject* part :
          {static_cast<const engine::DisplayObject*>(figure.get()),

@@ -7,7 +7,6 @@
 #include <random>
 
 #include "engine/animation/Group.h"
-#include "engine/display/ColorMatrixFilter.h"
 #include "game/board/Board.h"
 #include "game/core/GameContext.h"
 #include "game/play/Hud.h"
@@ -37,15 +36,7 @@ public:
     void update();
     // The figure retracts once the target is chosen.
     void hidePointer();
-    // The pointer hovers over a piece while a booster waits: its tint moves there.
-    void hover(const board::CardPtr& piece);
-    const board::CardPtr& overed() const { return overed_; }
-    const std::shared_ptr<engine::ColorMatrixFilter>& tintOf(bool destroy) const {
-        return destroy ? burnedFilter_ : greenFilter_;
-    }
     bool pointerShown() const { return hud_.boosterPointer->visible(); }
-    // How a tint reaches a piece's picture: the display of the board sets it.
-    std::function<void(const board::CardPtr&, std::shared_ptr<engine::Filter>)> tintPiece;
 
     engine::ContainerPtr destroyCount, swapCount;
 
@@ -63,8 +54,6 @@ private:
     engine::animation::Group& animations_;
     std::mt19937& random_;
     const HudPlan* plan_ = nullptr;
-    std::shared_ptr<engine::ColorMatrixFilter> burnedFilter_, greenFilter_;
-    board::CardPtr overed_;
     float lastPointerDY_ = 0;
     platform::Handle stageTouch_, boostersChanged_;
 };

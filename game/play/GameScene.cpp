@@ -1,5 +1,6 @@
 #include "game/play/GameScene.h"
 
+#include "engine/display/Quad.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
 #include "game/board/CardUtil.h"
@@ -87,13 +88,8 @@ void GameScene::setUp() {
     all_->setScale(plan_.boardScale);
     addChild(all_);
     const levels::LevelArray* array = levels::Levels::builtIn().find(level, &ctx_.handOver.levelEdited);
-    if (!array) {
-        // A code may name a level that does not exist.
-        platform::logWarning("level {} does not exist", level);
-        ctx_.shell.showError("Wrong level");
-        animations.delay(0, [this] { ctx_.shell.showMap(0); });
-        return;
-    }
+    // A code may name a level that does not exist, or a position that does not fit its board.
+    if (!array) return refuse("Wrong level", "the level does not exist");
     board::BoardSettings& settings = board_.settings;
     settings.sound = enableSound;
     settings.software = ctx_.mode.isSoftware;
@@ -104,6 +100,14 @@ void GameScene::setUp() {
     settings.mobile = ctx_.mode.isMobile;
     settings.iScale = plan_.unit;
     startMode_ = startBoard(board_, ctx_.handOver, *array);
+    if (startMode_ == StartMode::Refused) return refuse("Wrong position", "the position does not fit its board");
+    // Touches land on the board's cells whatever is drawn there.
+    const float half = static_cast<float>(board::Size) / 2;
+    auto area = std::make_shared<engine::Quad>(static_cast<float>(board_.level.width * board::Size),
+                                               static_cast<float>(board_.level.height * board::Size));
+    area->setPosition(-half, -half);
+    area->setAlpha(0);
+    all_->addChildAt(area, 0);
     HudLevel hudLevel;
     hudLevel.level = level;
     hudLevel.levelType = board_.level.levelType;
@@ -134,6 +138,14 @@ void GameScene::setUp() {
     hud_.iconSwap->onTriggered([this] { boosters_.arm(false); });
     if (startMode_ != StartMode::Replay) board_.hintCounter = 0;
     if (level == 1 && tutorial_.step() == 1) tutorial_.next(board_, plan_);
+}
+
+void GameScene::refuse(const std::string& message, const std::string& why) {
+    platform::logWarning("level {}: {}", ctx_.handOver.level, why);
+    ctx_.shell.showError(message);
+    ctx_.handOver.clearFlags();
+    // The map comes after this event: the scene is being shown now.
+    animations.delay(0, [this] { ctx_.shell.showMap(0); });
 }
 
 HudCounts GameScene::counts() const {
@@ -336,9 +348,11 @@ void GameScene::onBoardTouch(engine::Event& event) {
         board::CardPtr card;
         switch (touch.phase) {
             case engine::TouchPhase::Hover:
-                boosters_.hover(pieceAt(touch.global));
+                // The piece under the mouse takes a waiting booster's tint.
                 keys_.setPointer(touch.global);
-                continue;
+                card = pieceAt(touch.global);
+                boardTouch.phase = board::TouchPhase::Hover;
+                break;
             case engine::TouchPhase::Began:
                 card = pieceAt(touch.global);
                 touched_[touch.id] = card;

@@ -74,6 +74,7 @@ private:
     friend class LevelKeys;
 
     void setUp();
+    void refuse(const std::string& message, const std::string& why);
     void updateGame(double scaledSeconds);
     void runTimer();
     void timeUp();

@@ -29,21 +29,15 @@ void applyStartRules(board::Board& b) {
     if (level.timed() && level.goals[0].type != 0) b.plusCounter = 4;
 }
 
-void startPosition(board::Board& b, core::LevelHandOver& handOver, const levels::LevelArray& array) {
-    // The position gives everything but the level and the version of its array.
-    b.level.level = handOver.level;
-    b.level.levelVersion = levels::readHeader(array).levelVersion;
+bool startPosition(board::Board& b, core::LevelHandOver& handOver) {
     std::vector<int> position = std::move(handOver.historyPosition);
     handOver.historyPosition.clear();
     // The table comes from the seed of the play the position was taken from.
-    b.level.seed = position.size() > positionSeed ? position[positionSeed] : b.level.seed;
-    b.historyPositions = {position};
-    b.snapshots.restorePosition(0);
+    if (position.size() > positionSeed) b.level.seed = position[positionSeed];
+    if (!b.startPosition(position, handOver.level)) return false;
     b.waitConveyer = false;
-    b.historyPositions.push_back(b.snapshots.getPosition());
-    b.historyCurrent = historyHeader(b.level);
     applyStartRules(b);
-    b.hintCounter = 0;
+    return true;
 }
 
 }  // namespace
@@ -70,8 +64,11 @@ StartMode startBoard(board::Board& b, core::LevelHandOver& handOver, const level
             b.startReplay(array, handOver.level, seed, std::move(codes));
             break;
         }
-        case StartMode::Position: startPosition(b, handOver, array); break;
+        case StartMode::Position:
+            if (!startPosition(b, handOver)) return StartMode::Refused;
+            break;
         case StartMode::Normal: b.startLevel(array, handOver.level); break;
+        case StartMode::Refused: break;
     }
     return mode;
 }

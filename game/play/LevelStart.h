@@ -11,12 +11,13 @@
 
 namespace play {
 
-enum class StartMode { Normal, Replay, Position };
+enum class StartMode { Normal, Replay, Position, Refused };
 
 StartMode startModeOf(const core::LevelHandOver& handOver);
 
 // Builds the board of `handOver.level` from `array` in the mode the hand-over asks for, and takes what the
 // start uses up out of the hand-over (the replay's codes, the position). The board is then displayed.
+// Refused when the position does not fit the board it names: nothing is built then.
 StartMode startBoard(board::Board& board, core::LevelHandOver& handOver, const levels::LevelArray& array);
 
 // The move history's header: level, level version, engine version and seed.

@@ -22,8 +22,8 @@ TEST(HudLayout, ClassesByShapeWithTheirBoundsBelow) {
         LayoutClass kind;
     };
     const Case cases[] = {
-        {1000, 1370, LayoutClass::Portrait}, {1000, 1380, LayoutClass::Tall},   {1000, 1100, LayoutClass::Square},
-        {1000, 760, LayoutClass::Landscape}, {720, 1280, LayoutClass::Tall},    {800, 1000, LayoutClass::Portrait},
+        {1000, 1370, LayoutClass::Portrait}, {1000, 1380, LayoutClass::Tall},     {1000, 1100, LayoutClass::Square},
+        {1000, 760, LayoutClass::Landscape}, {720, 1280, LayoutClass::Tall},      {800, 1000, LayoutClass::Portrait},
         {1000, 900, LayoutClass::Square},    {1280, 720, LayoutClass::Landscape},
     };
     for (const Case& c : cases) EXPECT_EQ(play::layoutClassOf(c.w, c.h), c.kind) << c.w << " x " << c.h;

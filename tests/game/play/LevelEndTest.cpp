@@ -10,12 +10,12 @@ TEST(LevelEnd, WinTest) {
         bool tea, noMoves, won;
     };
     const Case cases[] = {
-        {0, 5, 3, 0, 0, false, false, true},      // the tutorial type always wins
-        {0, 0, 0, 0, 0, false, true, false},      // unless the shuffle gave up
-        {1, 0, 3, 0, 0, false, false, true},      {1, 1, 0, 0, 0, false, false, false},
-        {11, 0, 0, 0, 0, false, false, false},    // a timed orders level wins only in its tea phase
-        {11, 0, 0, 0, 0, true, false, true},      {4, 1, 0, 0, 0, false, false, true},
-        {14, 0, 1, 0, 0, false, false, false},    {3, 1, 0, 500, 500, false, false, true},
+        {0, 5, 3, 0, 0, false, false, true},  // the tutorial type always wins
+        {0, 0, 0, 0, 0, false, true, false},  // unless the shuffle gave up
+        {1, 0, 3, 0, 0, false, false, true},       {1, 1, 0, 0, 0, false, false, false},
+        {11, 0, 0, 0, 0, false, false, false},  // a timed orders level wins only in its tea phase
+        {11, 0, 0, 0, 0, true, false, true},       {4, 1, 0, 0, 0, false, false, true},
+        {14, 0, 1, 0, 0, false, false, false},     {3, 1, 0, 500, 500, false, false, true},
         {13, 1, 0, 499, 500, false, false, false},
     };
     for (const Case& c : cases) {
