@@ -44,11 +44,17 @@ void Engine::stop() {
     running_ = false;
 }
 
-void Engine::setTimeScale(double scale) { timeScale_ = std::clamp(scale, minTimeScale, maxTimeScale); }
+void Engine::setTimeScale(double scale) {
+    timeScale_ = std::clamp(scale, minTimeScale, maxTimeScale);
+}
 
-void Engine::setTextInput(bool on) { platform_.window().setTextInput(on); }
+void Engine::setTextInput(bool on) {
+    platform_.window().setTextInput(on);
+}
 
-platform::Handle Engine::onFrame(std::function<void(double seconds)> handler) { return frame_.connect(std::move(handler)); }
+platform::Handle Engine::onFrame(std::function<void(double seconds)> handler) {
+    return frame_.connect(std::move(handler));
+}
 platform::Handle Engine::onActivate(std::function<void(bool active)> handler) {
     return activate_.connect(std::move(handler));
 }
@@ -146,7 +152,9 @@ void Engine::onResize(int width, int height, float pixelRatio) {
     pixelRatio_ = pixelRatio > 0 ? pixelRatio : 1;
     stage_->setSize(float(width), float(height));
     above_->setSize(float(width), float(height));
-    if (stats_) stats_->setPosition(float(width) - stats_->width() - statsMargin, float(height) - stats_->height() - statsMargin);
+    if (stats_)
+        stats_->setPosition(float(width) - stats_->width() - statsMargin,
+                            float(height) - stats_->height() - statsMargin);
     stage_->markChanged();
 }
 

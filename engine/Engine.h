@@ -11,12 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "engine/Signal.h"
 #include "engine/animation/Clock.h"
 #include "engine/animation/Timers.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/display/Stage.h"
 #include "engine/display/StatsDisplay.h"
-#include "engine/Signal.h"
 #include "engine/render/Renderer.h"
 #include "platform/Platform.h"
 

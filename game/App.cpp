@@ -17,7 +17,7 @@ namespace {
 App* theApp = nullptr;
 
 constexpr int mostLevelMax = 10000;
-constexpr double followUpDelay = 0.31, nextBannerDelay = 0.5, shopFlip = 1.1;
+constexpr double shopFlip = 1.1;
 constexpr float shopTurn = 0.9f;
 constexpr float giftizPressed = 0.9f;
 
@@ -45,7 +45,7 @@ std::vector<std::string> splitGames(std::string_view text) {
     std::vector<std::string> games;
     while (!text.empty()) {
         const size_t at = text.find("||");
-        games.emplace_back(text.substr(0, at));
+        if (at != 0) games.emplace_back(text.substr(0, at));
         if (at == std::string_view::npos) break;
         text.remove_prefix(at + 2);
     }
@@ -82,6 +82,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       messageBar(engine_.stage(), engine_.clock(), sprites, language, mode.isMobile),
       startup(*this),
       levelStarts(*this),
+      banners(*this),
       loading(loading_),
       animations_(engine_.clock()) {
     platform.window().setFrameRate(mode.isSoftware ? softwareFrameRate : frameRate);
@@ -261,17 +262,17 @@ void App::startPosition(const std::string& code) {
 }
 
 void App::finishLevel(const core::LevelResult& result) {
-    if (result.replay) return;
-    // Keeps a new best result on the device, and queues it for the server.
+    if (result.replay || player.levelLast1 != 0) return;
+    // The local part of a result: a first play, or a won play with a higher score, is the level's new best,
+    // kept on the device and queued for the server (this build has no client to send it).
     core::LevelProgress& best = player.progress.at(result.level);
-    const std::string packed = levels::CompressURL::pack(result.history);
-    if (!best.played || result.score > best.score) {
+    if (!best.played || (result.win && result.score > best.score)) {
         best.played = true;
         best.score = result.score;
-        best.stars = std::max(best.stars, result.stars);
-        best.replay = packed;
+        best.stars = result.stars;
+        best.replay = levels::CompressURL::pack(result.history);
         options.set(options.userKey(player.fb_id, "_levels"), player.progress.text());
-        offlineGames.push_back(fmt::format("{}|{}|{}|{}", result.level, result.score, result.stars, packed));
+        offlineGames.push_back(fmt::format("{}|{}|{}|{}", result.level, result.score, result.stars, best.replay));
         std::string queue;
         for (const std::string& game : offlineGames) queue += (queue.empty() ? "" : "||") + game;
         options.set(options.userKey(player.fb_id, "_games"), queue);
@@ -284,6 +285,9 @@ void App::finishLevel(const core::LevelResult& result) {
             options.set(options.userKey(player.fb_id, "_lifes"), std::to_string(player.lifes()));
         }
     }
+    auto& topBar = overlays.topBar;
+    if (isOffline && topBar && player.lifes() < core::Player::fullLives && !topBar->countingDown())
+        topBar->setRegeneration(offlineRegenerationTime, player.lifes());
 }
 
 void App::showError(const std::string& message, bool hide) {
@@ -372,78 +376,16 @@ void App::openShop(int tab) {
     if (overlays.topBar) overlays.topBar->showCoins();
 }
 
-void App::askForLogin() {
-    if (!mode.isMobile) {
-        if (platform.page().available()) platform.page().call("doLogin", {});
-        return;
-    }
-    animations_.delay(followUpDelay, [this] {
-        showError(language.languageTexts("connectForShop"));
-        const auto& scene = currentScene();
-        if (overlays.splashScreen && scene && scene->isMap()) overlays.splashScreen->show();
-    });
-}
-
 void App::showNoLives() {
-    if (messageBar.bannerUp()) return;
-    fade();
-    const bool guestTexts = player.fb_id.empty() && language.texts().hasOwn("nomorelivesFB_title");
-    const std::string text =
-        guestTexts ? language.languageTexts("nomorelivesFB_title") + "\n" + language.languageTexts("nomorelivesFB_info")
-                   : language.languageTexts("nomorelives_title") + "\n" + language.languageTexts("nomorelives_info");
-    messageBar.showNoLivesBanner(
-        text,
-        [this] {
-            bannerClose();
-            if (player.fb_id.empty()) {
-                askForLogin();
-            } else {
-                openShop(core::ShopCatalogue::livesTab);
-            }
-        },
-        [this] {
-            bannerClose();
-            if (!mode.isIOS) animations_.delay(nextBannerDelay, [this] { showGamesBanner(); });
-        });
+    banners.showNoLives();
 }
 
 void App::showGamesBanner(const std::string& text) {
-    if (messageBar.bannerUp()) return;
-    fade();
-    const std::vector<std::string> icons = {settings.text("promoted_game1_icon"), settings.text("promoted_game2_icon")};
-    messageBar.showGamesBanner(
-        text.empty() ? language.languageTexts("nomorelevels_info") : text, icons,
-        [this](int game) {
-            bannerClose();
-            openGameLink(game);
-        },
-        [this] {
-            bannerClose();
-            // With no video offer and no friend picker in this build, a guest is asked to log in.
-            if (player.fb_id.empty()) askForLogin();
-        });
+    banners.showGamesBanner(text);
 }
 
 void App::bannerClose() {
-    messageBar.onBannerGone = [this] {
-        if (!shopOpen()) unfade();
-    };
-    messageBar.bannerClose();
-}
-
-void App::openGameLink(int game) {
-    const std::string key = fmt::format("promoted_game{}_{}_link", game + 1, mode.isMobile ? "phone" : "web");
-    openAddress(settings.text(key));
-}
-
-void App::openAddress(const std::string& address) {
-    if (address.empty()) return;
-    auto& page = platform.page();
-    if (page.available()) {
-        page.call("openWindow", {address});
-    } else {
-        platform.browser().open(address);
-    }
+    banners.bannerClose();
 }
 
 void App::trackPageview(const std::string& page) {

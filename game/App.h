@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/display/BlurFilter.h"
 #include "engine/display/ColorMatrixFilter.h"
+#include "game/Banners.h"
 #include "game/CommandLine.h"
 #include "game/LevelStarts.h"
 #include "game/LoadingScreen.h"
@@ -97,6 +98,7 @@ public:
     MessageBar messageBar;
     Startup startup;
     LevelStarts levelStarts;
+    Banners banners;
     LoadingScreen& loading;
     engine::ButtonPtr giftizButton;  // the loyalty-rewards button, hidden until its service shows it
     bool transitionInfo = false;
@@ -116,11 +118,6 @@ private:
     void startGuest();
     void loginFailed();
     void layoutOverlays(float w, float h);
-    // What follows a banner for a player without a social login: the page's login, or on a phone the
-    // message and the splash screen that offers it.
-    void askForLogin();
-    void openGameLink(int game);
-    void openAddress(const std::string& address);
 
     std::shared_ptr<engine::ColorMatrixFilter> darkFilter_, bwFilter_;
     std::shared_ptr<engine::BlurFilter> pixelFilter_;

@@ -1,26 +1,15 @@
 #include "game/Factories.h"
 
-#include "game/App.h"
-#include "game/play/GameScene.h"
+#include "game/MapWiring.h"
+#include "game/PlayWiring.h"
 
 namespace game {
 
-namespace {
-
-play::Services levelServices() {
-    play::Services services;
-    services.offline = [] { return App::instance() && App::instance()->isOffline; };
-    return services;
-}
-
-}  // namespace
-
 core::Factories gameFactories() {
     core::Factories factories;
-    // The map and editor scenes and the screens register here as they join the build.
-    factories.level = [](core::GameContext& context) {
-        return std::make_shared<play::GameScene>(context, levelServices());
-    };
+    // The editor scene and the screens register here as they join the build.
+    addMapFactories(factories);
+    addPlayFactories(factories);
     return factories;
 }
 

@@ -11,6 +11,7 @@ using engine::Property;
 using engine::animation::Easing;
 
 constexpr float fallbackHeight = 830, fallbackRest = 380;
+constexpr float stripBandShare = 0.2f;  // the bands at the strip's top and bottom, as a share of its height
 constexpr float textY = 75;
 constexpr core::TextBox messageBox{400, 100, 40, 0xffffff, engine::text::HAlign::Center, engine::text::VAlign::Center,
                                    true};
@@ -39,7 +40,10 @@ void MessageBar::create(engine::Container& parent, engine::AtlasPtr wins) {
     bar_ = std::make_shared<engine::Container>();
     bar_->setTouchable(false);
     bar_->setVisible(false);
-    line_ = std::make_shared<engine::Image>(wins_ ? wins_->texture("linepink") : engine::Texture());
+    // The strip stretches in its middle, so that its bands keep their width when a banner makes it taller.
+    engine::Texture strip = wins_ ? wins_->texture("linepink") : engine::Texture();
+    const float band = strip.height() * stripBandShare;
+    line_ = std::make_shared<engine::NineSlice>(strip, engine::Rect{0, band, strip.width(), strip.height() - 2 * band});
     lineHeight_ = line_->quadHeight();
     bar_->addChild(line_);
     parent.addChild(bar_);
@@ -112,6 +116,11 @@ void MessageBar::showError(std::string_view message, bool hide) {
 
 void MessageBar::hideError(double delay) {
     if (!bar_ || !bar_->visible()) return;
+    // A banner never hides without closing: it goes as its close button would send it, releasing the scene.
+    if (banner_) {
+        animations_.delay(delay, [this] { bannerClose(); });
+        return;
+    }
     animations_.stopTweensOf(bar_.get());
     auto out = animations_.tween(bar_, slideOut, Easing::EaseIn);
     out->delay(delay).to(Property::Y, -barHeight());

@@ -12,6 +12,7 @@
 #include "engine/display/Button.h"
 #include "engine/display/Container.h"
 #include "engine/display/Image.h"
+#include "engine/display/NineSlice.h"
 #include "engine/display/Stage.h"
 #include "game/core/Language.h"
 #include "game/core/TextSprites.h"
@@ -77,7 +78,7 @@ private:
     bool phone_;
     engine::AtlasPtr wins_;
     engine::ContainerPtr bar_, text_, banner_;
-    engine::ImagePtr line_;
+    engine::NineSlicePtr line_;
     engine::ButtonPtr close_;
     float lineHeight_ = 0;
 };

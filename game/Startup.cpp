@@ -47,16 +47,15 @@ bool Startup::checkErrors(const std::vector<core::AssetEntry>& queue, const std:
         const bool optional = std::any_of(queue.begin(), queue.end(), [&](const core::AssetEntry& entry) {
             return !entry.required && error.find(entry.file) != std::string::npos;
         });
-        if (optional) {
-            platform::logWarning("{}", error);
-            continue;
-        }
+        if (optional) continue;  // the loader has said so in the log
         // A game without its pictures, fonts or sounds cannot go on: say which file, and stop here.
         failure_ = error;
         platform::logError("cannot start: {}", error);
         app_.loading.putLogoBack();
         app_.loading.showLogo(true);
         app_.loading.setError(fmt::format("Cannot load {}", error));
+        // The title says it too, for when the file at fault is the font of the loading screen.
+        app_.platform.window().setTitle(fmt::format("Tobrello: cannot load {}", error));
         return false;
     }
     return true;

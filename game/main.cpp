@@ -1,5 +1,6 @@
 // The game program: reads the command line and the settings, opens the window and runs the game.
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <sstream>
 
@@ -48,6 +49,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tobrello: %s\n", error.c_str());
         return noWindow;
     }
-    game::TobrelloGame game(*window, settings, line, game::gameFactories());
-    return window->run();
+    try {
+        game::TobrelloGame game(*window, settings, line, game::gameFactories());
+        return window->run();
+    } catch (const std::exception& error) {
+        // Errors inside the running game are logged where they happen and play goes on; this is one that
+        // came before the game could start, or after it ended.
+        std::fprintf(stderr, "tobrello: %s\n", error.what());
+        return noWindow;
+    }
 }

@@ -83,7 +83,9 @@ TweenPtr Clock::tween(std::shared_ptr<DisplayObject> target, double seconds, Eas
     return own_.tween(std::move(target), seconds, easing);
 }
 
-TweenPtr Clock::tween(double seconds, Easing easing) { return own_.tween(seconds, easing); }
+TweenPtr Clock::tween(double seconds, Easing easing) {
+    return own_.tween(seconds, easing);
+}
 
 DelayedCallPtr Clock::delay(double seconds, std::function<void()> call, int repeat) {
     return own_.delay(seconds, std::move(call), repeat);
@@ -106,9 +108,8 @@ bool Clock::hasTweensOf(const DisplayObject* target) const {
 }
 
 int Clock::size() const {
-    return int(std::count_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
-        return live(e) && !e.animatable.lock()->finished();
-    }));
+    return int(std::count_if(entries_.begin(), entries_.end(),
+                             [&](const Entry& e) { return live(e) && !e.animatable.lock()->finished(); }));
 }
 
 }  // namespace engine::animation

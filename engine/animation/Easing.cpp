@@ -11,8 +11,12 @@ namespace {
 constexpr double overshoot = 1.70158;  // back: about a tenth past the end
 constexpr double period = 0.3;         // elastic: the wobble's period, in shares of the run
 
-double cubicIn(double t) { return t * t * t; }
-double backIn(double t) { return t * t * ((overshoot + 1) * t - overshoot); }
+double cubicIn(double t) {
+    return t * t * t;
+}
+double backIn(double t) {
+    return t * t * ((overshoot + 1) * t - overshoot);
+}
 double elasticIn(double t) {
     if (t <= 0 || t >= 1) return t;
     double s = period / 4;
@@ -26,17 +30,25 @@ double bounceOut(double t) {
     if (t < 2.5 / 2.75) return t -= 2.25 / 2.75, k * t * t + 0.9375;
     return t -= 2.625 / 2.75, k * t * t + 0.984375;
 }
-double bounceIn(double t) { return 1 - bounceOut(1 - t); }
+double bounceIn(double t) {
+    return 1 - bounceOut(1 - t);
+}
 
 using Curve = double (*)(double);
 
 // Each family from its "in" curve: out mirrors it, in-out and out-in join the two halves.
 template <Curve in>
-double out(double t) { return 1 - in(1 - t); }
+double out(double t) {
+    return 1 - in(1 - t);
+}
 template <Curve in>
-double inOut(double t) { return t < 0.5 ? in(t * 2) / 2 : out<in>(t * 2 - 1) / 2 + 0.5; }
+double inOut(double t) {
+    return t < 0.5 ? in(t * 2) / 2 : out<in>(t * 2 - 1) / 2 + 0.5;
+}
 template <Curve in>
-double outIn(double t) { return t < 0.5 ? out<in>(t * 2) / 2 : in(t * 2 - 1) / 2 + 0.5; }
+double outIn(double t) {
+    return t < 0.5 ? out<in>(t * 2) / 2 : in(t * 2 - 1) / 2 + 0.5;
+}
 
 struct Row {
     Easing easing;
@@ -44,7 +56,9 @@ struct Row {
     Curve curve;
 };
 
-double linear(double t) { return t; }
+double linear(double t) {
+    return t;
+}
 
 constexpr std::array<Row, 17> rows{{
     {Easing::Linear, "linear", linear},
@@ -80,7 +94,9 @@ double ease(Easing easing, double t) {
     return row(easing).curve(t);
 }
 
-std::string_view easingName(Easing easing) { return row(easing).name; }
+std::string_view easingName(Easing easing) {
+    return row(easing).name;
+}
 
 std::optional<Easing> easingNamed(std::string_view name) {
     for (const Row& r : rows)

@@ -8,10 +8,26 @@ namespace engine::animation {
 
 enum class Easing {
     Linear,
-    EaseIn, EaseOut, EaseInOut, EaseOutIn,                        // cubic
-    EaseInBack, EaseOutBack, EaseInOutBack, EaseOutInBack,        // overshoot
-    EaseInElastic, EaseOutElastic, EaseInOutElastic, EaseOutInElastic,
-    EaseInBounce, EaseOutBounce, EaseInOutBounce, EaseOutInBounce,
+    // cubic
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    EaseOutIn,
+    // overshooting the end a little
+    EaseInBack,
+    EaseOutBack,
+    EaseInOutBack,
+    EaseOutInBack,
+    // wobbling about the end
+    EaseInElastic,
+    EaseOutElastic,
+    EaseInOutElastic,
+    EaseOutInElastic,
+    // bouncing against the end
+    EaseInBounce,
+    EaseOutBounce,
+    EaseInOutBounce,
+    EaseOutInBounce,
 };
 
 // f(0) = 0 and f(1) = 1 for every curve.

@@ -51,13 +51,19 @@ bool Group::hasTweensOf(const DisplayObject* target) const {
 void Group::clear() {
     // Members cancelled while the clock runs them must not run again in the same pass.
     for (auto& m : state_->members)
-        if (auto* t = dynamic_cast<Tween*>(m.get())) t->stop();
-        else if (auto* d = dynamic_cast<DelayedCall*>(m.get())) d->cancel();
+        if (auto* t = dynamic_cast<Tween*>(m.get()))
+            t->stop();
+        else if (auto* d = dynamic_cast<DelayedCall*>(m.get()))
+            d->cancel();
     state_->members.clear();
 }
 
-void Group::setPaused(bool paused) { state_->paused = paused; }
-bool Group::paused() const { return state_->paused; }
+void Group::setPaused(bool paused) {
+    state_->paused = paused;
+}
+bool Group::paused() const {
+    return state_->paused;
+}
 
 int Group::size() const {
     return int(std::count_if(state_->members.begin(), state_->members.end(),

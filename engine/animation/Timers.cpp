@@ -7,7 +7,9 @@
 
 namespace engine::animation {
 
-platform::Handle Timers::after(double seconds, std::function<void()> call) { return start(seconds, 0, std::move(call)); }
+platform::Handle Timers::after(double seconds, std::function<void()> call) {
+    return start(seconds, 0, std::move(call));
+}
 
 platform::Handle Timers::every(double seconds, std::function<void()> call) {
     // A timer of no interval would run for ever within one update.
@@ -17,7 +19,8 @@ platform::Handle Timers::every(double seconds, std::function<void()> call) {
 
 platform::Handle Timers::start(double seconds, double interval, std::function<void()> call) {
     auto alive = platform::makeAlive();
-    timers_.push_back({now_ + std::max(seconds, 0.0), interval, std::make_shared<std::function<void()>>(std::move(call)), alive});
+    timers_.push_back(
+        {now_ + std::max(seconds, 0.0), interval, std::make_shared<std::function<void()>>(std::move(call)), alive});
     return platform::Handle([weak = std::weak_ptr<bool>(alive)] {
         if (auto a = weak.lock()) *a = false;
     });

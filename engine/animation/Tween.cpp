@@ -58,9 +58,13 @@ bool Tween::isOn(const DisplayObject* object) const {
     return t && t.get() == object;
 }
 
-DisplayObject* Tween::target() const { return target_.lock().get(); }
+DisplayObject* Tween::target() const {
+    return target_.lock().get();
+}
 
-void Tween::stop() { done_ = true; }
+void Tween::stop() {
+    done_ = true;
+}
 
 void Tween::begin(DisplayObject* object) {
     started_ = true;

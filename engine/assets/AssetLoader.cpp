@@ -36,7 +36,9 @@ std::string rootName(const std::string& text) {
 
 AssetLoader::AssetLoader(platform::Files& files, platform::Audio& audio) : files_(files), audio_(audio) {}
 
-AssetLoader::~AssetLoader() { *alive_ = false; }
+AssetLoader::~AssetLoader() {
+    *alive_ = false;
+}
 
 std::string AssetLoader::nameOf(std::string_view path) {
     size_t slash = path.rfind('/');
@@ -50,7 +52,9 @@ std::string AssetLoader::folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void AssetLoader::enqueue(std::string path) { queue_.push_back(std::move(path)); }
+void AssetLoader::enqueue(std::string path) {
+    queue_.push_back(std::move(path));
+}
 
 void AssetLoader::load(Progress progress, Done done) {
     auto batch = std::make_shared<Batch>();
@@ -89,13 +93,13 @@ void AssetLoader::startNext() {
 
 void AssetLoader::read(const std::string& path, std::function<void(platform::FileResult)> done) {
     int id = nextRead_++;
-    auto handle = files_.read(path, [this, alive = std::weak_ptr<bool>(alive_), id, done = std::move(done)](
-                                         platform::FileResult result) {
-        auto a = alive.lock();
-        if (!a || !*a) return;
-        pending_.erase(id);
-        done(std::move(result));
-    });
+    auto handle = files_.read(
+        path, [this, alive = std::weak_ptr<bool>(alive_), id, done = std::move(done)](platform::FileResult result) {
+            auto a = alive.lock();
+            if (!a || !*a) return;
+            pending_.erase(id);
+            done(std::move(result));
+        });
     if (handle.active()) pending_.emplace(id, std::move(handle));
 }
 
@@ -148,10 +152,13 @@ void AssetLoader::onBytes(const std::shared_ptr<Batch>& batch, const std::string
         if (pages.empty()) return finishFile(batch, path, "the font names no page it may read");
         loadPages(batch, path, pages, std::vector<float>(pages.size(), 1), [this, path, name, text](Pages& got) {
             std::string error;
-            auto font = text::BitmapFont::parse(text, [&](const std::string& f) {
-                auto it = got.find(f);
-                return it == got.end() ? Texture() : Texture(it->second);
-            }, error);
+            auto font = text::BitmapFont::parse(
+                text,
+                [&](const std::string& f) {
+                    auto it = got.find(f);
+                    return it == got.end() ? Texture() : Texture(it->second);
+                },
+                error);
             if (font) fonts_[name] = font;
             return error;
         });
@@ -178,10 +185,13 @@ void AssetLoader::onXml(const std::shared_ptr<Batch>& batch, const std::string& 
         for (auto& r : refs) files.push_back(r.image), scales.push_back(r.scale);
         loadPages(batch, path, files, scales, [this, name, text](Pages& got) {
             std::string error;
-            auto atlas = Atlas::parse(text, [&](const std::string& f) {
-                auto it = got.find(f);
-                return it == got.end() ? nullptr : it->second;
-            }, error);
+            auto atlas = Atlas::parse(
+                text,
+                [&](const std::string& f) {
+                    auto it = got.find(f);
+                    return it == got.end() ? nullptr : it->second;
+                },
+                error);
             if (atlas) atlases_[name] = atlas;
             return error;
         });
@@ -210,8 +220,8 @@ void AssetLoader::onXml(const std::shared_ptr<Batch>& batch, const std::string& 
     }
 }
 
-void AssetLoader::loadPages(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<std::string> files,
-                            std::vector<float> scales, Made made) {
+void AssetLoader::loadPages(const std::shared_ptr<Batch>& batch, const std::string& path,
+                            std::vector<std::string> files, std::vector<float> scales, Made made) {
     struct Gathering {
         Pages pages;
         size_t left;
@@ -222,16 +232,17 @@ void AssetLoader::loadPages(const std::shared_ptr<Batch>& batch, const std::stri
     std::string folder = folderOf(path);
     for (size_t i = 0; i < files.size(); ++i) {
         std::string file = files[i];
-        readPicture(folder + file, scales[i], [this, batch, path, file, gathering, made](
-                                                  std::shared_ptr<TextureSource> source, std::string error) {
-            if (source) {
-                gathering->pages[file] = source;
-            } else if (gathering->error.empty()) {
-                gathering->error = file + ": " + error;
-            }
-            if (--gathering->left > 0) return;
-            finishFile(batch, path, gathering->error.empty() ? made(gathering->pages) : gathering->error);
-        });
+        readPicture(
+            folder + file, scales[i],
+            [this, batch, path, file, gathering, made](std::shared_ptr<TextureSource> source, std::string error) {
+                if (source) {
+                    gathering->pages[file] = source;
+                } else if (gathering->error.empty()) {
+                    gathering->error = file + ": " + error;
+                }
+                if (--gathering->left > 0) return;
+                finishFile(batch, path, gathering->error.empty() ? made(gathering->pages) : gathering->error);
+            });
     }
 }
 

@@ -41,7 +41,7 @@ public:
     using Progress = std::function<void(double fraction)>;
     using Done = std::function<void(const std::vector<std::string>& errors)>;
     // Loads what is queued. `progress` runs after each file with the share done (reaching 1 at the end),
-    // then `done` once. A second load while one runs waits for it.
+    // then `done` once. A second load while one runs waits for it; an empty queue finishes at once.
     void load(Progress progress, Done done);
     bool loading() const { return loading_; }
 

@@ -102,7 +102,9 @@ Texture Atlas::texture(std::string_view name) const {
     return it == pictures_.end() ? Texture() : it->second;
 }
 
-bool Atlas::has(std::string_view name) const { return pictures_.find(name) != pictures_.end(); }
+bool Atlas::has(std::string_view name) const {
+    return pictures_.find(name) != pictures_.end();
+}
 
 std::vector<Texture> Atlas::frames(std::string_view prefix) const {
     std::vector<Texture> out;
@@ -118,6 +120,8 @@ std::vector<std::string> Atlas::names(std::string_view prefix) const {
     return out;
 }
 
-void Atlas::add(std::string name, Texture texture) { pictures_[std::move(name)] = std::move(texture); }
+void Atlas::add(std::string name, Texture texture) {
+    pictures_[std::move(name)] = std::move(texture);
+}
 
 }  // namespace engine

@@ -11,7 +11,9 @@ std::string_view trimmed(std::string_view t) {
     while (!t.empty() && (t.back() == ' ' || t.back() == '\t' || t.back() == '\r')) t.remove_suffix(1);
     return t;
 }
-bool digit(char c) { return c >= '0' && c <= '9'; }
+bool digit(char c) {
+    return c >= '0' && c <= '9';
+}
 }  // namespace
 
 bool parseInt(std::string_view text, int& out) {

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 // Larger than any texture a GPU of ours takes; a file that claims more is broken or hostile.
 constexpr int maxSide = 8192;
-}
+}  // namespace
 
 DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
     DecodedPicture out;

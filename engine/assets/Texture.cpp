@@ -25,8 +25,12 @@ const Texture& Texture::white() {
     return texture;
 }
 
-float Texture::width() const { return region_.width / scale(); }
-float Texture::height() const { return region_.height / scale(); }
+float Texture::width() const {
+    return region_.width / scale();
+}
+float Texture::height() const {
+    return region_.height / scale();
+}
 
 Rect Texture::uv() const {
     if (!source_ || source_->pixelWidth() == 0 || source_->pixelHeight() == 0) return {0, 0, 1, 1};

@@ -23,7 +23,9 @@ TextureSource::~TextureSource() {
     if (gl_ != 0) deadList().push_back({gl_, generation_});
 }
 
-std::vector<TextureSource::Dead> TextureSource::takeDead() { return std::exchange(deadList(), {}); }
+std::vector<TextureSource::Dead> TextureSource::takeDead() {
+    return std::exchange(deadList(), {});
+}
 
 void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // Three deviations hold all but a trace of the spread.
 constexpr float reach = 3;
-}
+}  // namespace
 
 BlurFilter::BlurFilter(float blurX, float blurY, float resolution)
     : Filter(Kind::Blur), blurX_(std::max(blurX, 0.0f)), blurY_(std::max(blurY, 0.0f)) {
@@ -22,6 +22,8 @@ void BlurFilter::setBlur(float x, float y) {
     touched();
 }
 
-float BlurFilter::padding() const { return reach * std::max(blurX_, blurY_); }
+float BlurFilter::padding() const {
+    return reach * std::max(blurX_, blurY_);
+}
 
 }  // namespace engine

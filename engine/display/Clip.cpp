@@ -30,7 +30,9 @@ void Clip::setFrameDuration(int frame, double seconds) {
     if (frame >= 0 && frame < numFrames()) durations_[frame] = std::max(0.0, seconds);
 }
 
-double Clip::totalTime() const { return std::accumulate(durations_.begin(), durations_.end(), 0.0); }
+double Clip::totalTime() const {
+    return std::accumulate(durations_.begin(), durations_.end(), 0.0);
+}
 
 void Clip::removeFrame(int frame) {
     if (frame < 0 || frame >= numFrames()) return;

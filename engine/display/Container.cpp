@@ -7,7 +7,9 @@
 
 namespace engine {
 
-DisplayPtr Container::addChild(DisplayPtr child) { return addChildAt(std::move(child), numChildren()); }
+DisplayPtr Container::addChild(DisplayPtr child) {
+    return addChildAt(std::move(child), numChildren());
+}
 
 DisplayPtr Container::addChildAt(DisplayPtr child, int index) {
     if (!child) return child;
@@ -119,7 +121,9 @@ Rect Container::boundsIn(const Matrix& toSpace) const {
     return r;
 }
 
-Rect Container::localBounds() const { return boundsIn({}); }
+Rect Container::localBounds() const {
+    return boundsIn({});
+}
 
 DisplayPtr Container::hitTest(Point local) {
     if (!visible() || !touchable()) return nullptr;

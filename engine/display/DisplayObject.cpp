@@ -16,18 +16,40 @@ DisplayObject::~DisplayObject() {
     if (filter_ && filter_->owner() == this) filter_->setOwner(nullptr);
 }
 
-void DisplayObject::setX(float v) { if (assign(x_, v)) changed(); }
-void DisplayObject::setY(float v) { if (assign(y_, v)) changed(); }
-void DisplayObject::setPivotX(float v) { if (assign(pivotX_, v)) changed(); }
-void DisplayObject::setPivotY(float v) { if (assign(pivotY_, v)) changed(); }
-void DisplayObject::setScaleX(float v) { if (assign(scaleX_, v)) changed(); }
-void DisplayObject::setScaleY(float v) { if (assign(scaleY_, v)) changed(); }
-void DisplayObject::setRotation(float v) { if (assign(rotation_, v)) changed(); }
-void DisplayObject::setAlpha(float v) { if (assign(alpha_, v)) changed(); }
-void DisplayObject::setVisible(bool v) { if (assign(visible_, v)) changed(); }
-void DisplayObject::setBlendMode(BlendMode v) { if (assign(blend_, v)) changed(); }
+void DisplayObject::setX(float v) {
+    if (assign(x_, v)) changed();
+}
+void DisplayObject::setY(float v) {
+    if (assign(y_, v)) changed();
+}
+void DisplayObject::setPivotX(float v) {
+    if (assign(pivotX_, v)) changed();
+}
+void DisplayObject::setPivotY(float v) {
+    if (assign(pivotY_, v)) changed();
+}
+void DisplayObject::setScaleX(float v) {
+    if (assign(scaleX_, v)) changed();
+}
+void DisplayObject::setScaleY(float v) {
+    if (assign(scaleY_, v)) changed();
+}
+void DisplayObject::setRotation(float v) {
+    if (assign(rotation_, v)) changed();
+}
+void DisplayObject::setAlpha(float v) {
+    if (assign(alpha_, v)) changed();
+}
+void DisplayObject::setVisible(bool v) {
+    if (assign(visible_, v)) changed();
+}
+void DisplayObject::setBlendMode(BlendMode v) {
+    if (assign(blend_, v)) changed();
+}
 
-void DisplayObject::setTouchable(bool v) { touchable_ = v; }
+void DisplayObject::setTouchable(bool v) {
+    touchable_ = v;
+}
 void DisplayObject::setPosition(float x, float y) {
     setX(x);
     setY(y);
@@ -45,8 +67,12 @@ void DisplayObject::centrePivot() {
     setPivot(b.x + b.width / 2, b.y + b.height / 2);
 }
 
-float DisplayObject::width() const { return bounds().width; }
-float DisplayObject::height() const { return bounds().height; }
+float DisplayObject::width() const {
+    return bounds().width;
+}
+float DisplayObject::height() const {
+    return bounds().height;
+}
 
 void DisplayObject::setWidth(float w) {
     if (scaleX_ == 0) scaleX_ = 1;
@@ -80,7 +106,8 @@ float DisplayObject::property(Property p) const {
         case Property::Y: return y_;
         case Property::PivotX: return pivotX_;
         case Property::PivotY: return pivotY_;
-        case Property::ScaleX: case Property::Scale: return scaleX_;
+        case Property::ScaleX:
+        case Property::Scale: return scaleX_;
         case Property::ScaleY: return scaleY_;
         case Property::Rotation: return rotation_;
         case Property::Alpha: return alpha_;
@@ -130,11 +157,19 @@ Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
     return space->matrixTo(nullptr).inverted().after(toRoot);
 }
 
-Point DisplayObject::localToGlobal(Point local) const { return matrixTo(nullptr).apply(local); }
-Point DisplayObject::globalToLocal(Point global) const { return matrixTo(nullptr).inverted().apply(global); }
+Point DisplayObject::localToGlobal(Point local) const {
+    return matrixTo(nullptr).apply(local);
+}
+Point DisplayObject::globalToLocal(Point global) const {
+    return matrixTo(nullptr).inverted().apply(global);
+}
 
-Rect DisplayObject::bounds(const DisplayObject* space) const { return boundsIn(matrixTo(space)); }
-Rect DisplayObject::boundsIn(const Matrix& toSpace) const { return toSpace.applyBounds(localBounds()); }
+Rect DisplayObject::bounds(const DisplayObject* space) const {
+    return boundsIn(matrixTo(space));
+}
+Rect DisplayObject::boundsIn(const Matrix& toSpace) const {
+    return toSpace.applyBounds(localBounds());
+}
 
 DisplayPtr DisplayObject::hitTest(Point local) {
     if (!visible_ || !touchable_) return nullptr;
@@ -147,7 +182,9 @@ DisplayPtr DisplayObject::hitTestParent(Point inParent) {
     return hitTest(transformationMatrix().inverted().apply(inParent));
 }
 
-DisplayObject* DisplayObject::parentObject() const { return parent_; }
+DisplayObject* DisplayObject::parentObject() const {
+    return parent_;
+}
 
 Stage* DisplayObject::stage() const {
     const DisplayObject* o = this;
@@ -249,7 +286,9 @@ void DisplayObject::changed() const {
 
 void DisplayObject::paint(Painter&) const {}
 
-void DisplayObject::setParent(Container* parent) { parent_ = parent; }
+void DisplayObject::setParent(Container* parent) {
+    parent_ = parent;
+}
 
 void DisplayObject::broadcast(EventType type) {
     Event e(type, false);

@@ -24,8 +24,22 @@ class Filter;
 class Painter;
 
 // What tweens animate. Sprite3D adds the 3D ones; other objects ignore those.
-enum class Property { X, Y, PivotX, PivotY, ScaleX, ScaleY, Scale, Rotation, Alpha, Width, Height,
-                      RotationX, RotationY, Z };
+enum class Property {
+    X,
+    Y,
+    PivotX,
+    PivotY,
+    ScaleX,
+    ScaleY,
+    Scale,
+    Rotation,
+    Alpha,
+    Width,
+    Height,
+    RotationX,
+    RotationY,
+    Z
+};
 
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
 public:

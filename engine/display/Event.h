@@ -46,11 +46,11 @@ public:
 
     // Payloads, present by type.
     const std::vector<Touch>* touches = nullptr;  // Touch: every touch that is down or changed, in this event
-    bool shift = false, ctrl = false;              // Touch: modifier keys held
-    const platform::KeyEvent* key = nullptr;       // Key
-    const std::string* text = nullptr;             // Text
-    const platform::WheelEvent* wheel = nullptr;   // Wheel
-    double passedTime = 0;                         // EnterFrame: seconds since the last frame, scaled
+    bool shift = false, ctrl = false;             // Touch: modifier keys held
+    const platform::KeyEvent* key = nullptr;      // Key
+    const std::string* text = nullptr;            // Text
+    const platform::WheelEvent* wheel = nullptr;  // Wheel
+    double passedTime = 0;                        // EnterFrame: seconds since the last frame, scaled
 
     // Touch: the first touch whose target is `within` or below it, optionally only in `phase`; null if none.
     const Touch* touch(const DisplayObject* within) const;

@@ -47,9 +47,8 @@ struct Matrix {
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     // First `first`, then this.
     Matrix after(const Matrix& first) const {
-        return {a * first.a + c * first.b,          b * first.a + d * first.b,
-                a * first.c + c * first.d,          b * first.c + d * first.d,
-                a * first.tx + c * first.ty + tx,   b * first.tx + d * first.ty + ty};
+        return {a * first.a + c * first.b, b * first.a + d * first.b,        a * first.c + c * first.d,
+                b * first.c + d * first.d, a * first.tx + c * first.ty + tx, b * first.tx + d * first.ty + ty};
     }
     Matrix inverted() const {
         float det = a * d - b * c;
@@ -59,7 +58,8 @@ struct Matrix {
     }
     // The bounds of `r` after this matrix.
     Rect applyBounds(const Rect& r) const {
-        Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}), apply({r.right(), r.bottom()})};
+        Point p[4] = {apply({r.x, r.y}), apply({r.right(), r.y}), apply({r.x, r.bottom()}),
+                      apply({r.right(), r.bottom()})};
         float l = p[0].x, t = p[0].y, rr = l, bb = t;
         for (auto& q : p) l = std::min(l, q.x), t = std::min(t, q.y), rr = std::max(rr, q.x), bb = std::max(bb, q.y);
         return {l, t, rr - l, bb - t};

@@ -8,7 +8,8 @@ namespace {
 constexpr std::array<Point, 4> fullCorners{Point{0, 0}, {1, 0}, {0, 1}, {1, 1}};
 }
 
-Image::Image(Texture texture) : Quad(texture.width(), texture.height()), texture_(std::move(texture)), uv_(fullCorners) {}
+Image::Image(Texture texture)
+    : Quad(texture.width(), texture.height()), texture_(std::move(texture)), uv_(fullCorners) {}
 
 void Image::setTexture(Texture texture) {
     if (texture == texture_) return;
@@ -16,7 +17,9 @@ void Image::setTexture(Texture texture) {
     changed();
 }
 
-void Image::readjustSize() { setSize(texture_.width(), texture_.height()); }
+void Image::readjustSize() {
+    setSize(texture_.width(), texture_.height());
+}
 
 void Image::setTexCoords(int corner, float u, float v) {
     auto& p = uv_[corner & 3];

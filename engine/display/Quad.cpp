@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Quad::Quad(float width, float height, uint32_t rgb) : w_(width), h_(height) { colors_.fill(rgb & 0xffffff); }
+Quad::Quad(float width, float height, uint32_t rgb) : w_(width), h_(height) {
+    colors_.fill(rgb & 0xffffff);
+}
 
 void Quad::setColor(uint32_t rgb) {
     rgb &= 0xffffff;
@@ -29,10 +31,16 @@ void Quad::setSize(float width, float height) {
 }
 
 // The size is the quad's own; a scale already on it still applies.
-void Quad::setWidth(float w) { setSize(scaleX() != 0 ? w / std::abs(scaleX()) : w, h_); }
-void Quad::setHeight(float h) { setSize(w_, scaleY() != 0 ? h / std::abs(scaleY()) : h); }
+void Quad::setWidth(float w) {
+    setSize(scaleX() != 0 ? w / std::abs(scaleX()) : w, h_);
+}
+void Quad::setHeight(float h) {
+    setSize(w_, scaleY() != 0 ? h / std::abs(scaleY()) : h);
+}
 
-DisplayPtr Quad::hitTest(Point local) { return DisplayObject::hitTest(local); }
+DisplayPtr Quad::hitTest(Point local) {
+    return DisplayObject::hitTest(local);
+}
 
 void Quad::paint(Painter& painter) const {
     painter.quad(Texture::white(), {Point{0, 0}, {w_, 0}, {0, h_}, {w_, h_}}, {Point{0, 0}, {1, 0}, {0, 1}, {1, 1}},

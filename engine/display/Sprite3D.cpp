@@ -13,10 +13,18 @@ namespace {
 constexpr float nearest = 0.01f;
 }  // namespace
 
-void Sprite3D::setRotationX(float radians) { if (assign(rotationX_, radians)) changed(); }
-void Sprite3D::setRotationY(float radians) { if (assign(rotationY_, radians)) changed(); }
-void Sprite3D::setZ(float z) { if (assign(z_, z)) changed(); }
-void Sprite3D::setFocalLength(float f) { if (assign(focal_, std::max(f, 1.0f))) changed(); }
+void Sprite3D::setRotationX(float radians) {
+    if (assign(rotationX_, radians)) changed();
+}
+void Sprite3D::setRotationY(float radians) {
+    if (assign(rotationY_, radians)) changed();
+}
+void Sprite3D::setZ(float z) {
+    if (assign(z_, z)) changed();
+}
+void Sprite3D::setFocalLength(float f) {
+    if (assign(focal_, std::max(f, 1.0f))) changed();
+}
 
 float Sprite3D::property(Property p) const {
     switch (p) {
@@ -47,7 +55,7 @@ Sprite3D::Projector::Projector(const Sprite3D& s) : eyeX_(s.x()), eyeY_(s.y()), 
     float ay[3] = {-sz * s.scaleY(), cz * s.scaleY(), 0};
     auto turn = [&](float v[3]) {
         float y = v[1] * cx - v[2] * sx, z = v[1] * sx + v[2] * cx;  // about x
-        float x = v[0] * cy + z * sy;                                 // about y
+        float x = v[0] * cy + z * sy;                                // about y
         z = -v[0] * sy + z * cy;
         v[0] = x, v[1] = y, v[2] = z;
     };
@@ -114,6 +122,8 @@ DisplayPtr Sprite3D::hitTestParent(Point inParent) {
     return hitTest(local);
 }
 
-void Sprite3D::paint(Painter& painter) const { Container::paint(painter); }
+void Sprite3D::paint(Painter& painter) const {
+    Container::paint(painter);
+}
 
 }  // namespace engine

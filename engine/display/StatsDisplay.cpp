@@ -97,7 +97,8 @@ constexpr std::array<std::string_view, 16> glyphs{
 constexpr int glyphW = 3, glyphH = 5, pixel = 2;  // drawn at twice their pixels
 constexpr float advance = (glyphW + 1) * pixel, lineHeight = (glyphH + 2) * pixel, padding = 4;
 constexpr int columns = 8;
-constexpr float boxWidth = columns * advance + 2 * padding - pixel, boxHeight = 2 * lineHeight + 2 * padding - 2 * pixel;
+constexpr float boxWidth = columns * advance + 2 * padding - pixel,
+                boxHeight = 2 * lineHeight + 2 * padding - 2 * pixel;
 constexpr uint32_t boxColor = 0x000000, textColor = 0xffffff;
 constexpr float boxAlpha = 0.65f;
 

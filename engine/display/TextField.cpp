@@ -54,8 +54,12 @@ void TextField::setBox(float width, float height) {
     h_ = height;
     touch();
 }
-void TextField::setWidth(float w) { setBox(w, h_); }
-void TextField::setHeight(float h) { setBox(w_, h); }
+void TextField::setWidth(float w) {
+    setBox(w, h_);
+}
+void TextField::setHeight(float h) {
+    setBox(w_, h);
+}
 
 const text::Layout& TextField::layout() const {
     if (dirty_) {
@@ -69,9 +73,13 @@ const text::Layout& TextField::layout() const {
     return layout_;
 }
 
-Rect TextField::textBounds() const { return layout().textBounds; }
+Rect TextField::textBounds() const {
+    return layout().textBounds;
+}
 
-DisplayPtr TextField::hitTest(Point local) { return DisplayObject::hitTest(local); }
+DisplayPtr TextField::hitTest(Point local) {
+    return DisplayObject::hitTest(local);
+}
 
 void TextField::paint(Painter& painter) const {
     float alpha = painter.alpha();

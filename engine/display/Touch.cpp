@@ -4,8 +4,12 @@
 
 namespace engine {
 
-Point Touch::location(const DisplayObject& space) const { return space.globalToLocal(global); }
-Point Touch::previousLocation(const DisplayObject& space) const { return space.globalToLocal(previousGlobal); }
+Point Touch::location(const DisplayObject& space) const {
+    return space.globalToLocal(global);
+}
+Point Touch::previousLocation(const DisplayObject& space) const {
+    return space.globalToLocal(previousGlobal);
+}
 Point Touch::movement(const DisplayObject& space) const {
     // Through the inverse matrix without its translation: a movement does not depend on where it happens.
     Matrix m = space.matrixTo(nullptr).inverted();

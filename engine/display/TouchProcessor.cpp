@@ -31,7 +31,9 @@ void TouchProcessor::setModifiers(bool shift, bool ctrl) {
     ctrl_ = ctrl;
 }
 
-void TouchProcessor::enqueue(const platform::TouchEvent& event) { queue_.push_back(event); }
+void TouchProcessor::enqueue(const platform::TouchEvent& event) {
+    queue_.push_back(event);
+}
 
 void TouchProcessor::advance(double now) {
     if (queue_.empty()) return;
@@ -39,9 +41,8 @@ void TouchProcessor::advance(double now) {
     queue_.clear();
     for (auto& event : queue) {
         // A touch that changes twice before delivery makes two events; hovering is an event of its own.
-        bool again = std::any_of(down_.begin(), down_.end(), [&](const Touch& t) {
-            return t.id == event.id && t.phase != TouchPhase::Stationary;
-        });
+        bool again = std::any_of(down_.begin(), down_.end(),
+                                 [&](const Touch& t) { return t.id == event.id && t.phase != TouchPhase::Stationary; });
         if (again || event.phase == platform::TouchPhase::Hover) deliver();
         apply(event, now);
     }
@@ -151,7 +152,8 @@ void TouchProcessor::cancelAll(double now) {
 }
 
 void TouchProcessor::deliver() {
-    bool any = std::any_of(down_.begin(), down_.end(), [](const Touch& t) { return t.phase != TouchPhase::Stationary; });
+    bool any =
+        std::any_of(down_.begin(), down_.end(), [](const Touch& t) { return t.phase != TouchPhase::Stationary; });
     if (!any) return;
     event_ = down_;
     // Every object hears the event once, however many of its touches lie below it.
@@ -178,7 +180,8 @@ void TouchProcessor::deliver() {
             if (e.stopped()) break;
         }
     }
-    std::erase_if(down_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
+    std::erase_if(down_,
+                  [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Cancelled; });
     for (auto& t : down_) t.phase = TouchPhase::Stationary;
     event_.clear();
 }

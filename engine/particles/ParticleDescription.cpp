@@ -1,9 +1,9 @@
 #include "engine/particles/ParticleDescription.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <cctype>
+
+#include <fmt/format.h>
 
 #include "engine/assets/Numbers.h"
 #include "engine/xml/Xml.h"

@@ -13,7 +13,9 @@ constexpr float degrees = std::numbers::pi_v<float> / 180;
 constexpr float smallestSize = 0.1f;
 constexpr int gravityEmitter = 0;
 
-float channel(float v) { return std::clamp(v, 0.0f, 1.0f); }
+float channel(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleDescription description, Texture texture)
@@ -131,7 +133,7 @@ void ParticleSystem::advance(double seconds) {
                 if (!particles_.empty()) move(particles_.back(), float(std::min(frameTime_, seconds)));
                 frameTime_ -= between;
             }
-            frameTime_ = std::min(frameTime_, 0.0) ;
+            frameTime_ = std::min(frameTime_, 0.0);
         }
         if (emitLeft_ > 0) emitLeft_ = std::max(emitLeft_ - seconds, 0.0);
     }
@@ -159,7 +161,8 @@ void ParticleSystem::paint(Painter& painter) const {
         float hw = p.size / 2, hh = p.size * aspect / 2;
         float c = std::cos(p.rotation), s = std::sin(p.rotation);
         auto corner = [&](float x, float y) { return Point{p.x + x * c - y * s, p.y + x * s + y * c}; };
-        uint32_t rgb = uint32_t(channel(p.color.red) * 255 + 0.5f) << 16 | uint32_t(channel(p.color.green) * 255 + 0.5f) << 8 |
+        uint32_t rgb = uint32_t(channel(p.color.red) * 255 + 0.5f) << 16 |
+                       uint32_t(channel(p.color.green) * 255 + 0.5f) << 8 |
                        uint32_t(channel(p.color.blue) * 255 + 0.5f);
         painter.quad(texture_, {corner(-hw, -hh), corner(hw, -hh), corner(-hw, hh), corner(hw, hh)}, uvs,
                      {rgb, rgb, rgb, rgb}, alpha * channel(p.color.alpha));

@@ -50,7 +50,7 @@ struct Command {
 struct DrawList {
     std::vector<Vertex> vertices;  // four per quad: top left, top right, bottom left, bottom right
     std::vector<Command> commands;
-    int width = 0, height = 0;     // device pixels
+    int width = 0, height = 0;  // device pixels
     // The drawable's pixels: smaller than width × height when the frame is drawn larger to smooth edges.
     int outputWidth = 0, outputHeight = 0;
     uint32_t clearColor = 0;

@@ -20,7 +20,9 @@ FilterOutput::~FilterOutput() {
     if (texture != 0) deadList().push_back({texture, textureGeneration});
 }
 
-std::vector<FilterOutput::Dead> FilterOutput::takeDead() { return std::exchange(deadList(), {}); }
+std::vector<FilterOutput::Dead> FilterOutput::takeDead() {
+    return std::exchange(deadList(), {});
+}
 
 BlurPlan planBlur(float spread, float pixelsPerUnit) {
     float sigma = spread * pixelsPerUnit;

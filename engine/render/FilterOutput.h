@@ -25,8 +25,8 @@ struct FilterOutput {
 
     // Whether the kept picture can stand in for drawing `version` at `matrix` (a move only shifts it).
     bool fits(int filterVersion, int contextGeneration, const Matrix& now) const {
-        return version == filterVersion && generation == contextGeneration && matrix.a == now.a &&
-               matrix.b == now.b && matrix.c == now.c && matrix.d == now.d;
+        return version == filterVersion && generation == contextGeneration && matrix.a == now.a && matrix.b == now.b &&
+               matrix.c == now.c && matrix.d == now.d;
     }
 
     struct Dead {

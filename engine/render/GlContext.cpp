@@ -1,10 +1,10 @@
 #include "engine/render/GlContext.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+
+#include <GLES2/gl2.h>
 
 #include "engine/assets/TextureSource.h"
 
@@ -69,10 +69,13 @@ unsigned GlContext::makeTexture(int width, int height, bool smooth, const void* 
     return name;
 }
 
-int GlContext::pixels(float length, float scale) { return std::max(1, int(std::ceil(length * scale - 0.001f))); }
+int GlContext::pixels(float length, float scale) {
+    return std::max(1, int(std::ceil(length * scale - 0.001f)));
+}
 
 GlContext::Target GlContext::acquire(int width, int height) {
-    auto fits = std::find_if(free_.begin(), free_.end(), [&](const Target& t) { return t.width == width && t.height == height; });
+    auto fits = std::find_if(free_.begin(), free_.end(),
+                             [&](const Target& t) { return t.width == width && t.height == height; });
     if (fits != free_.end()) {
         Target t = *fits;
         free_.erase(fits);

@@ -1,8 +1,8 @@
 #include "engine/render/GlDevice.h"
 
-#include <GLES2/gl2.h>
-
 #include <algorithm>
+
+#include <GLES2/gl2.h>
 
 #include "engine/assets/TextureSource.h"
 #include "engine/render/FilterOutput.h"
@@ -84,7 +84,8 @@ int GlDevice::execute(const DrawList& list) {
     bool offscreen = outW != list.width || outH != list.height || !gl.drawableHasStencil();
     GlContext::Frame screen;
     screen.area = {0, 0, float(list.width), float(list.height)};
-    screen.target = offscreen ? gl.acquire(list.width, list.height) : GlContext::Target{0, 0, 0, list.width, list.height};
+    screen.target =
+        offscreen ? gl.acquire(list.width, list.height) : GlContext::Target{0, 0, 0, list.width, list.height};
     gl.pushFrame(screen);
     gl.clear(list.clearColor, 1);
     for (const Command& c : list.commands) d.run(list, c);
@@ -108,7 +109,8 @@ void GlDevice::Impl::run(const DrawList& list, const Command& c) {
     using Kind = Command::Kind;
     switch (c.kind) {
         case Kind::Draw:
-            if (unsigned t = c.source ? gl.texture(*c.source) : 0) draws += gl.drawQuads(c.first, c.count, t, c.blend, writingMask);
+            if (unsigned t = c.source ? gl.texture(*c.source) : 0)
+                draws += gl.drawQuads(c.first, c.count, t, c.blend, writingMask);
             break;
         case Kind::PushTarget: {
             GlContext::Frame f;
@@ -146,9 +148,7 @@ void GlDevice::Impl::run(const DrawList& list, const Command& c) {
             writingMask = false;
             gl.applyMask(false);
             break;
-        case Kind::PopMask:
-            replayMask(list, c);
-            break;
+        case Kind::PopMask: replayMask(list, c); break;
         case Kind::PushClip: {
             auto& clips = gl.frame().clips;
             clips.push_back(clips.empty() ? c.area : c.area.intersected(clips.back()));

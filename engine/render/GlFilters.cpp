@@ -1,10 +1,10 @@
 #include "engine/render/GlFilters.h"
 
-#include <GLES2/gl2.h>
-
 #include <array>
 #include <cmath>
 #include <vector>
+
+#include <GLES2/gl2.h>
 
 #include "engine/display/BlurFilter.h"
 #include "engine/display/ColorMatrixFilter.h"
@@ -142,7 +142,8 @@ int runFilter(GlContext& gl, const Command& c, const GlContext::Frame& source, f
             const GlProgram& p = gl.programs.copy;
             gl.useProgram(p);
             uint32_t rgb = shadow.color();
-            glUniform3f(p.tint, float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255, float(rgb & 0xff) / 255);
+            glUniform3f(p.tint, float((rgb >> 16) & 0xff) / 255, float((rgb >> 8) & 0xff) / 255,
+                        float(rgb & 0xff) / 255);
             glUniform1f(p.tinted, 1);
             glUniform1f(p.alpha, alpha * shadow.alpha());
             gl.drawPicture(b.texture, at, blend);
@@ -157,7 +158,8 @@ int runFilter(GlContext& gl, const Command& c, const GlContext::Frame& source, f
 
 // A texture for the kept picture, of the source's size, in this context.
 void prepareKept(FilterOutput& kept, const GlContext& gl, int width, int height) {
-    bool usable = kept.texture && kept.textureGeneration == gl.generation && kept.width == width && kept.height == height;
+    bool usable =
+        kept.texture && kept.textureGeneration == gl.generation && kept.width == width && kept.height == height;
     if (usable) return;
     if (kept.texture && kept.textureGeneration == gl.generation) glDeleteTextures(1, &kept.texture);
     kept.texture = GlContext::makeTexture(width, height, true, nullptr);

@@ -1,8 +1,8 @@
 #include "engine/render/GlPrograms.h"
 
-#include <GLES2/gl2.h>
-
 #include <vector>
+
+#include <GLES2/gl2.h>
 
 namespace engine::render {
 

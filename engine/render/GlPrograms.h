@@ -11,8 +11,8 @@ constexpr unsigned attribPosition = 0, attribUv = 1, attribColor = 2;
 
 struct GlProgram {
     unsigned id = 0;
-    int view = -1, texture = -1;  // every program maps device pixels through `view` and samples `texture`
-    int alphaTest = -1;           // quads: fragments below this opacity are dropped (masks)
+    int view = -1, texture = -1;   // every program maps device pixels through `view` and samples `texture`
+    int alphaTest = -1;            // quads: fragments below this opacity are dropped (masks)
     int matrix = -1, offset = -1;  // colour matrix
     int direction = -1, offsets = -1, weights = -1;  // blur
     int tint = -1, tinted = -1, alpha = -1;          // copy

@@ -40,7 +40,9 @@ void Painter::begin(render::DrawList& list, float width, float height, float pix
     inMask_ = false;
 }
 
-void Painter::paintRoot(const DisplayObject& root) { paintChild(root); }
+void Painter::paintRoot(const DisplayObject& root) {
+    paintChild(root);
+}
 
 Painter::Stats Painter::end() {
     for (const Command& c : list_->commands) {

@@ -24,7 +24,7 @@ public:
     struct Stats {
         int drawCalls = 0;  // commands that draw (a filter counts each of its passes)
         int quads = 0;
-        int culled = 0;     // quads left out because they lay off the viewport
+        int culled = 0;  // quads left out because they lay off the viewport
     };
 
     // Starts a frame of `width` × `height` stage units at `pixelRatio` device pixels each.
@@ -56,7 +56,7 @@ public:
 
 private:
     struct State {
-        Matrix matrix;  // current space to device pixels (when flat)
+        Matrix matrix;                                 // current space to device pixels (when flat)
         std::optional<Sprite3D::Projector> projector;  // the 3D container being drawn through, if any
         Matrix toSprite;                               // current space to that container's plane
         Matrix afterSprite;                            // the container's parent space to device pixels

@@ -10,7 +10,9 @@ namespace engine::render {
 
 namespace {
 // Anti-aliasing draws the frame this much larger each way and scales it down: 2 samples ≈ 1.41, 4 = 2.
-float supersampling(int samples) { return samples >= 4 ? 2.0f : samples >= 2 ? 1.41421356f : 1.0f; }
+float supersampling(int samples) {
+    return samples >= 4 ? 2.0f : samples >= 2 ? 1.41421356f : 1.0f;
+}
 }  // namespace
 
 Renderer::Renderer(bool gl) {

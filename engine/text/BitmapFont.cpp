@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/assets/Numbers.h"
+#include "engine/xml/Xml.h"
 
 namespace engine::text {
 
@@ -59,16 +60,53 @@ Line readLine(std::string_view line) {
 }
 
 template <typename Visit>
-void eachLine(std::string_view text, Visit visit) {
+void eachTextLine(std::string_view text, Visit& visit) {
     int number = 0;
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         if (end == std::string_view::npos) end = text.size();
         Line line = readLine(text.substr(start, end - start));
         ++number;
-        if (!line.tag.empty() && !visit(line, number)) return;
+        if (!line.tag.empty() && !visit(line, "line " + std::to_string(number))) return;
         start = end + 1;
     }
+}
+
+// The XML form holds the same entries as elements, the lists of pages, characters and kernings each in an
+// element of its own.
+template <typename Visit>
+bool eachXmlEntry(std::string_view text, Visit& visit, std::string& error) {
+    auto doc = xml::parse(text);
+    if (!doc.ok() || doc.root->name != "font") {
+        error = doc.ok() ? "the root is <" + doc.root->name + ">, not <font>" : doc.error;
+        return false;
+    }
+    int number = 0;
+    auto entry = [&](const xml::Element& e) {
+        Line line;
+        line.tag = e.name;
+        for (auto& [k, v] : e.attributes) line.values.emplace_back(k, v);
+        return visit(line, "<" + e.name + "> " + std::to_string(++number));
+    };
+    for (const xml::Element& e : doc.root->children) {
+        bool list = e.name == "pages" || e.name == "chars" || e.name == "kernings";
+        if (!list) {
+            if (!entry(e)) return true;
+            continue;
+        }
+        for (const xml::Element& inner : e.children)
+            if (!entry(inner)) return true;
+    }
+    return true;
+}
+
+// Visits every entry of either form; false with `error` when the text is neither.
+template <typename Visit>
+bool eachEntry(std::string_view text, Visit visit, std::string& error) {
+    size_t first = text.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
+    if (first != std::string_view::npos && text[first] == '<') return eachXmlEntry(text, visit, error);
+    eachTextLine(text, visit);
+    return true;
 }
 
 bool plainFile(std::string_view name) {
@@ -76,16 +114,22 @@ bool plainFile(std::string_view name) {
            name.find('\\') == std::string_view::npos;
 }
 
-uint64_t pairKey(char32_t a, char32_t b) { return uint64_t(a) << 32 | b; }
+uint64_t pairKey(char32_t a, char32_t b) {
+    return uint64_t(a) << 32 | b;
+}
 
 }  // namespace
 
 BitmapFont::BitmapFont(std::string face, float size, float lineHeight, float baseline)
     : face_(std::move(face)), size_(size), lineHeight_(lineHeight), base_(baseline) {}
 
-void BitmapFont::addGlyph(Glyph glyph) { glyphs_[glyph.id] = std::move(glyph); }
+void BitmapFont::addGlyph(Glyph glyph) {
+    glyphs_[glyph.id] = std::move(glyph);
+}
 
-void BitmapFont::addKerning(char32_t first, char32_t second, float amount) { kernings_[pairKey(first, second)] = amount; }
+void BitmapFont::addKerning(char32_t first, char32_t second, float amount) {
+    kernings_[pairKey(first, second)] = amount;
+}
 
 const Glyph* BitmapFont::glyph(char32_t c) const {
     auto it = glyphs_.find(c);
@@ -100,10 +144,15 @@ float BitmapFont::kerning(char32_t first, char32_t second) const {
 std::vector<std::string> BitmapFont::pageFiles(std::string_view text) {
     std::vector<std::string> files;
     if (text.size() > maxBytes) return files;
-    eachLine(text, [&](const Line& line, int) {
-        if (line.tag == "page") files.emplace_back(line.get("file"));
-        return true;
-    });
+    std::string error;
+    bool read = eachEntry(
+        text,
+        [&](const Line& line, const std::string&) {
+            if (line.tag == "page") files.emplace_back(line.get("file"));
+            return true;
+        },
+        error);
+    if (!read) return {};
     for (auto& f : files)
         if (!plainFile(f)) return {};
     return files;
@@ -122,61 +171,67 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text,
     std::map<int, Texture> pages;
     std::vector<Glyph> glyphs;
     std::vector<std::pair<uint64_t, float>> kernings;
-    auto fail = [&](int line, const std::string& what) {
-        error = "line " + std::to_string(line) + ": " + what;
+    auto fail = [&](const std::string& where, const std::string& what) {
+        error = where + ": " + what;
         return false;
     };
     auto number = [](const Line& l, std::string_view key, float& out) {
         std::string_view v = l.get(key);
         return !v.empty() && parseFloat(v, out);
     };
-    eachLine(text, [&](const Line& l, int at) {
-        if (l.tag == "info") {
-            face = std::string(l.get("face"));
-            number(l, "size", size);
-        } else if (l.tag == "common") {
-            if (!number(l, "lineHeight", lineHeight) || !number(l, "base", base)) return fail(at, "no lineHeight or base");
-            if (!l.get("scale").empty() && (!number(l, "scale", scale) || scale <= 0)) return fail(at, "bad scale");
-            common = true;
-        } else if (l.tag == "page") {
-            int id = 0;
-            std::string file(l.get("file"));
-            if (!parseInt(l.get("id"), id) || !plainFile(file)) return fail(at, "a page needs an id and a file beside the font");
-            Texture t = page(file);
-            if (!t) return fail(at, "page " + file + " is missing");
-            pages[id] = t;
-        } else if (l.tag == "char") {
-            if (glyphs.size() >= size_t(maxGlyphs)) return fail(at, "too many characters");
-            float id = 0, x = 0, y = 0, w = 0, h = 0, xo = 0, yo = 0, adv = 0, pageId = 0;
-            if (!number(l, "id", id) || !number(l, "x", x) || !number(l, "y", y) || !number(l, "width", w) ||
-                !number(l, "height", h) || !number(l, "xoffset", xo) || !number(l, "yoffset", yo) ||
-                !number(l, "xadvance", adv) || id < 0 || id > 0x10FFFF || w < 0 || h < 0) {
-                return fail(at, "a character needs id, x, y, width, height, xoffset, yoffset and xadvance");
+    bool read = eachEntry(
+        text,
+        [&](const Line& l, const std::string& at) {
+            if (l.tag == "info") {
+                face = std::string(l.get("face"));
+                number(l, "size", size);
+            } else if (l.tag == "common") {
+                if (!number(l, "lineHeight", lineHeight) || !number(l, "base", base))
+                    return fail(at, "no lineHeight or base");
+                if (!l.get("scale").empty() && (!number(l, "scale", scale) || scale <= 0)) return fail(at, "bad scale");
+                common = true;
+            } else if (l.tag == "page") {
+                int id = 0;
+                std::string file(l.get("file"));
+                if (!parseInt(l.get("id"), id) || !plainFile(file))
+                    return fail(at, "a page needs an id and a file beside the font");
+                Texture t = page(file);
+                if (!t) return fail(at, "page " + file + " is missing");
+                pages[id] = t;
+            } else if (l.tag == "char") {
+                if (glyphs.size() >= size_t(maxGlyphs)) return fail(at, "too many characters");
+                float id = 0, x = 0, y = 0, w = 0, h = 0, xo = 0, yo = 0, adv = 0, pageId = 0;
+                if (!number(l, "id", id) || !number(l, "x", x) || !number(l, "y", y) || !number(l, "width", w) ||
+                    !number(l, "height", h) || !number(l, "xoffset", xo) || !number(l, "yoffset", yo) ||
+                    !number(l, "xadvance", adv) || id < 0 || id > 0x10FFFF || w < 0 || h < 0) {
+                    return fail(at, "a character needs id, x, y, width, height, xoffset, yoffset and xadvance");
+                }
+                number(l, "page", pageId);
+                auto p = pages.find(int(pageId));
+                if (p == pages.end()) return fail(at, "the character's page is not listed before it");
+                const Texture& pt = p->second;
+                if (x < 0 || y < 0 || x + w > pt.region().width || y + h > pt.region().height) {
+                    return fail(at, "character " + std::to_string(int(id)) + " lies outside its page");
+                }
+                Glyph g;
+                g.id = char32_t(id);
+                if (w > 0 && h > 0)
+                    g.texture = Texture(pt.source(), {pt.region().x + x, pt.region().y + y, w, h}, scale);
+                g.xOffset = xo / scale;
+                g.yOffset = yo / scale;
+                g.xAdvance = adv / scale;
+                glyphs.push_back(std::move(g));
+            } else if (l.tag == "kerning") {
+                float first = 0, second = 0, amount = 0;
+                if (!number(l, "first", first) || !number(l, "second", second) || !number(l, "amount", amount)) {
+                    return fail(at, "a kerning needs first, second and amount");
+                }
+                kernings.emplace_back(pairKey(char32_t(first), char32_t(second)), amount / scale);
             }
-            number(l, "page", pageId);
-            auto p = pages.find(int(pageId));
-            if (p == pages.end()) return fail(at, "the character's page is not listed before it");
-            const Texture& pt = p->second;
-            if (x < 0 || y < 0 || x + w > pt.region().width || y + h > pt.region().height) {
-                return fail(at, "character " + std::to_string(int(id)) + " lies outside its page");
-            }
-            Glyph g;
-            g.id = char32_t(id);
-            if (w > 0 && h > 0) g.texture = Texture(pt.source(), {pt.region().x + x, pt.region().y + y, w, h}, scale);
-            g.xOffset = xo / scale;
-            g.yOffset = yo / scale;
-            g.xAdvance = adv / scale;
-            glyphs.push_back(std::move(g));
-        } else if (l.tag == "kerning") {
-            float first = 0, second = 0, amount = 0;
-            if (!number(l, "first", first) || !number(l, "second", second) || !number(l, "amount", amount)) {
-                return fail(at, "a kerning needs first, second and amount");
-            }
-            kernings.emplace_back(pairKey(char32_t(first), char32_t(second)), amount / scale);
-        }
-        return true;
-    });
-    if (!error.empty()) return nullptr;
+            return true;
+        },
+        error);
+    if (!read || !error.empty()) return nullptr;
     if (!common) {
         error = "no common line";
         return nullptr;

@@ -1,10 +1,13 @@
-// A bitmap font: glyph pictures on one or more pages, their metrics and kerning, read from the text form of
+// A bitmap font: glyph pictures on one or more pages, their metrics and kerning. Read from the text form of
 // one tag a line followed by key=value pairs (values with blanks in double quotes):
 //   info face="Gold" size=48
 //   common lineHeight=58 base=44 scaleW=512 scaleH=512 pages=1 scale=2
 //   page id=0 file="gold.png"
 //   char id=65 x=2 y=2 width=30 height=36 xoffset=0 yoffset=8 xadvance=28 page=0
 //   kerning first=65 second=86 amount=-2
+// or from the XML form of the same entries, which the baker writes:
+//   <font><info .../><common .../><pages><page .../></pages><chars><char .../></chars>
+//   <kernings><kerning .../></kernings></font>
 // Metrics are in texture pixels of the pages; `scale` (texture pixels per logical pixel, 1 when absent) turns
 // them into logical units. Other tags and keys are passed over.
 #pragma once
@@ -24,7 +27,7 @@ namespace engine::text {
 
 struct Glyph {
     char32_t id = 0;
-    Texture texture;  // empty for a blank
+    Texture texture;                               // empty for a blank
     float xOffset = 0, yOffset = 0, xAdvance = 0;  // logical units at the font's own size
 };
 

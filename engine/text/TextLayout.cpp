@@ -13,7 +13,9 @@ constexpr float slack = 0.01f;
 constexpr int shrinkSteps = 12;
 constexpr float smallestShare = 0.1f;
 
-bool blank(char32_t c) { return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0; }
+bool blank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
+}
 
 // Lines of Japanese may not begin with closing marks and small kana, nor end with opening marks.
 bool noLineStart(char32_t c) {
@@ -39,7 +41,8 @@ struct Line {
 
 class Placer {
 public:
-    Placer(const BitmapFont& font, const TextFormat& format, float width) : font_(font), format_(format), width_(width) {}
+    Placer(const BitmapFont& font, const TextFormat& format, float width)
+        : font_(font), format_(format), width_(width) {}
 
     // Lays out one paragraph (no newlines) at `scale` into `lines`.
     void paragraph(std::vector<Item>& items, float scale, std::vector<Line>& lines) const {
@@ -125,8 +128,8 @@ void place(const BitmapFont& font, std::u32string_view text, float width, float 
     for (auto& l : lines) widest = std::max(widest, l.width);
     float boxWidth = width > 0 ? width : widest;
     float top = height <= 0 || format.vAlign == VAlign::Top ? 0
-                : format.vAlign == VAlign::Center         ? (height - total) / 2
-                                                          : height - total;
+                : format.vAlign == VAlign::Center           ? (height - total) / 2
+                                                            : height - total;
     out.lines = int(lines.size());
     out.fits = (width <= 0 || widest <= width + slack) && (height <= 0 || total <= height + slack);
     float l = 1e30f, r = -1e30f;
@@ -143,8 +146,8 @@ void place(const BitmapFont& font, std::u32string_view text, float width, float 
             for (size_t i = line.first; i < line.end; ++i) {
                 const Item& it = paragraphItems[i];
                 if (!it.glyph->texture) continue;
-                out.glyphs.push_back({it.glyph, x0 + it.x + it.glyph->xOffset * scale, y0 + it.glyph->yOffset * scale,
-                                      scale, int(li)});
+                out.glyphs.push_back(
+                    {it.glyph, x0 + it.x + it.glyph->xOffset * scale, y0 + it.glyph->yOffset * scale, scale, int(li)});
             }
         }
     }
@@ -170,7 +173,8 @@ void layoutText(const BitmapFont& font, std::u32string_view text, float width, f
     place(font, text, width, height, format, lo, out);
 }
 
-Layout layoutText(const BitmapFont& font, std::u32string_view text, float width, float height, const TextFormat& format) {
+Layout layoutText(const BitmapFont& font, std::u32string_view text, float width, float height,
+                  const TextFormat& format) {
     Layout out;
     layoutText(font, text, width, height, format, out);
     return out;

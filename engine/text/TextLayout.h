@@ -33,14 +33,15 @@ struct PlacedGlyph {
 
 struct Layout {
     std::vector<PlacedGlyph> glyphs;
-    float size = 0;       // the size used (smaller than asked when shrunk)
-    Rect textBounds;      // what the glyphs cover, in the box
+    float size = 0;   // the size used (smaller than asked when shrunk)
+    Rect textBounds;  // what the glyphs cover, in the box
     int lines = 0;
-    bool fits = true;     // false when even the smallest size overflows the box
+    bool fits = true;  // false when even the smallest size overflows the box
 };
 
 // Lays `text` out in a box of `width` × `height` (0 for no limit in that direction).
-Layout layoutText(const BitmapFont& font, std::u32string_view text, float width, float height, const TextFormat& format);
+Layout layoutText(const BitmapFont& font, std::u32string_view text, float width, float height,
+                  const TextFormat& format);
 // Into `out`, reusing its storage.
 void layoutText(const BitmapFont& font, std::u32string_view text, float width, float height, const TextFormat& format,
                 Layout& out);

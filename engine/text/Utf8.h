@@ -1,8 +1,8 @@
 // Decoding UTF-8 into code points; a broken sequence reads as U+FFFD and decoding goes on.
 #pragma once
 
-#include <string_view>
 #include <string>
+#include <string_view>
 
 namespace engine::text {
 

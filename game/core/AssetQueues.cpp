@@ -93,10 +93,8 @@ std::vector<AssetEntry> firstQueue(const QueueFacts& facts) {
 
 std::vector<AssetEntry> secondQueue(const QueueFacts& facts, const std::set<std::string, std::less<>>& loaded) {
     std::vector<AssetEntry> queue;
-    if (!facts.isMobile) {
-        queue.push_back({"snapshot", assetSuffix(), false});
-        queue.push_back({"invite.xml", assetSuffix(), false});
-    }
+    // Pages preload the friend picker; the page's own snapshot component has no counterpart in this game.
+    if (!facts.isMobile) queue.push_back({"invite.xml", assetSuffix(), false});
     queue.push_back({"gameback2.jpg", assetSuffix()});
     const std::string theme = facts.holyday.empty() ? "" : fmt::format("holydays/{}/", facts.holyday);
     // The pieces picture comes with its atlas description; phones and pages read the same baked files here.

@@ -123,7 +123,8 @@ TEST(Clock, TakesAndDropsAnimationsWhileItRuns) {
     EXPECT_EQ(order, (std::vector<int>{1, 2}));  // cleared with the group before it ran
     // Repeating calls, and a call that throws only ends itself.
     int ticks = 0;
-    clock.delay(0.2, [&] { ++ticks; }, 3);
+    clock.delay(
+        0.2, [&] { ++ticks; }, 3);
     clock.delay(0.1, [] { throw std::runtime_error("bad call"); });
     platform::setLogSink([](platform::LogLevel, std::string_view) {});
     clock.advance(0.5);

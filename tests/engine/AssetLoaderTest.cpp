@@ -1,8 +1,8 @@
 // The asset loader: queues with progress, every kind of file by extension and root, faults named by file,
 // and pictures read again after a lost context.
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
@@ -15,7 +15,9 @@
 using namespace engine;
 
 namespace {
-void writeFile(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+void writeFile(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
 
 // A picture whose pixel (x, y) has red x, green y, and half opacity in its right half.
 void writePng(const std::string& path, int w, int h) {
@@ -41,8 +43,9 @@ struct Loader : ::testing::Test {
             <picture name="big" x="32" y="0" w="32" h="32" scale="1"/></atlas>)");
         writePng(folder / "splash.png", 10, 10);
         writeFile(folder / "loose.xml", R"(<loose><picture name="logo" file="splash.png" scale="2"/></loose>)");
-        writeFile(folder / "gold.fnt", "common lineHeight=20 base=16\npage id=0 file=\"items.png\"\n"
-                                       "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=9\n");
+        writeFile(folder / "gold.fnt",
+                  "common lineHeight=20 base=16\npage id=0 file=\"items.png\"\n"
+                  "char id=65 x=0 y=0 width=8 height=16 xoffset=0 yoffset=0 xadvance=9\n");
         writeFile(folder / "fire.pex", R"(<particles><maxParticles value="30"/><speed value="4"/></particles>)");
         writeFile(folder / "broken.png", "not a picture");
         writeFile(folder / "notes.txt", "plain");
@@ -65,13 +68,14 @@ TEST_F(Loader, LoadsQueuesInTurnAndNamesWhatFailed) {
     std::vector<double> progress;
     std::vector<std::string> errors;
     int firstDone = 0, secondDone = 0;
-    for (auto f : {"items.xml", "loose.xml", "gold.fnt", "fire.pex", "broken.png", "notes.txt", "missing.png",
-                   "mp3/click.mp3"})
+    for (auto f :
+         {"items.xml", "loose.xml", "gold.fnt", "fire.pex", "broken.png", "notes.txt", "missing.png", "mp3/click.mp3"})
         loader->enqueue(f);
-    loader->load([&](double p) { progress.push_back(p); }, [&](const std::vector<std::string>& e) {
-        errors = e;
-        ++firstDone;
-    });
+    loader->load([&](double p) { progress.push_back(p); },
+                 [&](const std::vector<std::string>& e) {
+                     errors = e;
+                     ++firstDone;
+                 });
     loader->enqueue("splash.png");
     loader->load(nullptr, [&](const std::vector<std::string>&) {
         EXPECT_EQ(firstDone, 1);  // the second queue waits for the first
@@ -92,7 +96,7 @@ TEST_F(Loader, LoadsQueuesInTurnAndNamesWhatFailed) {
     auto atlas = loader->atlas("items");
     ASSERT_TRUE(atlas);
     EXPECT_FLOAT_EQ(atlas->texture("star_1").width(), 8);  // 16 pixels at twice the size
-    EXPECT_FLOAT_EQ(atlas->texture("big").width(), 32);     // baked at its own scale
+    EXPECT_FLOAT_EQ(atlas->texture("big").width(), 32);    // baked at its own scale
     auto frames = atlas->frames("star_");
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].region().x, 16);  // sorted by name

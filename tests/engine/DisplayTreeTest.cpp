@@ -1,8 +1,8 @@
 // The display tree: placement, bounds and hit tests, events while the tree changes, and the change flag.
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "engine/display/Quad.h"
 #include "engine/display/Sprite3D.h"

@@ -1,8 +1,8 @@
 // The painter's draw list: batching by texture and blend, culling, clips, masks, filters with a kept
 // picture, perspective, and anti-aliasing's larger frame.
-#include <gtest/gtest.h>
-
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "engine/display/BlurFilter.h"
 #include "engine/display/ColorMatrixFilter.h"
@@ -15,7 +15,9 @@ using namespace engine;
 using Kind = render::Command::Kind;
 
 namespace {
-Texture solid(int w, int h) { return Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w * h * 4), 255)); }
+Texture solid(int w, int h) {
+    return Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w * h * 4), 255));
+}
 
 struct Painting : ::testing::Test {
     StagePtr stage = std::make_shared<Stage>(200, 100, 0x123456);
@@ -86,7 +88,7 @@ TEST_F(Painting, ClipsMasksAndFiltersFrameTheirContent) {
     draw();
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::PushTarget, Kind::Draw, Kind::PopTarget, Kind::ApplyFilter}));
     auto& apply = renderer.lastFrame().commands.back();
-    EXPECT_FLOAT_EQ(apply.alpha, 0.5f);  // the opacity goes on the result, not the content
+    EXPECT_FLOAT_EQ(apply.alpha, 0.5f);             // the opacity goes on the result, not the content
     EXPECT_EQ(apply.area, (Rect{14, 14, 16, 16}));  // grown by the blur's reach
     EXPECT_EQ(renderer.lastFrame().vertices[0].rgba, 0xffffffffu);
     // A cached filter draws its kept picture until the object changes more than its place.

@@ -1,8 +1,8 @@
 // Particle systems: the description file, emission within its limits, gravity and radial motion, the end of
 // emission and Complete, and the blend a description asks for.
-#include <gtest/gtest.h>
-
 #include <cmath>
+
+#include <gtest/gtest.h>
 
 #include "engine/animation/Clock.h"
 #include "engine/particles/ParticleSystem.h"
@@ -11,7 +11,9 @@ using namespace engine;
 using namespace engine::particles;
 
 namespace {
-Texture dot() { return Texture::fromPixels(4, 4, std::vector<uint8_t>(64, 255)); }
+Texture dot() {
+    return Texture::fromPixels(4, 4, std::vector<uint8_t>(64, 255));
+}
 }  // namespace
 
 TEST(ParticleDescription, ReadsEntriesInAnyOrderAndWritesThemBack) {

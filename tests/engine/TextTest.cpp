@@ -38,27 +38,31 @@ std::vector<std::u32string> linesOf(const Layout& layout, std::u32string_view te
 
 TEST(Utf8, DecodesAndMendsBrokenSequences) {
     EXPECT_EQ(decodeUtf8("a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x8D\xA3"), U"aé日🍣");
-    EXPECT_EQ(decodeUtf8("a\xE6\x97" "b"), U"a\uFFFDb");  // cut short
+    EXPECT_EQ(decodeUtf8("a\xE6\x97"
+                         "b"),
+              U"a\uFFFDb");                                  // cut short
     EXPECT_EQ(decodeUtf8("\xC0\xAF\xFF"), U"\uFFFD\uFFFD");  // overlong, then a byte that starts nothing
-    EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD");         // a surrogate
+    EXPECT_EQ(decodeUtf8("\xED\xA0\x80"), U"\uFFFD");        // a surrogate
     EXPECT_EQ(encodeUtf8(U"aé日🍣"), "a\xC3\xA9\xE6\x97\xA5\xF0\x9F\x8D\xA3");
     EXPECT_TRUE(breaksAnywhere(U'日'));
     EXPECT_TRUE(breaksAnywhere(U'す'));
     EXPECT_FALSE(breaksAnywhere(U'é'));
 }
 
-TEST(BitmapFont, ReadsTheTextFormAtItsScale) {
+TEST(BitmapFont, ReadsBothFormsAtTheirScale) {
     auto page = Texture::fromPixels(128, 64, std::vector<uint8_t>(128 * 64 * 4, 255));
-    std::string fnt = "info face=\"Gold Face\" size=48 bold=0\n"
-                      "common lineHeight=60 base=44 scaleW=128 scaleH=64 pages=1 scale=2\r\n"
-                      "page id=0 file=\"gold.png\"\n"
-                      "chars count=2\n"
-                      "char id=65   x=2 y=4 width=30 height=36 xoffset=-2 yoffset=8 xadvance=28 page=0 chnl=15\n"
-                      "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=12 page=0\n"
-                      "kerning first=65 second=65 amount=-4\n";
+    std::string fnt =
+        "info face=\"Gold Face\" size=48 bold=0\n"
+        "common lineHeight=60 base=44 scaleW=128 scaleH=64 pages=1 scale=2\r\n"
+        "page id=0 file=\"gold.png\"\n"
+        "chars count=2\n"
+        "char id=65   x=2 y=4 width=30 height=36 xoffset=-2 yoffset=8 xadvance=28 page=0 chnl=15\n"
+        "char id=32 x=0 y=0 width=0 height=0 xoffset=0 yoffset=0 xadvance=12 page=0\n"
+        "kerning first=65 second=65 amount=-4\n";
     EXPECT_EQ(BitmapFont::pageFiles(fnt), std::vector<std::string>{"gold.png"});
     std::string error;
-    auto font = BitmapFont::parse(fnt, [&](const std::string& f) { return f == "gold.png" ? page : Texture(); }, error);
+    auto font = BitmapFont::parse(
+        fnt, [&](const std::string& f) { return f == "gold.png" ? page : Texture(); }, error);
     ASSERT_TRUE(font) << error;
     EXPECT_EQ(font->face(), "Gold Face");
     EXPECT_FLOAT_EQ(font->size(), 24);
@@ -70,6 +74,20 @@ TEST(BitmapFont, ReadsTheTextFormAtItsScale) {
     EXPECT_FLOAT_EQ(a->xAdvance, 14);
     EXPECT_FLOAT_EQ(font->kerning(U'A', U'A'), -2);
     EXPECT_FALSE(font->glyph(U' ')->texture);
+    // The same font in the XML form.
+    std::string xml =
+        "<?xml version=\"1.0\"?>\n<font><info face=\"Gold Face\" size=\"48\"/>"
+        "<common lineHeight=\"60\" base=\"44\" scale=\"2\"/><pages><page id=\"0\" file=\"gold.png\"/></pages>"
+        "<chars count=\"1\"><char id=\"65\" x=\"2\" y=\"4\" width=\"30\" height=\"36\" xoffset=\"-2\" "
+        "yoffset=\"8\" xadvance=\"28\" page=\"0\"/></chars>"
+        "<kernings count=\"1\"><kerning first=\"65\" second=\"65\" amount=\"-4\"/></kernings></font>";
+    EXPECT_EQ(BitmapFont::pageFiles(xml), std::vector<std::string>{"gold.png"});
+    auto same = BitmapFont::parse(
+        xml, [&](const std::string& f) { return f == "gold.png" ? page : Texture(); }, error);
+    ASSERT_TRUE(same) << error;
+    EXPECT_FLOAT_EQ(same->glyph(U'A')->xAdvance, 14);
+    EXPECT_FLOAT_EQ(same->kerning(U'A', U'A'), -2);
+    EXPECT_FLOAT_EQ(same->lineHeight(), 30);
     // Faults name their line.
     struct Case {
         std::string text, says;
@@ -81,9 +99,12 @@ TEST(BitmapFont, ReadsTheTextFormAtItsScale) {
               "line 3: character 66 lies outside its page"},
              {"page id=0 file=\"../../etc/passwd\"\n", "line 1"},
              {"info face=x\n", "no common line"},
+             {"<font><common lineHeight=\"1\" base=\"1\"/><chars><char id=\"65\" x=\"0\"/></chars></font>", "<char> 2"},
+             {"<atlas/>", "not <font>"},
          }) {
         error.clear();
-        EXPECT_FALSE(BitmapFont::parse(c.text, [&](const std::string& f) { return f == "gold.png" ? page : Texture(); }, error));
+        EXPECT_FALSE(BitmapFont::parse(
+            c.text, [&](const std::string& f) { return f == "gold.png" ? page : Texture(); }, error));
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
 }

@@ -82,7 +82,8 @@ TEST_F(Touches, HoverTellsTheObjectLeftBehind) {
     frame();
     EXPECT_TRUE(leftHeardNothing);
     // The new object first, then the one left behind, each bubbling on its own.
-    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()), (std::vector<std::string>{"R:0", "P:0", "L:0", "P:0"}));
+    EXPECT_EQ(std::vector<std::string>(log.end() - 4, log.end()),
+              (std::vector<std::string>{"R:0", "P:0", "L:0", "P:0"}));
 }
 
 TEST_F(Touches, QuickTapsCountAndTheMouseCanPinch) {
@@ -112,7 +113,8 @@ TEST_F(Touches, QuickTapsCountAndTheMouseCanPinch) {
 
 TEST(Button, TriggersOnlyWhenLiftedOnIt) {
     auto stage = std::make_shared<Stage>(400, 300);
-    auto button = stage->add(std::make_shared<Button>(Texture::fromPixels(100, 40, std::vector<uint8_t>(100 * 40 * 4, 255))));
+    auto button =
+        stage->add(std::make_shared<Button>(Texture::fromPixels(100, 40, std::vector<uint8_t>(100 * 40 * 4, 255))));
     button->setPosition(50, 50);
     int triggered = 0;
     button->onTriggered([&] { ++triggered; });

@@ -94,6 +94,14 @@ TEST_F(BarTest, BannersStackNeverAndCloseWithAFollowUp) {
     EXPECT_EQ(gone, 1);
     EXPECT_NEAR(bar.bar()->childAt(0)->height(), line / 2, 0.01);  // the strip is back to its own height
 
+    // Hiding the bar under a banner closes the banner, so that nothing is left dimmed and unclosable.
+    bar.showNoLivesBanner(
+        "No lives", [] {}, [] {});
+    bar.hideError(0);
+    run(MessageBar::bannerOut + 0.1);
+    EXPECT_FALSE(bar.bannerUp());
+    EXPECT_EQ(gone, 2);
+
     std::vector<int> picked;
     bar.showGamesBanner(
         "Other games", {"game_icon1", "game_icon2"}, [&](int game) { picked.push_back(game); }, [] {});

@@ -1,10 +1,10 @@
 // The renderer through real GL ES 2 on an X display: blending, filters (also kept), a mask, a clip, text,
 // perspective and a lost context, checked pixel by pixel. Skips when there is no display.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include <gtest/gtest.h>
 
 #include "engine/display/BlurFilter.h"
 #include "engine/display/ColorMatrixFilter.h"
@@ -41,9 +41,21 @@ public:
             return;
         }
         eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                 EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-                                 EGL_STENCIL_SIZE, 8, EGL_NONE};
+        const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_RED_SIZE,
+                                 8,
+                                 EGL_GREEN_SIZE,
+                                 8,
+                                 EGL_BLUE_SIZE,
+                                 8,
+                                 EGL_ALPHA_SIZE,
+                                 8,
+                                 EGL_STENCIL_SIZE,
+                                 8,
+                                 EGL_NONE};
         EGLConfig config;
         EGLint found = 0;
         if (!eglChooseConfig(egl_, wanted, &config, 1, &found) || found == 0) {
@@ -54,7 +66,8 @@ public:
         surface_ = eglCreatePbufferSurface(egl_, config, size);
         const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
         context_ = eglCreateContext(egl_, config, EGL_NO_CONTEXT, version);
-        if (surface_ == EGL_NO_SURFACE || context_ == EGL_NO_CONTEXT || !eglMakeCurrent(egl_, surface_, surface_, context_)) {
+        if (surface_ == EGL_NO_SURFACE || context_ == EGL_NO_CONTEXT ||
+            !eglMakeCurrent(egl_, surface_, surface_, context_)) {
             why = "no GL ES 2 context";
             return;
         }
@@ -111,9 +124,9 @@ struct Drawing : ::testing::Test {
     }
 };
 
-#define EXPECT_PIXEL(x, y, R, G, B)              \
-    do {                                         \
-        Rgba p = at(x, y);                       \
+#define EXPECT_PIXEL(x, y, R, G, B)                 \
+    do {                                            \
+        Rgba p = at(x, y);                          \
         EXPECT_NEAR(p.r, R, 3) << "at " #x ", " #y; \
         EXPECT_NEAR(p.g, G, 3) << "at " #x ", " #y; \
         EXPECT_NEAR(p.b, B, 3) << "at " #x ", " #y; \
@@ -163,7 +176,7 @@ TEST_F(Drawing, FiltersMasksAndClipsShapeWhatShows) {
     EXPECT_PIXEL(125, 5, 255, 255, 255);
     EXPECT_PIXEL(135, 5, 0, 0, 255);  // outside the clip
     EXPECT_PIXEL(165, 15, 255, 255, 255);
-    EXPECT_PIXEL(173, 15, 0, 0, 0);   // the shadow, 6 to the right
+    EXPECT_PIXEL(173, 15, 0, 0, 0);  // the shadow, 6 to the right
     EXPECT_PIXEL(177, 15, 0, 0, 255);
     // Kept: the picture follows the object without being drawn again.
     auto* blur = blurred->filter().get();

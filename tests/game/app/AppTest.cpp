@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
+#include "game/levels/CompressURL.h"
 #include "game/levels/MoveHistory.h"
 
 using Launch = GameFixture::Launch;
@@ -71,7 +72,7 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     }
     // A preload that nothing reads only costs a line in the log.
     GameFixture game;
-    game.assets.remove("snapshot");
+    game.assets.remove("invite.xml");
     game.start({"web"});
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
 }
@@ -216,4 +217,73 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     game.advance(1.5);
     EXPECT_TRUE(app.messageBar.bannerUp());
     EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
+}
+
+TEST(App, KeepsTheBestResultAndQueuesIt) {
+    GameFixture game;
+    game.stored = {{"tobrello_games", "||4|100|1|ab"}};
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    EXPECT_EQ(app.offlineGames, (std::vector<std::string>{"4|100|1|ab"}));
+    const int lifes = app.player.lifes();
+    core::LevelResult lost{1, false, 500, 1};
+    lost.history = "1|1|18|2|12";
+    app.finishLevel(lost);  // a first play counts even when lost
+    EXPECT_EQ(app.player.progress.find(1)->score, 500);
+    EXPECT_EQ(app.player.lifes(), lifes);
+    core::LevelResult better = lost;
+    better.score = 900;
+    app.finishLevel(better);  // a loss never replaces a kept result
+    EXPECT_EQ(app.player.progress.find(1)->score, 500);
+    better.win = true;
+    better.stars = 3;
+    app.finishLevel(better);
+    EXPECT_EQ(app.player.progress.find(1)->score, 900);
+    EXPECT_EQ(app.player.progress.find(1)->stars, 3);
+    EXPECT_EQ(app.player.lifes(), lifes + 1);
+    const std::string packed = levels::CompressURL::pack("1|1|18|2|12");
+    EXPECT_EQ(game.platform->store().get("tobrello_games"), "4|100|1|ab||1|500|1|" + packed + "||1|900|3|" + packed);
+    EXPECT_EQ(game.platform->store().get("tobrello_levels").value_or("").substr(0, 7), "2|,900,");
+}
+
+TEST(App, GoingAwayStopsTheMusicAndTheLevelPreview) {
+    GameFixture game;
+    game.start({"developer"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    game.advance(1);
+    ASSERT_TRUE(app.music.playing());
+    app.player.levelLast1 = app.player.levelLast();
+    app.player.setLevelLast(200);  // the hidden preview of every level
+    game.platform->setActive(false);
+    EXPECT_FALSE(app.music.playing());  // at once: the clock stands still while the game is away
+    EXPECT_EQ(app.player.levelLast(), 16);
+    EXPECT_EQ(app.player.levelLast1, 0);
+    game.platform->setActive(true);
+    game.advance(0.1);
+    EXPECT_TRUE(app.music.playing());
+}
+
+TEST(App, TestRunsTakeTheDownloadedLevelsThatPassTheChecks) {
+    GameFixture game;
+    ASSERT_EQ(game.settings.set("test_address_marker", "localhost/tobrello"), "");
+    ASSERT_EQ(game.settings.set("level_host", "http://levels.test"), "");
+    const std::string good = "1,1,5,0,20,1,10,0,0,0,0,100,200,300,1,3,9,9,9";
+    const std::string leaking = "1,1,5,0,20,1,10,0,0,0,0,100,200,300,2,1,9,9,7,1,0,0,0";
+    std::vector<std::string> asked;
+    game.start({"web"});
+    game.platform->fakeHttp([&](const platform::HttpRequest& request) {
+        asked.push_back(request.url);
+        return platform::HttpResponse{200,
+                                      "<levels><level7>" + good + "</level7><level8>" + leaking +
+                                          "</level8><levelx>1</levelx><level99999>" + good + "</level99999></levels>",
+                                      ""};
+    });
+    ASSERT_TRUE(game.runUntilStarted());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rfind("http://levels.test/levels/levels.xml?", 0), 0u);
+    const auto& edited = game.app().handOver.levelEdited;
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited.at(7).size(), 19u);
 }

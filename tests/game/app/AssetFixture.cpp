@@ -43,7 +43,6 @@ AssetFixture::AssetFixture(const std::filesystem::path& folder) : folder_(folder
         "</particles>";
     text("particles.pex", particles);
     text("particled.pex", particles);
-    text("snapshot", "a web component that nothing reads");
     for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(SOURCE_DIR) / "assets/locale")) {
         if (entry.path().extension() == ".xml")
             std::filesystem::copy_file(entry.path(), folder_ / "locale" / entry.path().filename());

@@ -101,11 +101,11 @@ namespace {
 
 struct CountingEffect : MapEffect, engine::animation::Animatable {
     std::vector<std::string> calls;
-    std::shared_ptr<engine::animation::Animatable> self;
+    std::weak_ptr<CountingEffect> self;
     engine::DisplayPtr drawn = std::make_shared<engine::Container>();
     void advance(double) override { calls.push_back("advance"); }
     bool finished() const override { return false; }
-    std::shared_ptr<engine::animation::Animatable> animatable() override { return self; }
+    std::shared_ptr<engine::animation::Animatable> animatable() override { return self.lock(); }
     engine::DisplayPtr display() override { return drawn; }
     void start() override { calls.push_back("start"); }
     void stop() override { calls.push_back("stop"); }
@@ -119,7 +119,7 @@ TEST(PageEffects, PauseResumeAndRemove) {
     engine::animation::Clock clock;
     PageEffects effects(clock);
     auto effect = std::make_shared<CountingEffect>();
-    effect->self = std::shared_ptr<engine::animation::Animatable>(effect, effect.get());
+    effect->self = effect;
     engine::Container parent;
     parent.addChild(effect->drawn);
     effects.add(effect);

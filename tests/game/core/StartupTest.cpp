@@ -58,13 +58,13 @@ TEST(AssetQueues, FirstQueueHoldsWhatTheMapAndTextsNeedInOrder) {
 
 TEST(AssetQueues, SecondQueueFollowsThemeAndDevice) {
     const auto page = secondQueue({1, 30, false, ""}, {});
-    EXPECT_EQ(files(page, "snapshot").size(), 1u);
+    EXPECT_EQ(files(page, "invite").size(), 1u);
     EXPECT_EQ(files(page, "items").front(), "items.xml");
     EXPECT_EQ(files(page, "mp3/").size(), 31u);
     EXPECT_EQ(files(page, "mp3/").back(), "mp3/game_loop.mp3");
 
     const auto phone = secondQueue({1, 30, true, "valentine"}, {});
-    EXPECT_TRUE(files(phone, "snapshot").empty());
+    EXPECT_TRUE(files(phone, "invite").empty());
     EXPECT_EQ(files(phone, "holydays/"),
               (std::vector<std::string>{"holydays/valentine/items.xml", "holydays/valentine/prize.mp3"}));
     EXPECT_TRUE(files(phone, "items").empty());

@@ -1,0 +1,87 @@
+#include "game/Banners.h"
+
+#include <fmt/format.h>
+
+#include "game/App.h"
+
+namespace game {
+
+Banners::Banners(App& app) : app_(app), animations_(app.engine.clock()) {}
+
+void Banners::askForLogin() {
+    if (!app_.mode.isMobile) {
+        if (app_.platform.page().available()) app_.platform.page().call("doLogin", {});
+        return;
+    }
+    animations_.delay(followUpDelay, [this] {
+        app_.showError(app_.language.languageTexts("connectForShop"));
+        const auto& scene = app_.currentScene();
+        if (app_.overlays.splashScreen && scene && scene->isMap()) app_.overlays.splashScreen->show();
+    });
+}
+
+void Banners::showNoLives() {
+    if (app_.messageBar.bannerUp()) return;
+    app_.fade();
+    const bool guestTexts = app_.player.fb_id.empty() && app_.language.texts().hasOwn("nomorelivesFB_title");
+    const std::string text = guestTexts ? app_.language.languageTexts("nomorelivesFB_title") + "\n" +
+                                              app_.language.languageTexts("nomorelivesFB_info")
+                                        : app_.language.languageTexts("nomorelives_title") + "\n" +
+                                              app_.language.languageTexts("nomorelives_info");
+    app_.messageBar.showNoLivesBanner(
+        text,
+        [this] {
+            bannerClose();
+            if (app_.player.fb_id.empty()) {
+                askForLogin();
+            } else {
+                app_.openShop(core::ShopCatalogue::livesTab);
+            }
+        },
+        [this] {
+            bannerClose();
+            if (!app_.mode.isIOS) animations_.delay(nextBannerDelay, [this] { showGamesBanner(); });
+        });
+}
+
+void Banners::showGamesBanner(const std::string& text) {
+    if (app_.messageBar.bannerUp()) return;
+    app_.fade();
+    const std::vector<std::string> icons = {app_.settings.text("promoted_game1_icon"),
+                                            app_.settings.text("promoted_game2_icon")};
+    app_.messageBar.showGamesBanner(
+        text.empty() ? app_.language.languageTexts("nomorelevels_info") : text, icons,
+        [this](int game) {
+            bannerClose();
+            openGameLink(game);
+        },
+        [this] {
+            bannerClose();
+            // With no video offer and no friend picker in this build, a guest is asked to log in.
+            if (app_.player.fb_id.empty()) askForLogin();
+        });
+}
+
+void Banners::bannerClose() {
+    app_.messageBar.onBannerGone = [this] {
+        if (!app_.shopOpen()) app_.unfade();
+    };
+    app_.messageBar.bannerClose();
+}
+
+void Banners::openGameLink(int game) {
+    const std::string key = fmt::format("promoted_game{}_{}_link", game + 1, app_.mode.isMobile ? "phone" : "web");
+    openAddress(app_.settings.text(key));
+}
+
+void Banners::openAddress(const std::string& address) {
+    if (address.empty()) return;
+    auto& page = app_.platform.page();
+    if (page.available()) {
+        page.call("openWindow", {address});
+    } else {
+        app_.platform.browser().open(address);
+    }
+}
+
+}  // namespace game

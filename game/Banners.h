@@ -1,0 +1,37 @@
+// The two banners of the message bar as the game uses them: the no-lives banner, whose heart leads to the
+// shop or the login, and the other-games banner, which opens another game's page; each dims the scene
+// while it is up.
+#pragma once
+
+#include <string>
+
+#include "engine/animation/Group.h"
+
+namespace game {
+
+class App;
+
+class Banners {
+public:
+    // A follow-up message waits for the close slide; a following banner a little longer.
+    static constexpr double followUpDelay = 0.31, nextBannerDelay = 0.5;
+
+    explicit Banners(App& app);
+
+    void showNoLives();
+    void showGamesBanner(const std::string& text = "");
+    // Closes the banner that is up; the scene is released unless the shop lies over it.
+    void bannerClose();
+
+private:
+    // What follows a banner for a player without a social login: the page's login, or on a phone the
+    // message and the splash screen that offers it.
+    void askForLogin();
+    void openGameLink(int game);
+    void openAddress(const std::string& address);
+
+    App& app_;
+    engine::animation::Group animations_;
+};
+
+}  // namespace game

@@ -1,0 +1,247 @@
+#include "game/map/CoinBonus.h"
+
+#include <array>
+
+#include "engine/display/Stage.h"
+#include "engine/display/TextField.h"
+#include "game/map/AwardText.h"
+
+namespace map {
+
+namespace {
+using engine::animation::Easing;
+
+struct KindRow {
+    std::string_view key, fallback;
+    bool fixedWidth;  // lays out on the 730 units of the layout, not on the line
+    enum class Font { Language, Gold, Currency } font;
+};
+constexpr std::array<KindRow, 3> kinds = {{
+    {"giftBonus", "Your gain is NNN Spend it smartly!", false, KindRow::Font::Language},
+    {"inviteBonus", "Your gift NNN New friends in game", false, KindRow::Font::Gold},
+    {"giftBonus", "Your gain is NNN Spend it smartly!", true, KindRow::Font::Currency},
+}};
+constexpr float layoutUnits = 730;
+constexpr float lineAlpha = 0.9f, discScale = 1.3f, discX = 50, discPivotDrop = 2.5f;
+constexpr double riseDelay = 0.5, riseSeconds = 1.5, slideSeconds = 1.2;
+constexpr float gap = 50, textLift = 15;
+constexpr core::TextBox partBox{400, 70, 40};
+constexpr float amountBox = 55, amountBoxHeight = 50, amountSize = 35, amountAt = 10;
+constexpr float pulseScale = 1.4f, pulseBrightness = 1.3f, pulseSaturation = 0.6f;
+constexpr double pulseSeconds = 0.25;
+constexpr float burstRate = 500, burstSpeed = 1000, fadeRise = 100, particlesAlpha = 0.6f;
+constexpr double fadeSeconds = 1.2, lastFadeSeconds = 1.3;
+
+const KindRow& rowOf(CoinBonus::Kind kind) {
+    return kinds[static_cast<size_t>(kind)];
+}
+
+float drawnWidth(const engine::Container& sprite) {
+    for (const auto& child : sprite.children())
+        if (auto* field = dynamic_cast<const engine::TextField*>(child.get()))
+            return field->textBounds().width * field->scaleX() * sprite.scaleX();
+    return 0;
+}
+}  // namespace
+
+CoinBonus::CoinBonus(core::GameContext& context, Kind kind, int n, bool enableSound, std::function<void()> closed)
+    : context_(context),
+      kind_(kind),
+      n_(n),
+      closedCallback_(std::move(closed)),
+      enableSound_(enableSound),
+      animations_(context.engine.clock()) {
+    on(engine::EventType::AddedToStage, [this](engine::Event&) { addedHandler(); });
+}
+
+float CoinBonus::layoutWidth() const {
+    return rowOf(kind_).fixedWidth || !backLine_ ? layoutUnits : backLine_->quadWidth();
+}
+
+void CoinBonus::addedHandler() {
+    if (set_ || !stage()) return;
+    set_ = true;
+    context_.shell.fade(core::FadeLook::Dark);
+    auto& assets = context_.engine.assets();
+    auto wins = assets.atlas("wins");
+    auto items = assets.atlas("items");
+    const float h = stage()->stageHeight();
+    const float scale = scaleY() != 0 ? scaleY() : 1;
+
+    backLine_ = std::make_shared<engine::Image>(wins ? wins->texture("linepink") : engine::Texture{});
+    backLine_->setAlpha(lineAlpha);
+    backLine_->setPivotY(backLine_->quadHeight() / 2);
+    addChild(backLine_);
+    setY(h / 2);
+    backLine_->setY(h / 2 / scale + backLine_->quadHeight());
+
+    winIcon_ = std::make_shared<engine::Button>(items ? items->texture("disc") : engine::Texture{});
+    winIcon_->setPivot(winIcon_->width() / 2, winIcon_->height() / 2 + discPivotDrop);
+    winIcon_->setScale(discScale);
+    winIcon_->setPosition(discX, backLine_->y() + backLine_->quadHeight() / 2);
+    winIcon_->setTouchable(false);
+    winIcon_->onTriggered([this] { finish(); });
+
+    if (const auto* description = assets.particles("particled")) {
+        particles1_ = std::make_shared<engine::particles::ParticleSystem>(*description, assets.texture("texture"));
+        particles1_->setTouchable(false);
+        addChild(particles1_);
+        context_.engine.clock().add(particles1_);
+        particles1_->start();
+        particles1_->setEmitterPosition(winIcon_->x(), winIcon_->y());
+    }
+    addChild(winIcon_);
+
+    animations_.delay(revealDelay, [this] { blast(); });
+    for (const engine::DisplayPtr& o : {engine::DisplayPtr(backLine_), engine::DisplayPtr(winIcon_)}) {
+        animations_.tween(o, riseSeconds, Easing::EaseOutElastic)
+            ->to(engine::Property::Y, 0)
+            .delay(riseDelay)
+            .onUpdate([this] {
+                if (particles1_) particles1_->setEmitterPosition(winIcon_->x(), winIcon_->y());
+            });
+    }
+    if (enableSound_)
+        if (auto sound = assets.sound("bonus_run")) sound->play(false, 1);
+}
+
+void CoinBonus::blast() {
+    const KindRow& row = rowOf(kind_);
+    std::tie(first_, second_) = splitAward(context_.language.languageTexts(row.key), row.fallback);
+    auto part = [this](const std::string& text, engine::text::HAlign align) {
+        core::TextBox box = partBox;
+        box.hAlign = align;
+        auto sprite = context_.sprites.createLanguageSprite(box, text);
+        sprite->setPivot(align == engine::text::HAlign::Right ? static_cast<float>(box.w) : 0,
+                         static_cast<float>(box.h) / 2);
+        sprite->setY(-textLift);
+        sprite->setTouchable(false);
+        addChild(sprite);
+        return sprite;
+    };
+    giftText_ = part(first_, engine::text::HAlign::Right);
+    giftText2_ = part(second_, engine::text::HAlign::Left);
+    slide(drawnWidth(*giftText_), drawnWidth(*giftText2_));
+
+    const std::string amount = "+" + std::to_string(n_);
+    engine::DisplayPtr text;
+    const core::TextBox box{static_cast<int>(amountBox),  static_cast<int>(amountBoxHeight),
+                            static_cast<int>(amountSize), 0xffffff,
+                            engine::text::HAlign::Center, engine::text::VAlign::Top};
+    switch (row.font) {
+        case KindRow::Font::Language: text = context_.sprites.createLanguageSprite(box, amount); break;
+        case KindRow::Font::Currency: text = context_.sprites.createLanguageSpriteCurrency(box, amount); break;
+        case KindRow::Font::Gold: {
+            auto field = std::make_shared<engine::TextField>(amountBox, amountBoxHeight, amount,
+                                                             context_.engine.assets().font("gold"), amountSize);
+            field->setVAlign(engine::text::VAlign::Top);
+            field->setAutoScale(false);
+            text = field;
+            break;
+        }
+    }
+    text->setPosition(amountAt, amountAt);
+    text->setTouchable(false);
+    winIcon_->contents()->addChild(text);
+    winIcon_->setTouchable(true);
+    tappable_ = true;
+    animations_.tween(winIcon_, pulseSeconds, Easing::EaseInOut)
+        ->scaleTo(pulseScale)
+        .repeat(0)
+        .reverse()
+        .onUpdate([this] { updateBrightness(); });
+}
+
+void CoinBonus::slide(float w1, float w2) {
+    const float w = layoutWidth();
+    giftText_->setX(0);
+    giftText2_->setX(w);
+    const float discTo = w / 2 + w1 / 2;
+    animations_.tween(winIcon_, slideSeconds, Easing::EaseOut)->to(engine::Property::X, discTo);
+    animations_.tween(giftText_, slideSeconds, Easing::EaseOut)
+        ->to(engine::Property::X, discTo - gap)
+        .onComplete([this, w, w1, w2] {
+            animations_.tween(giftText2_, slideSeconds, Easing::EaseOut)
+                ->to(engine::Property::X, w / 2 + w1 / 2 - w2 / 2 + gap)
+                .onUpdate([this] {
+                    // The second part pushes the disc and the first part ahead of it.
+                    const float edge = giftText2_->x();
+                    if (edge - winIcon_->x() < gap) {
+                        winIcon_->setX(edge - gap);
+                        giftText_->setX(edge - 2 * gap);
+                    }
+                });
+        });
+}
+
+void CoinBonus::updateBrightness() {
+    lFilter_->reset();
+    lFilter_->adjustBrightness(winIcon_->scaleX() - pulseBrightness);
+    lFilter_->adjustSaturation(winIcon_->scaleX() - pulseSaturation);
+    winIcon_->setFilter(lFilter_);
+    if (particles1_) particles1_->setEmitterPosition(winIcon_->x(), particles1_->emitterY());
+}
+
+void CoinBonus::finish() {
+    if (closed_) return;
+    if (!tappable_) {
+        if (kind_ != Kind::Video) remove();
+        return;
+    }
+    tappable_ = false;
+    winIcon_->setTouchable(false);
+    if (enableSound_)
+        if (auto sound = context_.engine.assets().sound("bonus_take")) sound->play(false, 1);
+    if (particles1_) {
+        particles1_->description().emissionRate = burstRate;
+        particles1_->description().speed = burstSpeed;
+    }
+    if (context_.overlays.topBar)
+        context_.overlays.topBar->updateCoins(n_);
+    else
+        context_.player.setCoins(context_.player.coins() + n_);
+    if (kind_ == Kind::Invite) context_.player.inviteBonusN = 0;
+    if (kind_ == Kind::Gift) {
+        for (const engine::DisplayPtr& o : {engine::DisplayPtr(winIcon_), engine::DisplayPtr(particles1_),
+                                            engine::DisplayPtr(giftText2_), engine::DisplayPtr(backLine_)})
+            if (o) animations_.stopTweensOf(o.get());
+    }
+    animations_.stopTweensOf(winIcon_.get());
+    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)
+        ->fadeTo(0)
+        .to(engine::Property::Y, winIcon_->y() - fadeRise);
+    if (particles1_) {
+        const float x = winIcon_->x(), y = winIcon_->y() - fadeRise;
+        animations_.tween(particles1_, fadeSeconds, Easing::EaseInOut)->fadeTo(particlesAlpha).onUpdate([this, x, y] {
+            particles1_->setEmitterPosition(x, y);
+            particles1_->description().emissionRate = 0;
+        });
+    }
+    const float half = stage() ? stage()->stageHeight() / 2 : 0;
+    animations_.tween(giftText_, fadeSeconds, Easing::EaseInOut)->fadeTo(0).to(engine::Property::Y, half);
+    animations_.tween(giftText2_, lastFadeSeconds, Easing::EaseInOut)->fadeTo(0).to(engine::Property::Y, half);
+    animations_.tween(backLine_, lastFadeSeconds, Easing::EaseInOut)
+        ->fadeTo(0)
+        .to(engine::Property::Y, half)
+        .onComplete([this] { remove(); });
+}
+
+void CoinBonus::remove() {
+    if (closed_) return;
+    closed_ = true;
+    // Kept until the next frame: the caller of the close may be a tween of this popup.
+    auto self = shared_from_this();
+    context_.engine.clock().delay(0, [self] {});
+    animations_.clear();
+    if (particles1_) {
+        particles1_->stop(true);
+        context_.engine.clock().remove(particles1_.get());
+    }
+    removeChildren();
+    dispose();
+    removeFromParent();
+    context_.shell.unfade();
+    if (closedCallback_) closedCallback_();
+}
+
+}  // namespace map

@@ -1,0 +1,64 @@
+// The popup that pays coins with one tap, in its three kinds: after a rewarded video, for invited friends
+// who joined, and for a gift handed to the game at start. A pink line rises over the dimmed scene with a
+// coin disc in a shower of particles, the award text slides in around the disc, and a tap on the disc adds
+// the coins, bursts and fades everything out.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/animation/Group.h"
+#include "engine/display/Button.h"
+#include "engine/display/ColorMatrixFilter.h"
+#include "engine/display/Image.h"
+#include "engine/particles/ParticleSystem.h"
+#include "game/core/GameContext.h"
+
+namespace map {
+
+class CoinBonus : public engine::Container {
+public:
+    enum class Kind { Video, Invite, Gift };
+    static constexpr double revealDelay = 1.2;
+
+    // `closed` runs once when the popup has gone.
+    CoinBonus(core::GameContext& context, Kind kind, int n, bool enableSound, std::function<void()> closed);
+
+    // Collects: pays when the disc is tappable, else closes without paying (invite and gift awards).
+    void finish();
+    // Closes at once, paying nothing by itself.
+    void remove();
+
+    Kind kind() const { return kind_; }
+    int amount() const { return n_; }
+    bool tappable() const { return tappable_; }
+    bool closed() const { return closed_; }
+    const std::string& firstText() const { return first_; }
+    const std::string& secondText() const { return second_; }
+    const engine::ButtonPtr& winIcon() const { return winIcon_; }
+
+private:
+    void addedHandler();
+    void blast();
+    void slide(float w1, float w2);
+    void updateBrightness();
+    void fadeOut(const engine::DisplayPtr& part, double seconds, bool last);
+    float layoutWidth() const;
+
+    core::GameContext& context_;
+    Kind kind_;
+    int n_;
+    std::function<void()> closedCallback_;
+    bool enableSound_;
+    engine::animation::Group animations_;
+    engine::ImagePtr backLine_;
+    engine::ButtonPtr winIcon_;
+    engine::particles::ParticleSystemPtr particles1_;
+    engine::ContainerPtr giftText_, giftText2_;
+    std::shared_ptr<engine::ColorMatrixFilter> lFilter_ = std::make_shared<engine::ColorMatrixFilter>();
+    std::string first_, second_;
+    bool set_ = false, tappable_ = false, closed_ = false;
+};
+
+}  // namespace map

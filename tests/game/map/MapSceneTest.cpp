@@ -1,0 +1,293 @@
+// The map pages in the whole game on the headless platform: the page build, the view's bounds, slides
+// back and forth, the walk, the keys and the coin award. The real map atlases stand in the small asset
+// folder, so that every picture has its real size.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include "../../platform/TempFolder.h"
+#include "../app/AssetFixture.h"
+#include "game/Factories.h"
+#include "game/TobrelloGame.h"
+#include "game/map/Avatars.h"
+#include "game/map/CoinBonus.h"
+#include "game/map/Leafs.h"
+#include "game/map/MapKeys.h"
+#include "game/map/MapScene.h"
+#include "game/map/PageRules.h"
+#include "platform/headless/HeadlessPlatform.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Stands in for the start screen: remembers the levels it was opened on.
+class StartScreenProbe : public core::StartScreenRole {
+public:
+    void show(int level) override {
+        shown.push_back(level);
+        setVisible(true);
+    }
+    std::vector<int> shown;
+};
+
+class MapTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const std::string name :
+             {"menu", "wins", "items", "border2", "border3", "border4", "border5", "border6", "border7"}) {
+            for (const auto& file : fs::directory_iterator(ASSETS_DIR)) {
+                const std::string base = file.path().filename().string();
+                if (base == name + ".xml" || (base.rfind(name, 0) == 0 && file.path().extension() == ".png"))
+                    fs::copy_file(file.path(), folder.path() / base, fs::copy_options::overwrite_existing);
+            }
+        }
+    }
+
+    void start(int levelLast, int width = 1280, int height = 720) {
+        platform::PlatformConfig config;
+        config.device = platform::deviceFactsFor("developer", {"en-US"});
+        config.assetFolder = assets.folder().string();
+        config.width = width;
+        config.height = height;
+        platform = std::make_unique<platform::HeadlessPlatform>(config);
+        const char* args[] = {"tobrello", "language=en_US"};
+        const auto parsed = game::parseCommandLine(2, args);
+        game = std::make_unique<game::TobrelloGame>(*platform, settings, *parsed.line, game::gameFactories());
+        for (double t = 0; t < 10 && !app().startup.started(); t += 0.1) platform->advance(0.1);
+        ASSERT_TRUE(app().startup.started()) << app().startup.failure();
+        app().player.setLevelLast(levelLast);
+        app().overlays.startScreen = startScreen;
+        startScreen->setVisible(false);
+        app().particles.removeParticles();
+        app().showMap(0);
+        platform->advance(0.1);
+    }
+
+    game::App& app() { return *game->app(); }
+    map::MapScene& page() {
+        auto* scene = dynamic_cast<map::MapScene*>(app().currentScene().get());
+        EXPECT_NE(scene, nullptr);
+        return *scene;
+    }
+    void advance(double seconds) {
+        for (double t = 0; t < seconds; t += 1.0 / 30) platform->advance(1.0 / 30);
+    }
+    void key(int code, bool shift = false) {
+        platform::KeyEvent k;
+        k.code = code;
+        k.shift = shift;
+        game->engine().onKey(k);
+        k.down = false;
+        game->engine().onKey(k);
+    }
+    int greyIcons() {
+        int grey = 0;
+        for (const auto& icon : page().icons)
+            if (auto* image = dynamic_cast<engine::Image*>(icon.get()); image && image->color() != 0xffffff) ++grey;
+        return grey;
+    }
+
+    TempFolder folder;
+    AssetFixture assets{folder.path()};
+    core::Settings settings = core::Settings::defaults();
+    std::unique_ptr<platform::HeadlessPlatform> platform;
+    std::unique_ptr<game::TobrelloGame> game;
+    std::shared_ptr<StartScreenProbe> startScreen = std::make_shared<StartScreenProbe>();
+};
+
+int countTree(const engine::DisplayObject& object) {
+    int n = 1;
+    if (auto* c = dynamic_cast<const engine::Container*>(&object))
+        for (const auto& child : c->children()) n += countTree(*child);
+    return n;
+}
+
+TEST_F(MapTest, APageOfTheCurrentLevelShowsItsMarksAndCentresIt) {
+    start(16);
+    auto& p = page();
+    EXPECT_EQ(p.mapN, 1);
+    EXPECT_EQ(p.level, 15);
+    ASSERT_TRUE(p.redCircle && p.yellowDraw);
+    EXPECT_EQ(p.yellowDraw->x(), p.slots[15].road.x);
+    EXPECT_EQ(greyIcons(), 14);
+    EXPECT_FALSE(p.nextButton->visible());
+    // The current level's road point stands in the middle of the stage.
+    // As near the middle of the stage as the bounds let the view come.
+    const float centred = 640 - p.yellowDraw->x() * p.map->scaleX();
+    EXPECT_FLOAT_EQ(p.map->x(), std::clamp(centred, p.map->minX(), p.map->maxX()));
+    // Leaves fall on page 1, registered with the application.
+    ASSERT_EQ(app().particles.effects().size(), 1u);
+    EXPECT_TRUE(dynamic_cast<map::Leafs*>(app().particles.effects().front().get()));
+}
+
+TEST_F(MapTest, TheNextPagesLevelLeavesThisPageWithoutMarks) {
+    start(31);
+    app().showMap(1);
+    advance(0.1);
+    auto& p = page();
+    EXPECT_FALSE(p.redCircle);
+    EXPECT_TRUE(p.nextButton->visible());
+    EXPECT_EQ(greyIcons(), 0);
+    EXPECT_FLOAT_EQ(p.map->x(), p.map->maxX());
+}
+
+TEST_F(MapTest, TheComingSoonSignEndsThePageAtTheLastLevelOffered) {
+    start(161);
+    app().player.levelMax = 161;
+    app().showMap(6);
+    advance(0.1);
+    auto& p = page();
+    ASSERT_TRUE(p.construction);
+    EXPECT_EQ(p.construction->x(), p.slots[11].road.x);
+    EXPECT_EQ(p.iButtons.size(), 11u);
+    EXPECT_EQ(greyIcons(), 0);
+    // Short of the last level the rest is grey and there is no sign.
+    app().player.setLevelLast(155);
+    app().showMap(6);
+    advance(0.1);
+    EXPECT_FALSE(page().construction);
+    EXPECT_EQ(page().iButtons.size(), 30u);
+    EXPECT_EQ(greyIcons(), 25);
+}
+
+TEST_F(MapTest, TheViewKeepsThePictureOverTheStage) {
+    start(1);
+    auto& m = *page().map;
+    EXPECT_NEAR(m.minScale(), 362.0f / 512, 1e-4);
+    m.setScale(1);
+    m.onResize();
+    EXPECT_FLOAT_EQ(m.maxX(), -1);
+    EXPECT_FLOAT_EQ(m.maxY(), -1);
+    EXPECT_FLOAT_EQ(m.minX(), -764);
+    EXPECT_FLOAT_EQ(m.minY(), -304);
+    // A wheel step of 3 zooms by 0.15 about the pointer; zooming stays within the range.
+    m.zoomAt(0.15f, 0, 0);
+    EXPECT_FLOAT_EQ(m.scaleX(), 1.15f);
+    m.zoomAt(100, 0, 0);
+    EXPECT_FLOAT_EQ(m.scaleX(), map::MapScene::maxViewScale);
+    m.zoomAt(-100, 0, 0);
+    EXPECT_FLOAT_EQ(m.scaleX(), m.minScale());
+}
+
+TEST_F(MapTest, PagingBackAndForthLeavesNothingBehind) {
+    start(210);
+    app().showMap(3);
+    advance(1);
+    const auto& clock = game->engine().clock();
+    auto measure = [&] {
+        return std::tuple{clock.size(), countTree(game->engine().stage()), app().particles.effects().size()};
+    };
+    auto slide = [&](bool forward) {
+        if (forward)
+            page().nextMap();
+        else
+            page().backMap();
+        advance(1.2);
+    };
+    slide(true);
+    slide(false);
+    const auto before = measure();
+    const size_t heap = mallinfo2().uordblks;
+    for (int i = 0; i < 200; ++i) slide(i % 2 == 0);
+    EXPECT_EQ(page().mapN, 3);
+    EXPECT_EQ(measure(), before);
+    // Within a small slack for the allocator's own books.
+    EXPECT_LT(mallinfo2().uordblks, heap + 512 * 1024);
+    EXPECT_EQ(app().scenes.retired(), 0);
+}
+
+TEST_F(MapTest, SlidesAreRefusedAtTheEdgesOfProgress) {
+    start(16);
+    auto& p = page();
+    p.nextMap();
+    advance(1.2);
+    EXPECT_EQ(page().mapN, 1);
+    page().nextMap(2);
+    EXPECT_TRUE(app().transitionScene);
+    advance(1.2);
+    EXPECT_EQ(page().mapN, 2);
+    EXPECT_FALSE(app().transitionScene);
+    EXPECT_EQ(app().startup.currentMapN, 2);
+}
+
+TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
+    start(13);
+    auto& host = page().host;
+    host.mapState().transitionLevel = 13;
+    app().showMap(1);
+    advance(0.05);
+    auto& p = page();
+    EXPECT_FALSE(p.touchable());
+    ASSERT_TRUE(p.avatars->avatar());
+    const auto& button = *p.avatars->avatar()->button;
+    EXPECT_NEAR(button.x(), map::playerAnchor(11, p.slots[11].road).x, 0.5);
+    advance(2.4);
+    EXPECT_NEAR(button.x(), map::walkEnd(12, p.slots[12].road).x, 0.5);
+    EXPECT_NEAR(p.redCircle->scaleX(), 1.4f, 0.05);
+    EXPECT_TRUE(startScreen->shown.empty());
+    advance(1.1);
+    EXPECT_EQ(startScreen->shown, std::vector<int>{13});
+}
+
+TEST_F(MapTest, TheWalkAcrossThePageEdgeArrivesOnTheNextPage) {
+    start(31);
+    page().host.mapState().transitionLevel = 31;
+    app().showMap(1);
+    advance(1.6 + 0.8);
+    EXPECT_EQ(page().mapN, 2);
+    EXPECT_EQ(app().startup.currentMapN, 2);
+    advance(1.5);
+    EXPECT_EQ(startScreen->shown, std::vector<int>{31});
+}
+
+TEST_F(MapTest, TheLevelNumberEntryOpensAllowedLevels) {
+    start(15);
+    app().mode.debug = false;
+    app().mode.enableConsole = false;
+    auto& keys = *page().keys;
+    for (int code : {76, 50, 48, 13}) key(code);
+    EXPECT_TRUE(keys.setLevel);
+    EXPECT_TRUE(startScreen->shown.empty());
+    // Allowed: the entry closes and the level's start screen opens.
+    for (int code : {76, 49, 50, 13}) key(code);
+    EXPECT_FALSE(keys.setLevel);
+    EXPECT_EQ(startScreen->shown, std::vector<int>{12});
+    for (int code : {76, 49, 13}) key(code);
+    EXPECT_EQ(startScreen->shown, (std::vector<int>{12, 1}));
+    // A long number cannot overflow.
+    key(76);
+    for (int i = 0; i < 30; ++i) key(57);
+    EXPECT_GT(keys.setLevelN, 0);
+}
+
+TEST_F(MapTest, TheInviteAwardPaysOnceAndBackBeforeTheRevealPaysNothing) {
+    start(5);
+    app().player.inviteBonusN = 4;
+    const int coins = app().player.coins();
+    page().onMapReady();
+    advance(0.5);
+    key(platform::keys::Escape);
+    advance(0.1);
+    EXPECT_EQ(app().player.coins(), coins);
+    EXPECT_EQ(app().player.inviteBonusN, 4);
+    // The next ready page opens it again; after the reveal a tap on the disc pays.
+    page().onMapReady();
+    advance(1.3);
+    map::CoinBonus* popup = nullptr;
+    for (const auto& child : game->engine().stage().children())
+        if (auto* award = dynamic_cast<map::CoinBonus*>(child.get())) popup = award;
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->firstText(), "Your gift");
+    EXPECT_EQ(popup->secondText(), "New friends in game!");
+    ASSERT_TRUE(popup->tappable());
+    popup->finish();
+    popup->finish();
+    EXPECT_EQ(app().player.coins(), coins + 4);
+    EXPECT_EQ(app().player.inviteBonusN, 0);
+    advance(1.5);
+    EXPECT_FALSE(app().currentScene()->filter());
+}
+
+}  // namespace
