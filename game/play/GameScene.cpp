@@ -33,7 +33,8 @@ GameScene::GameScene(core::GameContext& context, Services services)
       services_(std::move(services)),
       pictures_(context.engine.assets()),
       random_(std::random_device{}()),
-      board_(*this),
+      view_(pictures_, context.sprites, animations),
+      board_(*this, &view_),
       hud_(*this, pictures_, animations),
       numbers_(*this, context.sprites, animations, hud_),
       scoreBar_(hud_, animations, [this] { return std::uniform_real_distribution<double>(0, 1)(random_); }),
@@ -79,6 +80,8 @@ void GameScene::setUp() {
     setUp_ = true;
     off(engine::EventType::AddedToStage);
     const int level = ctx_.handOver.level;
+    // The map's page effects end with the map, whichever way the level was reached.
+    ctx_.particles.removeParticles();
     showTopBar(level != 1);
     engine::Stage& stage = *this->stage();
     plan_ = setUpPlan(stage.stageWidth(), stage.stageHeight());
@@ -108,6 +111,7 @@ void GameScene::setUp() {
     area->setPosition(-half, -half);
     area->setAlpha(0);
     all_->addChildAt(area, 0);
+    view_.attach(*all_);
     HudLevel hudLevel;
     hudLevel.level = level;
     hudLevel.levelType = board_.level.levelType;
@@ -138,6 +142,7 @@ void GameScene::setUp() {
     hud_.iconSwap->onTriggered([this] { boosters_.arm(false); });
     if (startMode_ != StartMode::Replay) board_.hintCounter = 0;
     if (level == 1 && tutorial_.step() == 1) tutorial_.next(board_, plan_);
+    view_.sync(board_);
 }
 
 void GameScene::refuse(const std::string& message, const std::string& why) {
@@ -226,6 +231,7 @@ void GameScene::updateGame(double scaledSeconds) {
     }
     board_.drawN = static_cast<int>(drawN_);
     board_.frame(seconds, scale);
+    view_.sync(board_);
     if (!board_.waitExit) scoreBar_.frame(plan_.unit);
     all_->setTouchable(board_.touchable && !board_.waitExit);
 }
