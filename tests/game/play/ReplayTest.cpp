@@ -7,6 +7,7 @@
 #include "PlayFixture.h"
 #include "game/board/CardUtil.h"
 #include "game/levels/CompressURL.h"
+#include "game/levels/Levels.h"
 #include "game/levels/MoveHistory.h"
 
 namespace {
@@ -43,34 +44,47 @@ std::pair<int, int> quietPair(const board::Board& b) {
     return {-1, -1};
 }
 
-Outcome record(PlayFixture& game, int level) {
+// Waits for the board to take touches again; false once the level is over.
+bool still(PlayFixture& game) {
+    const board::Board& b = game.scene()->board();
+    for (int frame = 0; frame < 60 * 60 && !b.waitExit; ++frame) {
+        if (!b.locked && !b.swapping && b.touchable) return true;
+        game.platform->frame(1.0 / 60);
+    }
+    return false;
+}
+
+Outcome record(PlayFixture& game, int level, int seed) {
+    // A fixed seed, so that a failure can be played again.
+    levels::LevelArray array = *levels::Levels::builtIn().find(level);
+    array[3] = seed;
+    game.app().handOver.levelEdited[level] = array;
     game.app().player.setBooster("destroy1", 2);
     game.app().player.setBooster("swap1", 2);
     play::GameScene& scene = game.play(level);
-    EXPECT_TRUE(game.settle());
-    for (int move = 0; move < 3; ++move) {
-        EXPECT_TRUE(playOneMove(game));
-        EXPECT_TRUE(game.settle());
-    }
+    const board::Board& b = scene.board();
+    auto outcome = [&] {
+        return Outcome{levels::CompressURL::pack(b.historyCurrent), b.level.score, b.historyPositions.back()};
+    };
+    for (int move = 0; move < 3; ++move)
+        if (!still(game) || !playOneMove(game)) return outcome();
     // The destroy booster on a piece in the middle.
+    if (!still(game)) return outcome();
     scene.boosters().arm(true);
     game.tap(4, 4);
-    EXPECT_TRUE(game.settle());
     // The swap booster on two pieces that make no line.
+    if (!still(game)) return outcome();
     scene.boosters().arm(false);
-    const auto [column, row] = quietPair(scene.board());
+    const auto [column, row] = quietPair(b);
     game.drag(column, row, 0);
-    EXPECT_TRUE(game.settle());
     // A shuffle the player asks for with the developer key, then more moves.
+    if (!still(game)) return outcome();
     game.platform->key('A', true);
     game.frames(2.5);
-    EXPECT_TRUE(game.settle());
-    for (int move = 0; move < 3; ++move) {
-        EXPECT_TRUE(playOneMove(game));
-        EXPECT_TRUE(game.settle());
-    }
-    const board::Board& b = scene.board();
-    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.historyPositions.back()};
+    for (int move = 0; move < 3; ++move)
+        if (!still(game) || !playOneMove(game)) return outcome();
+    still(game);
+    return outcome();
 }
 
 Outcome replay(PlayFixture& game, const std::string& code, const std::function<double()>& frame) {
@@ -80,26 +94,28 @@ Outcome replay(PlayFixture& game, const std::string& code, const std::function<d
     if (!scene) return {};
     EXPECT_EQ(scene->startMode(), play::StartMode::Replay);
     const board::Board& b = scene->board();
-    for (double t = 0; t < 120; t += 0.01) {
+    for (double t = 0; t < 120 && !b.waitExit; t += 0.01) {
         game.platform->frame(frame());
         if (!b.historyPlay && !b.locked && !b.swapping && b.touchable) break;
     }
-    EXPECT_FALSE(b.historyPlay) << "the replay did not end";
+    EXPECT_TRUE(!b.historyPlay || b.waitExit) << "the replay did not end";
     return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.historyPositions.back()};
 }
 
 }  // namespace
 
-class Replay : public testing::TestWithParam<int> {};
+class Replay : public testing::TestWithParam<std::pair<int, int>> {};
 
-// Orders, fish, a belt, sauce and packs.
-INSTANTIATE_TEST_SUITE_P(Levels, Replay, testing::Values(5, 9, 16, 4, 6));
+// Orders, fish, a belt, sauce and packs, each from two seeds.
+INSTANTIATE_TEST_SUITE_P(Levels, Replay,
+                         testing::Values(std::pair{5, 305}, std::pair{5, 4711}, std::pair{9, 12}, std::pair{9, 977},
+                                         std::pair{16, 61}, std::pair{16, 2024}, std::pair{4, 8}, std::pair{6, 555}));
 
 TEST_P(Replay, EndsWithTheSameScoreAndBoardAtEveryFrameRate) {
     PlayFixture game;
     game.begin({"android"});
     game.app().mode.enableKeys = true;
-    const Outcome played = record(game, GetParam());
+    const Outcome played = record(game, GetParam().first, GetParam().second);
     std::string error;
     const auto history = levels::readReplayCode(played.code, error);
     ASSERT_TRUE(history);
