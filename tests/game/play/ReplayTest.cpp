@@ -15,10 +15,11 @@ namespace {
 struct Outcome {
     std::string code;
     int score = 0;
-    std::vector<int> position;  // the last snapshot
+    std::vector<int> position;  // the board as it stands at the end
 };
 
-// The snapshot without what a replay is free to differ in: nothing, but the header is checked apart.
+// A replayed shuffle ends a move of its own, so the settle generation may differ: the board and the read
+// index of the random table may not.
 std::vector<int> boardOf(const std::vector<int>& snapshot) {
     return std::vector<int>(snapshot.begin() + board::Snapshots::HeaderLength, snapshot.end());
 }
@@ -62,9 +63,9 @@ Outcome record(PlayFixture& game, int level, int seed) {
     game.app().player.setBooster("destroy1", 2);
     game.app().player.setBooster("swap1", 2);
     play::GameScene& scene = game.play(level);
-    const board::Board& b = scene.board();
+    board::Board& b = scene.board();
     auto outcome = [&] {
-        return Outcome{levels::CompressURL::pack(b.historyCurrent), b.level.score, b.historyPositions.back()};
+        return Outcome{levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
     };
     for (int move = 0; move < 3; ++move)
         if (!still(game) || !playOneMove(game)) return outcome();
@@ -93,13 +94,13 @@ Outcome replay(PlayFixture& game, const std::string& code, const std::function<d
     EXPECT_TRUE(scene);
     if (!scene) return {};
     EXPECT_EQ(scene->startMode(), play::StartMode::Replay);
-    const board::Board& b = scene->board();
+    board::Board& b = scene->board();
     for (double t = 0; t < 120 && !b.waitExit; t += 0.01) {
         game.platform->frame(frame());
         if (!b.historyPlay && !b.locked && !b.swapping && b.touchable) break;
     }
     EXPECT_TRUE(!b.historyPlay || b.waitExit) << "the replay did not end";
-    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.historyPositions.back()};
+    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
 }
 
 }  // namespace
