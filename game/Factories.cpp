@@ -2,13 +2,15 @@
 
 #include "game/MapWiring.h"
 #include "game/PlayWiring.h"
+#include "game/ScreensWiring.h"
 
 namespace game {
 
 core::Factories gameFactories() {
     core::Factories factories;
-    // The editor scene and the screens register here as they join the build.
+    // The editor scene registers here as it joins the build.
     addMapFactories(factories);
+    addScreens(factories);
     addPlayFactories(factories);
     return factories;
 }
