@@ -19,6 +19,7 @@ constexpr double topBarDelay = 1.1, topBarSlide = 0.7;
 constexpr double offlineEndDelay = 0.01;
 constexpr int lastLevelRaised = 10000;
 constexpr int slowFrameRate = 25;
+constexpr double interstitialAfter = 3;
 
 std::string languagePrefix(const std::string& code) {
     const size_t cut = code.find('_');
@@ -308,9 +309,12 @@ void GameScene::finish(bool /*noMoves*/) {
     }
     ctx_.shell.trackPageview("/level " + std::to_string(result.level) + (result.win ? " complete" : " fail"));
     ctx_.shell.finishLevel(result);
+    if (screens::EndScreen* end = endScreen()) end->show(result);
     if (ctx_.mode.isMobile && services_.showInterstitial) {
-        animations.delay(3, [this] {
-            if (services_.endScreenShown && !services_.endScreenShown()) return;
+        animations.delay(interstitialAfter, [this] {
+            // Only over the end screen of this level.
+            const screens::EndScreen* end = endScreen();
+            if (!end || !end->visible()) return;
             services_.showInterstitial();
         });
     }

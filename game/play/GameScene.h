@@ -26,10 +26,13 @@
 #include "game/play/ScoreBar.h"
 #include "game/play/Services.h"
 #include "game/play/Tutorial.h"
+#include "game/screens/EndScreen.h"
+#include "game/screens/LevelHooks.h"
+#include "game/screens/TopBar.h"
 
 namespace play {
 
-class GameScene : public core::Scene, private board::BoardListener {
+class GameScene : public core::Scene, public screens::LevelHooks, private board::BoardListener {
 public:
     GameScene(core::GameContext& context, Services services = {});
     ~GameScene() override;
@@ -42,9 +45,21 @@ public:
     // Ends the level: the win, the stars, the result and the end screen. Once over, leaves for the map.
     void createGameOver();
     // Leaves for a map page; -1 is the page of the level.
-    void showMapScene(int page = -1);
+    void showMapScene(int page);
+
+    // What the top bar and the end screen ask of the level.
+    void setWaitHelp(bool waiting) override { waitHelp = waiting; }
+    void exitLevel() override { createGameOver(); }
+    std::string historyCurrent() const override { return board_.historyCurrent; }
+    std::vector<std::vector<int>> historyPositions() const override { return board_.historyPositions; }
+    int prizeCounter() const override { return board_.level.prizeCounter; }
+    void showMapScene() override { showMapScene(-1); }
     // Plays the level again (the life was taken by the caller).
-    void recreateGame();
+    void recreateGame() override;
+
+    // The overlays of the level, when this build has them.
+    screens::EndScreen* endScreen() const { return dynamic_cast<screens::EndScreen*>(ctx_.overlays.endScreen.get()); }
+    screens::TopBar* topBar() const { return dynamic_cast<screens::TopBar*>(ctx_.overlays.topBar.get()); }
     // Redraws the booster counts that changed.
     void updateBoosters() { boosters_.update(); }
 

@@ -162,19 +162,14 @@ void LevelKeys::speed(bool faster) {
 void LevelKeys::back() {
     const Services& services = scene_.services_;
     core::GameContext& ctx = scene_.ctx_;
-    if (scene_.over() && services.endScreenShown && services.endScreenShown()) {
-        if (services.closeEndScreen) services.closeEndScreen();
-        return;
-    }
+    if (screens::EndScreen* end = scene_.endScreen(); scene_.over() && end && end->visible())
+        return end->onCloseHandler();
     if (scene_.waitShop) return ctx.shell.openShop(0);
     if (services.promoShown && services.promoShown()) {
         if (services.hidePromo) services.hidePromo();
         return;
     }
-    if (services.helpShown && services.helpShown()) {
-        if (services.toggleHelp) services.toggleHelp();
-        return;
-    }
+    if (screens::TopBar* bar = scene_.topBar(); scene_.waitHelp && bar) return bar->onHelpHandler();
     scene_.createGameOver();
 }
 
@@ -185,7 +180,7 @@ void LevelKeys::menu() {
         if (services.showPromo) services.showPromo();
         return;
     }
-    if (services.toggleHelp) services.toggleHelp();
+    if (screens::TopBar* bar = scene_.topBar()) bar->onHelpHandler();
 }
 
 void LevelKeys::clearGoals() {

@@ -15,18 +15,12 @@ struct Services {
     // Buys a shop item for coins; `extra` is "5moves" or "time60" when the continue offer buys it, so that
     // the server's confirmation reports its use.
     std::function<void(const std::string& itemId, const std::string& extra)> buyItem;
-    // The top bar's help panel: toggles it, and tells whether it is shown.
-    std::function<void()> toggleHelp;
-    std::function<bool()> helpShown;
     // The phone's interstitials after a level: shows one when a network has one ready; false when none has.
     std::function<bool()> showInterstitial;
     // The cross-promotion picture over the end screen, and whether it is up (the Back key closes it).
     std::function<void()> showPromo;
     std::function<bool()> promoShown;
     std::function<void()> hidePromo;
-    // The end screen: whether it is up, and its close (the Back key after the level).
-    std::function<bool()> endScreenShown;
-    std::function<void()> closeEndScreen;
 
     bool isOffline() const { return offline && offline(); }
 };

@@ -2,10 +2,12 @@
 
 #include <stdexcept>
 
-#include "game/Factories.h"
+#include "game/MapWiring.h"
+#include "game/PlayWiring.h"
 
 PlayFixture::PlayFixture() {
-    factories = game::gameFactories();
+    game::addMapFactories(factories);
+    game::addPlayFactories(factories);
 }
 
 void PlayFixture::begin(Launch launch) {
