@@ -104,10 +104,15 @@ public:
     void showGiftizButton() override {}
     void hideGiftizButton() override {}
     bool videoBannerShown() const override { return false; }
+    int& transitionLevel() override { return walk; }
+    void placeAvatar() override { calls.push_back("placeAvatar"); }
+    void onMapReady() override { calls.push_back("onMapReady"); }
+    std::optional<MapPlace> mapPlace() const override { return std::nullopt; }
+    void moveMap(float, float) override {}
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
     std::shared_ptr<core::Scene> scene;
-    int mapN = 1;
+    int mapN = 1, walk = 0;
     bool offline = false, transition = false, social = false;
     std::string host = "http://127.0.0.1:9/";
     std::vector<std::string> calls;
