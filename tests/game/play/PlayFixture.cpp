@@ -2,12 +2,10 @@
 
 #include <stdexcept>
 
-#include "game/MapWiring.h"
-#include "game/PlayWiring.h"
+#include "game/Factories.h"
 
 PlayFixture::PlayFixture() {
-    game::addMapFactories(factories);
-    game::addPlayFactories(factories);
+    factories = game::gameFactories();
 }
 
 void PlayFixture::begin(Launch launch) {
