@@ -14,6 +14,7 @@ using engine::animation::Easing;
 
 constexpr float stripWidth = 730, stripStretch = 1.6f;
 constexpr float titleW = 400, titleH = 80, titleTop = 6;
+constexpr float iconX = 4, iconScale = 0.42f;
 constexpr float greenY = 110, pinkY = 185, greenScale = 1.8f, pinkScale = 0.7f;
 constexpr double slideIn = 1.4, slideOut = 0.3, shopAfter = 3;
 constexpr int coinsTab = 3;
@@ -62,25 +63,27 @@ void ContinueOffer::build() {
     title->setPosition(centre - titleW / 2, titleTop);
     chance_->addChild(title);
     const engine::Texture cookTexture = pictures_.win("povar2");
-    auto cook = Pictures::image(cookTexture, 1, 0);
-    cook->setPosition(centre - titleW / 2, titleTop);
+    auto cook = Pictures::image(cookTexture, 1, 0.5f);
+    cook->setPosition(centre - titleW / 2, strip.height() * stripStretch / 2);
     chance_->addChild(cook);
 
     chance1Button = pulsingButton(animations_, pictures_.win("greenButton"), greenScale, 1.84f, 1.82f, 0.6);
     chance1Button->setPosition(centre, greenY);
     const engine::Texture icon = pictures_.win(offered.icon);
     auto iconImage = Pictures::image(icon, 0, 0.5f);
-    iconImage->setScale(0.42f);
+    iconImage->setScale(iconScale);
     const float buttonH = chance1Button->background()->height();
-    iconImage->setPosition(4, buttonH / 2);
+    iconImage->setPosition(iconX, buttonH / 2);
     chance1Button->contents()->addChild(iconImage);
     core::TextBox labelBox{138, 30, 30};
     auto text = ctx_.sprites.createLanguageSprite(labelBox, label(offered));
     text->setPosition(38, (buttonH - 30) / 2);
     chance1Button->contents()->addChild(text);
+    // The count held sits on the icon's lower right corner, clear of the label.
     auto owned = ctx_.sprites.createNumberSprite({100, 50, 50}, std::to_string(ctx_.player.booster(offered.name).n));
-    owned->setScale(0.42f);
-    owned->setPosition(4 + icon.width() * 0.42f * 0.55f, buttonH / 2);
+    owned->setPivot(50, 25);
+    owned->setScale(iconScale);
+    owned->setPosition(iconX + icon.width() * iconScale * 0.8f, buttonH / 2 + icon.height() * iconScale * 0.45f);
     chance1Button->contents()->addChild(owned);
     chance1Button->onTriggered([this] { takeExtra(); });
     chance_->addChild(chance1Button);
