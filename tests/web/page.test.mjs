@@ -1,14 +1,16 @@
-// The web build in headless Chromium: it loads under a sub-path within its download budget, keeps its options
-// across a reload, survives a lost WebGL context, plays on a touch phone without the page moving, talks to its
-// host page with data only, and logs no error on the way.
+// The web build in headless Chromium: it loads under a sub-path within its download budget, survives a lost
+// WebGL context, plays on a touch phone without the page moving, talks to its host page with data only, wins
+// level 1 by the mouse with the desktop's score and keeps it across a reload, plays the desktop's replay codes,
+// and logs no error on the way.
 import assert from 'node:assert/strict';
 import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
+import {botPlays, swapsOf} from './bot.mjs';
 import {downloaded, lineWith, openBrowser, serve, watch} from './browser.mjs';
-import {colours, difference, readPng} from './png.mjs';
+import {colours, cropped, difference, readPng} from './png.mjs';
 
 const megabyte = 1e6;
 const budget = {whole: 15 * megabyte, beforeMap: 6 * megabyte};
@@ -17,6 +19,9 @@ const optionPrefix = 'tobrello.options.';
 const marks = {created: '-create-', firstQueue: '-load-', mapShown: 'Loading data', loaded: '-loaded-'};
 // Where a 1280 × 720 page shows what the tests tap: level 1 on the first map page, the start screen's Play.
 const at = {levelOne: [185, 150], play: [460, 610]};
+// Level 1's board on that page: the centre of the cell in column 1, row 3 of its level array (its first cell),
+// and the cell pitch.
+const levelOneBoard = {column: 1, row: 3, x: 519, y: 254, pitch: 55.35};
 // After the second queue the top bar slides in, and taps on the map wait for it.
 const mapSettles = 4000;
 
@@ -331,6 +336,80 @@ describe('the page in play', () => {
         });
         await lineWith(log, 'Wrong position', 5);
         assertClean(log);
+        await game.browser.close();
+    });
+}, {timeout: 240000});
+
+describe('plays of the desktop', () => {
+    const levelOneCell = ([column, row]) => [levelOneBoard.x + (column - levelOneBoard.column) * levelOneBoard.pitch,
+                                             levelOneBoard.y + (row - levelOneBoard.row) * levelOneBoard.pitch];
+    // A player's drag from one cell to its neighbour, in small steps.
+    async function swap(page, from, to) {
+        const [x, y] = levelOneCell(from), [x2, y2] = levelOneCell(to);
+        await page.mouse.move(x, y);
+        await page.mouse.down();
+        for (let step = 1; step <= 5; step++) await page.mouse.move(x + (x2 - x) * step / 5, y + (y2 - y) * step / 5);
+        await page.mouse.up();
+    }
+    const progress = (page) => page.evaluate((key) => localStorage.getItem(key), `${optionPrefix}tobrello_levels`);
+
+    test('the desktop bot\'s swaps made with the mouse win it with the desktop\'s score and move history, and a ' +
+             'reload keeps them',
+         async () => {
+             // Level 1 has a seed of its own, so the same swaps make the same play on the desktop and in the page.
+             const bot = botPlays(1, 1);
+             assert.equal(bot.win, true);
+             const game = await openGame({setUp: (page) => page.addInitScript(() => { window._gaq = window._gaq || []; })});
+             const {page, log} = game;
+             await page.waitForTimeout(mapSettles);
+             const freshMap = await screenshot(page);
+             await page.mouse.click(...at.levelOne);
+             await page.waitForTimeout(1500);
+             await page.mouse.click(...at.play);
+             await page.waitForTimeout(3000);  // the tutorial's boxes slide in
+             for (const {from, to} of swapsOf(bot.replay)) {
+                 await swap(page, from, to);
+                 await page.waitForTimeout(2500);  // the board settles
+             }
+             await page.waitForFunction(() => window._gaq.some((command) => command[1] === '/level 1 complete'),
+                                        null, {timeout: 20000});
+             // The stored progress: the highest open level, then per level its score, stars and move history.
+             const [, scores, stars, histories] = (await progress(page)).split('|').map((part) => part.split(','));
+             assert.equal(scores[1], String(bot.score));
+             assert.equal(stars[1], String(bot.stars));
+             assert.equal(histories[1], bot.replay, 'the page recorded the very play of the desktop');
+             const kept = await progress(page);
+             game.log.lines.length = 0;
+             await page.reload();
+             await lineWith(log, marks.loaded, 90);
+             await page.waitForTimeout(mapSettles);
+             assert.equal(await progress(page), kept);
+             // The map shows level 1 as played: its three yellow star flowers stand by it, where a fresh map had none.
+             const starPixels = (picture) => {
+                 const near = cropped(picture, 110, 60, 170, 170);
+                 let count = 0;
+                 for (let i = 0; i < near.pixels.length; i += 4) {
+                     const [r, g, b] = near.pixels.subarray(i, i + 3);
+                     if (r > 230 && g > 180 && g < 235 && b < 110) count++;
+                 }
+                 return count;
+             };
+             const before = starPixels(freshMap), afterwards = starPixels(await screenshot(page));
+             assert.ok(afterwards - before > 300, `${before} star pixels by level 1 before, ${afterwards} after`);
+             assertClean(log);
+             await game.browser.close();
+         });
+
+    test('a replay code of the desktop plays to the same end in the page', async () => {
+        const bot = botPlays(2, 5);  // level 2 draws its seed at each play, and the code carries it
+        assert.equal(bot.win, true);
+        const game = await openGame({
+            query: `console&replay=${bot.replay}`,
+            setUp: (page) => page.addInitScript(() => { window._gaq = window._gaq || []; }),
+        });
+        await game.page.waitForFunction(() => window._gaq.some((command) => command[1] === '/level 2 complete'),
+                                        null, {timeout: 60000});
+        assertClean(game.log);
         await game.browser.close();
     });
 }, {timeout: 240000});

@@ -61,3 +61,13 @@ export function colours(picture) {
     }
     return seen.size;
 }
+
+// The part of a picture from (x, y), `width` by `height` pixels.
+export function cropped(picture, x, y, width, height) {
+    const pixels = Buffer.alloc(width * height * 4);
+    for (let row = 0; row < height; row++) {
+        const start = ((y + row) * picture.width + x) * 4;
+        picture.pixels.copy(pixels, row * width * 4, start, start + width * 4);
+    }
+    return {width, height, pixels};
+}
