@@ -3,9 +3,20 @@
 #include <stdexcept>
 
 #include "game/Factories.h"
+#include "game/board/CardUtil.h"
 
 PlayFixture::PlayFixture() {
     factories = game::gameFactories();
+    // The level's services as the application gives them, with the server's calls written down.
+    factories.level = [this](core::GameContext& context) {
+        play::Services services;
+        services.offline = [this] { return app().isOffline; };
+        services.usePowerup = [this](const std::string& id) { serverCalls.push_back("usePowerup " + id); };
+        services.buyItem = [this](const std::string& id, const std::string& extra) {
+            serverCalls.push_back("buyItem " + id + " " + extra);
+        };
+        return std::make_shared<play::GameScene>(context, services);
+    };
 }
 
 void PlayFixture::begin(Launch launch) {
@@ -69,4 +80,13 @@ void PlayFixture::tap(int column, int row) {
     platform->frame(1.0 / 60);
     platform->touch({0, platform::TouchPhase::Ended, at.x, at.y, true});
     platform->frame(1.0 / 60);
+}
+
+bool PlayFixture::playAnyMove() {
+    const board::Board& b = scene()->board();
+    const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    if (moves.empty()) return false;
+    const auto& move = moves.front();
+    drag(move[3], move[2], move[1] % 10);
+    return true;
 }

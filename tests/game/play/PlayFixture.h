@@ -23,4 +23,11 @@ public:
     void drag(int column, int row, int direction);
     void tap(int column, int row);
     engine::Point cellOnStage(int column, int row);
+    // Plays one move of the board's search by hand; false when there is none.
+    bool playAnyMove();
+    // The text on the message bar.
+    using GameFixture::messageText;
+
+    // What the level tells the server, in order ("usePowerup 18", "buyItem 11 5moves").
+    std::vector<std::string> serverCalls;
 };
