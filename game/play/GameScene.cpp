@@ -123,6 +123,7 @@ void GameScene::setUp() {
     hudLevel.valentine = settings.valentine;
     hudLevel.languagePrefix = languagePrefix(ctx_.language.language());
     hud_.build(hudLevel);
+    numbers_.prizeChanged = hudLevel.valentine;
     floats_.init(*all_, ctx_.engine.assets().font("goldn"));
     scoreBar_.fill.setStars(board_.level.stars);
     scoreBar_.fill.setScore(board_.level.score);
@@ -191,6 +192,10 @@ void GameScene::layOut() {
         const Place under = plan_.countUnder({button->x(), button->y()});
         count->setPosition(under.x, under.y);
         count->setScale(plan_.unit);
+    }
+    if (const auto& prize = numbers_.prizeText) {
+        prize->setPosition(plan_.prizeNumber.x, plan_.prizeNumber.y);
+        prize->setScale(plan_.prizeNumber.scaleX);
     }
     offer_.layout(W, H);
     banner_.layout(ctx_.view.iScale, H);

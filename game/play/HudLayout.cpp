@@ -1,5 +1,6 @@
 #include "game/play/HudLayout.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace play {
@@ -10,6 +11,7 @@ constexpr float designWidth = 730, designHeight = 830;
 constexpr float tallAbove = 1.37f, portraitAbove = 1.1f, squareAbove = 0.76f, tallShiftAbove = 1.4f;
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
 constexpr float taskPanelWidth = 145;
+constexpr float prizeHalfWidth = 52, prizeHeight = 116;
 
 // Target icons outside the task panels: width and rows below the goals panel, by the number of targets.
 struct TargetRows {
@@ -87,7 +89,13 @@ void tall(HudPlan& p, const HudFacts& f) {
     p.sacuraFront = at(p.sacuraBack.x - f.branchHeight * L, p.sacuraBack.y, L);
     p.sacuraFront.rotation = quarterTurn;
     for (int i = 0; i < 3; ++i) p.taskPanels[i] = at((10 + 150 * i) * L, H - 120 * L, L, shown);
-    p.prizePanel = at(p.bottomPanel.x + 113 * L, p.bottomPanel.y, L);
+    // The holiday's panel follows the goals along the bottom, or stands on the third when they fill the row.
+    const int goals = f.targets < 1 ? 1 : f.targets > 3 ? 3 : f.targets;
+    const Place& lastTask = p.taskPanels[static_cast<size_t>(goals - 1)];
+    if (goals < 3)
+        p.prizePanel = at(lastTask.x + (taskPanelWidth + 8 + prizeHalfWidth) * L, H - 130 * L, L);
+    else
+        p.prizePanel = at(lastTask.x + taskPanelWidth / 2 * L, H - 130 * L - prizeHeight * L, L);
     const float x = p.sacuraBack.x, y = p.sacuraBack.y;
     if (shown)
         p.flowers = {at(x - 345 * L, y + 18 * L, L), at(x - 190 * L, y + 40 * L, L), at(x - 70 * L, y + 33 * L, L)};
@@ -224,6 +232,8 @@ void numbers(HudPlan& p) {
         p.scoreNumber = at(p.scoreTitle.x, p.scoreTitle.y + 21 * p.topPanel.scaleY, 0.8f * L);
     }
     p.timeBlink = at(p.movesTitle.x, p.movesTitle.y + 38 * movesScale, movesScale);
+    // The holiday's panel stays whole on the stage.
+    p.prizePanel.x = std::max(p.prizePanel.x, (prizeHalfWidth + 4) * L);
     p.prizeNumber = at(p.prizePanel.x, p.prizePanel.y + 74 * p.prizePanel.scaleY, p.prizePanel.scaleX);
 }
 
