@@ -99,7 +99,6 @@ struct ScreenSet {
     explicit ScreenSet(App& app_)
         : app(app_),
           services(app_),
-          start(app_.platform.clock().now()),
           kit{app_,
               services,
               app_.engine.clock(),
@@ -133,7 +132,8 @@ struct ScreenSet {
             event.key = &key;
             app.engine.stage().dispatch(event);
         };
-        kit.programMillis = [this] { return (app.platform.clock().now() - start) * 1000; };
+        // The platform's clock counts from the start of the program, as unlimited lives are timed.
+        kit.programMillis = [this] { return app.platform.clock().now() * 1000; };
         kit.pageConsole = [this](std::string_view line) {
             if (app.platform.page().available()) app.platform.page().console(std::string(line));
         };
@@ -143,7 +143,6 @@ struct ScreenSet {
 
     App& app;
     AppServices services;
-    double start;
     std::mt19937 generator{std::random_device{}()};
     screens::ScreenKit kit;
     std::weak_ptr<screens::TopBar> topBar;

@@ -2,7 +2,8 @@
 // end it as a win or a fail), so that every screen can be opened and driven by real clicks before the level
 // scene is in the build. Not a test: run it
 // by hand, e.g. `VIEWER_FRIENDS=5 VIEWER_TOKEN=t screen-viewer --device developer --size 720x1280`: the
-// player then has five friends to invite and a server token that opens the shop.
+// player then has five friends to invite and a server token that opens the shop; VIEWER_SOCIAL=id logs the player
+// in under that social id before the screens are made.
 #include <cstdio>
 #include <cstdlib>
 
@@ -132,7 +133,9 @@ int main(int argc, char** argv) {
     const char* tokenGiven = std::getenv("VIEWER_TOKEN");
     const int friends = friendsGiven ? std::atoi(friendsGiven) : 0;
     const std::string token = tokenGiven ? tokenGiven : "";
-    factories.map = [realMap = factories.map, friends, token](core::GameContext& context, int page) {
+    const char* socialGiven = std::getenv("VIEWER_SOCIAL");
+    const std::string social = socialGiven ? socialGiven : "";
+    factories.map = [realMap = factories.map, friends, token, social](core::GameContext& context, int page) {
         auto& player = context.player;
         if (static_cast<int>(player.toInvite.size()) != friends) {
             player.toInvite.clear();
@@ -140,6 +143,10 @@ int main(int argc, char** argv) {
                 player.toInvite.push_back({"friend-" + std::to_string(i), "Friend", "", 0});
         }
         if (!token.empty()) player.serverToken = token;
+        if (!social.empty() && player.fb_id.empty()) {
+            player.fb_id = social;
+            player.playerName = "Mika Tanaka";
+        }
         return realMap(context, page);
     };
     factories.level = [](core::GameContext& context) { return std::make_shared<StandInLevel>(context); };
