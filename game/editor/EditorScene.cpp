@@ -17,7 +17,6 @@ using engine::animation::Easing;
 constexpr double topBarDelay = 1.1, topBarSlide = 0.7;
 constexpr double slowScale = 0.1, slowIn = 0.5, slowOut = 1;
 constexpr int lastPlainBackground = 72;
-constexpr size_t legacySizeAt = 14;
 
 std::string languagePrefix(const std::string& code) {
     return code.substr(0, code.find('_'));
@@ -66,13 +65,8 @@ bool EditorScene::openLevel() {
         edited[level_] = *built;
     }
     array_ = &edited[level_];
-    levels::LevelArray& array = *array_;
-    fields_.read(array);
-    if (levels::isLegacy(array)) {
-        const int side = fields_.header.levelWidth;
-        array.insert(array.begin() + legacySizeAt, {side, side});
-    }
-    board_ = std::make_unique<EditorBoard>(array, fields_);
+    fields_.open(*array_);
+    board_ = std::make_unique<EditorBoard>(*array_, fields_);
     board_->build();
     return true;
 }

@@ -33,6 +33,13 @@ void LevelFields::read(const levels::LevelArray& level) {
     redraw = {};
 }
 
+void LevelFields::open(levels::LevelArray& level) {
+    read(level);
+    if (!levels::isLegacy(level)) return;
+    constexpr size_t sizeAt = levels::LegacyHeaderLength;
+    level.insert(level.begin() + sizeAt, {header.levelWidth, header.levelHeight});
+}
+
 void LevelFields::changeMoves(int d) {
     header.movesCounter = std::max(1, header.movesCounter + d);
     redraw.moves = true;

@@ -23,6 +23,9 @@ public:
     // Reads slots 0 to 13 as they stand (older fish codes renamed) and the size from 14 and 15; a score
     // level shows goal 1 as the score goal.
     void read(const levels::LevelArray& level);
+    // Reads the header of the working array and brings an array of the older form to the current one in
+    // place (its 9 x 9 size inserted after the 14th value).
+    void open(levels::LevelArray& level);
 
     // The arrow keys and taps.
     void changeMoves(int d);
