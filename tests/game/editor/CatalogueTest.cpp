@@ -1,8 +1,8 @@
 // Every built-in level opened in the editor and saved again plays as it did: the bot, on the same seeds,
 // makes the same moves to the same end. Only the version and the cleared seed may differ.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "game/editor/EditorBoard.h"
 #include "game/editor/EditorSave.h"
