@@ -2,13 +2,15 @@
 
 #include "game/EditorWiring.h"
 #include "game/MapWiring.h"
+#include "game/ScreensWiring.h"
 
 namespace game {
 
 core::Factories gameFactories() {
     core::Factories factories;
-    // The map, level and editor scenes and the screens register here as they join the build.
+    // The level scene registers here as it joins the build.
     addMapFactories(factories);
+    addScreens(factories);
     addEditorFactory(factories);
     return factories;
 }

@@ -6,11 +6,16 @@
 #include "engine/display/Quad.h"
 #include "game/App.h"
 #include "game/CommandLine.h"
+#include "game/ScreensWiring.h"
 #include "game/map/CoinBonus.h"
 #include "game/map/DailyBonus.h"
 #include "game/map/DailyButton.h"
 #include "game/map/MapHost.h"
 #include "game/map/MapScene.h"
+#include "game/screens/Avatar.h"
+#include "game/screens/SplashScreen.h"
+#include "game/screens/StartScreen.h"
+#include "game/screens/TopBar.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -34,9 +39,9 @@ public:
     bool gameLoaded() const override { return app().startup.gameLoaded(); }
     bool userStatLoaded() const override { return app().startup.userStatLoaded; }
     float topBarPadding() const override {
-        const auto& bar = app().overlays.topBar;
+        auto bar = topBar();
         if (!bar || !bar->visible()) return 0;
-        return std::max(0.0f, bar->bounds(nullptr).bottom());
+        return std::max(0.0f, bar->paddingTop());
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
     bool splashShown() const override { return shown(app().overlays.splashScreen.get()); }
@@ -46,19 +51,37 @@ public:
     std::shared_ptr<core::Scene> makeMap(int page) override { return app().makeMap(page); }
     void showScene(std::shared_ptr<core::Scene> scene) override { app().showScene(std::move(scene)); }
 
-    void hideTopBar(double) override {
-        auto& overlays = app().overlays;
-        if (overlays.topBar) overlays.topBar->setVisible(false);
-        if (overlays.splashScreen) overlays.splashScreen->show();
+    void hideTopBar(double time) override {
+        if (auto bar = topBar()) bar->hideTopBar(time);
     }
-    void stepStartScreen(int) override {}
-    void pressPlay() override {}
+    void stepStartScreen(int direction) override {
+        auto screen = startScreen();
+        if (!screen || !screen->visible()) return;
+        if (direction < 0) {
+            screen->onPrevLevel();
+        } else {
+            screen->onNextLevel();
+        }
+    }
+    void pressPlay() override {
+        auto screen = startScreen();
+        if (screen && screen->visible()) screen->onPlayHandler();
+    }
     void hideSplash() override {
         if (!splashShown()) return;
-        app().overlays.splashScreen->setVisible(false);
-        app().unfade();
+        if (auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen)) {
+            splash->hide();
+        } else {
+            app().overlays.splashScreen->setVisible(false);
+            app().unfade();
+        }
     }
-    engine::DisplayPtr getAvatar(const std::string&, std::function<void()> loaded) override {
+    engine::DisplayPtr getAvatar(const std::string& socialId, std::function<void()> loaded) override {
+        if (const screens::ScreenKit* kit = screenKit()) {
+            auto picture = screens::getAvatar(*kit, socialId);
+            picture->onLoad([loaded = std::move(loaded)](screens::Avatar&) { loaded(); });
+            return picture;
+        }
         auto blank = std::make_shared<engine::Quad>(portraitSize, portraitSize);
         blank->setPivot(portraitSize / 2, portraitSize / 2);
         blank->setAlpha(0);
@@ -79,6 +102,7 @@ public:
             case map::Closable::GiftAward: return gift_ != nullptr;
             case map::Closable::DailyPrize: return daily_ != nullptr;
             case map::Closable::Banner: return app().messageBar.bannerUp();
+            case map::Closable::Help: return topBar() && topBar()->help()->visible();
             default: return false;
         }
     }
@@ -86,8 +110,18 @@ public:
         switch (what) {
             case map::Closable::Shop: app().openShop(0); break;
             case map::Closable::StartScreen:
-                app().overlays.startScreen->setVisible(false);
-                app().unfade();
+                if (auto screen = startScreen()) {
+                    screen->hide();
+                } else {
+                    app().overlays.startScreen->setVisible(false);
+                    app().unfade();
+                }
+                break;
+            case map::Closable::Help:
+                if (auto bar = topBar()) {
+                    bar->hideHelp();
+                    app().unfade();
+                }
                 break;
             case map::Closable::InviteAward: invite_->finish(); break;
             case map::Closable::GiftAward: gift_->finish(); break;
@@ -135,6 +169,12 @@ public:
 
 private:
     static bool shown(const engine::DisplayObject* overlay) { return overlay && overlay->visible(); }
+    std::shared_ptr<screens::TopBar> topBar() const {
+        return std::dynamic_pointer_cast<screens::TopBar>(app().overlays.topBar);
+    }
+    std::shared_ptr<screens::StartScreen> startScreen() const {
+        return std::dynamic_pointer_cast<screens::StartScreen>(app().overlays.startScreen);
+    }
 
     std::shared_ptr<map::CoinBonus> open(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
         auto popup = std::make_shared<map::CoinBonus>(app().context, kind, coins, app().enableSound, std::move(closed));
@@ -149,10 +189,21 @@ private:
     int antiAliasing_ = 0;
 };
 
+std::weak_ptr<AppMapHost>& lastHost() {
+    static std::weak_ptr<AppMapHost> host;
+    return host;
+}
+
 }  // namespace
+
+map::MapState* appMapState() {
+    auto host = lastHost().lock();
+    return host ? &host->mapState() : nullptr;
+}
 
 void addMapFactories(core::Factories& factories) {
     auto host = std::make_shared<AppMapHost>();
+    lastHost() = host;
     factories.map = [host](core::GameContext& context, int page) {
         return std::make_shared<map::MapScene>(context, *host, page);
     };

@@ -10,6 +10,7 @@
 #include "game/core/OfflineRefill.h"
 #include "game/levels/LevelArray.h"
 #include "game/levels/LevelCheck.h"
+#include "game/screens/TopBar.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -325,16 +326,24 @@ void Startup::firstAction() {
 void Startup::startOnMap() {
     // The splash screen takes over the dimmed map on phones and installed builds; in a page the top bar's
     // arrival releases it. Without either part in the build the map is simply released.
+    // The top bar's arrival releases the map; without a top bar the map is simply released.
+    auto slideTopBarIn = [this] {
+        if (auto bar = std::dynamic_pointer_cast<screens::TopBar>(app_.overlays.topBar)) {
+            bar->showTopBar();
+        } else {
+            app_.unfade();
+        }
+    };
     if (app_.mode.isMobile || app_.mode.isLocal) {
-        animations_.delay(splashDelay, [this] {
+        animations_.delay(splashDelay, [this, slideTopBarIn] {
             if (app_.overlays.splashScreen) {
                 app_.overlays.splashScreen->show();
             } else {
-                app_.unfade();
+                slideTopBarIn();
             }
         });
     } else {
-        animations_.delay(topBarDelay, [this] { app_.unfade(); });
+        animations_.delay(topBarDelay, slideTopBarIn);
     }
     // Pages whose first effect lies on the application itself keep it above everything.
     const int page = currentMapN;

@@ -213,6 +213,24 @@ void Board::startReplay(const std::vector<int>& array, int levelNumber, int seed
     if (!locked) replayNext();
 }
 
+bool Board::startPosition(const std::vector<int>& snapshot, int levelNumber) {
+    constexpr size_t header = Snapshots::HeaderLength;
+    if (snapshot.size() < header) return false;
+    const int w = snapshot[17], h = snapshot[18];
+    if (w < 1 || w > 9 || h < 1 || h > 9 || snapshot.size() < header + static_cast<size_t>(w * h)) return false;
+    settings.replayOrPosition = true;
+    level.level = levelNumber;
+    level.levelVersion = snapshot[3];
+    historyPositions = {snapshot};
+    snapshots.restorePosition(0);
+    historyCurrent = std::to_string(levelNumber) + "|" + std::to_string(level.levelVersion) + "|" +
+                     std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
+    historyPositions.push_back(snapshots.getPosition());
+    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    hintCounter = 0;
+    return true;
+}
+
 void Board::gameOver() {
     if (waitExit) return;
     waitExit = true;

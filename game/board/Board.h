@@ -34,13 +34,13 @@ namespace board {
 // How the scene runs the board; the scene sets these, the board only reads them.
 struct BoardSettings {
     bool sound = true;
-    bool software = false;    // software rendering: no blast clips, finished saws vanish at once
-    bool offline = false;     // out of moves or time ends the level without the continue offer
-    bool valentine = false;   // the holiday theme whose white pieces give hearts
+    bool software = false;   // software rendering: no blast clips, finished saws vanish at once
+    bool offline = false;    // out of moves or time ends the level without the continue offer
+    bool valentine = false;  // the holiday theme whose white pieces give hearts
     bool showPlaceholders = false;
-    bool mobile = true;       // drags measured from the touch-down point only
+    bool mobile = true;             // drags measured from the touch-down point only
     bool replayOrPosition = false;  // the seed is not chosen again
-    double allBottom = 800;   // board-unit y of the stage's bottom edge
+    double allBottom = 800;         // board-unit y of the stage's bottom edge
     double iScale = 1;
 };
 
@@ -63,8 +63,11 @@ public:
     // The start resolves at once (the board is locked) except on level 1.
     void startLevel(const std::vector<int>& levelArray, int levelNumber);
     // The same with the seed of a recorded play, whose move codes then play back one by one.
-    void startReplay(const std::vector<int>& levelArray, int levelNumber, int seed,
-                     std::deque<std::string> moveCodes);
+    void startReplay(const std::vector<int>& levelArray, int levelNumber, int seed, std::deque<std::string> moveCodes);
+    // Starts from a board position (a snapshot of 21 header values and a level body): the table is drawn
+    // from the initial seed and the read index taken from the position. False, and nothing built, when
+    // the position is too short for the board it names.
+    bool startPosition(const std::vector<int>& snapshot, int levelNumber);
     // The level is over; `noMoves` when a shuffle found no arrangement with a move.
     void gameOver();
     // The next move code of a replay.

@@ -60,8 +60,7 @@ void Builder::initCards(const std::vector<int>& values, size_t start) {
         }
     }
     if (!b.random.drawn()) b.random.draw(b.level.seed);
-    const levels::LevelBody body =
-        levels::readBody(values, static_cast<int>(start), b.level.width, b.level.height);
+    const levels::LevelBody body = levels::readBody(values, static_cast<int>(start), b.level.width, b.level.height);
     // The format's board is at most 9 × 9: a larger size is read as the reader cut it.
     b.level.width = body.width;
     b.level.height = body.height;
@@ -117,8 +116,7 @@ void Builder::initCards(const std::vector<int>& values, size_t start) {
 
 void Builder::readBlocks(const std::vector<int>& values, size_t start) {
     using levels::LevelBlockTag;
-    const levels::LevelBody body =
-        levels::readBody(values, static_cast<int>(start), b.level.width, b.level.height);
+    const levels::LevelBody body = levels::readBody(values, static_cast<int>(start), b.level.width, b.level.height);
     // Entries that name a gap or a cell outside the board are passed over: the checked levels have none.
     auto cell = [&](int row, int column) -> CardPtr {
         if (!b.items.contains(row, column)) return nullptr;
@@ -134,8 +132,9 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
                 case LevelBlockTag::Sous2: {
                     const bool layered = block.tag == LevelBlockTag::Sous;
                     const int row = layered ? v[1] : v[0], column = layered ? v[2] : v[1];
-                    const int rep = block.tag == LevelBlockTag::Sous1 ? 1 : block.tag == LevelBlockTag::Sous2 ? 2
-                                                                          : (v[0] == 1 ? 1 : 2);
+                    const int rep = block.tag == LevelBlockTag::Sous1   ? 1
+                                    : block.tag == LevelBlockTag::Sous2 ? 2
+                                                                        : (v[0] == 1 ? 1 : 2);
                     if (!cell(row, column) || b.souses.at(row, column)) break;
                     b.souses.at(row, column) = Sous{rep};
                     ++b.n.sousN;
@@ -165,8 +164,8 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
                     if (CardPtr card = cell(v[0], v[1])) b.pieces.addPlus(card);
                     break;
                 case LevelBlockTag::Cage:
-                    if (CardPtr card = cell(v[0], v[1]); card && card->type != CardType::Caged &&
-                                                         card->type != CardType::Placeholder) {
+                    if (CardPtr card = cell(v[0], v[1]);
+                        card && card->type != CardType::Caged && card->type != CardType::Placeholder) {
                         auto back = std::make_shared<Half>("cage_back");
                         auto front = std::make_shared<Half>("cage_front");
                         back->x = front->x = card->x;
@@ -235,8 +234,8 @@ void Builder::initShowCards() {
             const CardPtr& card = b.items.at(i, j);
             card->x = j * Size;
             card->y = i * Size;
-            const bool shown = card->type != CardType::Gap &&
-                               (card->type != CardType::Placeholder || b.settings.showPlaceholders);
+            const bool shown =
+                card->type != CardType::Gap && (card->type != CardType::Placeholder || b.settings.showPlaceholders);
             if (shown) b.show(card);
             if (card->plusTimerN != 0) b.pieces.addTimer(card, card->plusTimerN);
             if (card->plus) {

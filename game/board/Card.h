@@ -18,6 +18,9 @@ struct Overlay {
     bool visible = true;
 };
 
+// The hover tint of a piece while a booster waits for its target.
+enum class Tint { None, Destroy, Swap };
+
 struct Card {
     explicit Card(int kind = 0) { setKind(kind); }
 
@@ -39,6 +42,7 @@ struct Card {
     std::string texture;
     double scale0 = 1, scaleX = 1, scaleY = 1, angle = 0, alpha = 1, pivotDX = 0, pivotDY = 0;
     bool visible = true;
+    Tint tint = Tint::None;
     bool onDisplay = false;  // in the board's display list
     bool touchable = true;
 

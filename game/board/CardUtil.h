@@ -20,10 +20,8 @@ public:
 
     static std::vector<MoveVector> cardSearchMoves(const Grid<CardPtr>& items, int lw, int lh);
     static bool cardCheckMoves(const Grid<CardPtr>& items, int lw, int lh);
-    static std::vector<CardPtr> cardSearchRoundSame(const CardPtr& target, const Grid<CardPtr>& items, int lw,
-                                                    int lh);
-    static std::vector<CardPtr> cardSearchRoundAll(const CardPtr& target, const Grid<CardPtr>& items, int lw,
-                                                   int lh);
+    static std::vector<CardPtr> cardSearchRoundSame(const CardPtr& target, const Grid<CardPtr>& items, int lw, int lh);
+    static std::vector<CardPtr> cardSearchRoundAll(const CardPtr& target, const Grid<CardPtr>& items, int lw, int lh);
     static CardPtr searchFish(const Grid<CardPtr>& items, int lw, int lh, double random);
     // A line of three of one colour standing anywhere (what a shuffle must not leave).
     static bool lineStanding(const Grid<CardPtr>& items, int lw, int lh);

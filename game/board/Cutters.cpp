@@ -218,10 +218,13 @@ void Cutters::heart(const CardPtr& piece) {
     Half* raw = half.get();
     const double y0 = half->y;
     auto hearts = std::make_shared<HalfPtr>(half);
-    b.timeline.tween(half, 1.5, Ease::In, [raw, y0](double p) {
-        raw->y = y0 - 100 * p;
-        raw->alpha = 1 - p;
-    }, [hearts] { (*hearts)->visible = false; });
+    b.timeline.tween(
+        half, 1.5, Ease::In,
+        [raw, y0](double p) {
+            raw->y = y0 - 100 * p;
+            raw->alpha = 1 - p;
+        },
+        [hearts] { (*hearts)->visible = false; });
     b.sound("prize", &prizeSound_, PrizeSoundMs);
     ++b.level.prizeCounter;
     b.listener.onPrizeChanged(b.level.prizeCounter);

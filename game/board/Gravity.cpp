@@ -101,8 +101,7 @@ CardPtr Gravity::lookForPiece(const CardPtr& slot, int row, int column) {
         const CardPtr card = b.at(r, c);
         return card && card->type > 0 && card->type < CardType::Placeholder && card->y == card->ty * Size;
     };
-    if (b.links.contains(i1 - 1, column + 1) && b.links.at(i1 - 1, column + 1).rightDown &&
-        ready(i1 - 1, column + 1)) {
+    if (b.links.contains(i1 - 1, column + 1) && b.links.at(i1 - 1, column + 1).rightDown && ready(i1 - 1, column + 1)) {
         const CardPtr under = b.at(i1, column + 1);
         if (under && under->type != CardType::Placeholder) return slide(column + 1, -1);
     }

@@ -80,8 +80,9 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
             total += destroyOne(card, true, GroupPiece);
         }
     }
-    b.sound(l == 3 ? "3 items line destroyed - sound 4"
-                   : l == 4 ? "4 items line destroyed - sound 5" : "5 items line destroyed - sound 6");
+    b.sound(l == 3   ? "3 items line destroyed - sound 4"
+            : l == 4 ? "4 items line destroyed - sound 5"
+                     : "5 items line destroyed - sound 6");
     for (const CardPtr& card : area) {
         if (card->type0 > 90) {
             total += destroyOne(card, true, PackNextToMatch);

@@ -57,7 +57,8 @@ void Obstacles::destroyCage(const CardPtr& card, double vx1, double vx2, double 
     Card* raw = card.get();
     const double rest = card->scale0;
     card->setScale(1.1 * rest);
-    b.timeline.tween(card, 0.9, Ease::OutElastic, [raw, rest](double p) { raw->setScale(1.1 * rest - 0.1 * rest * p); });
+    b.timeline.tween(card, 0.9, Ease::OutElastic,
+                     [raw, rest](double p) { raw->setScale(1.1 * rest - 0.1 * rest * p); });
 }
 
 void Obstacles::destroyFish(const CardPtr& card) {
@@ -65,9 +66,8 @@ void Obstacles::destroyFish(const CardPtr& card) {
     if (card) return;
     --b.n.fishN;
     b.goals.countEvent(CardType::Fish);
-    if (b.n.fishN == 0 && std::any_of(b.level.goals.begin(), b.level.goals.end(), [](const Goal& g) {
-            return g.type == CardType::Fish && g.counter > 0;
-        }))
+    if (b.n.fishN == 0 && std::any_of(b.level.goals.begin(), b.level.goals.end(),
+                                      [](const Goal& g) { return g.type == CardType::Fish && g.counter > 0; }))
         b.n.fishDrop = true;
     b.goals.checkTea();
 }

@@ -30,8 +30,9 @@ void Pieces::startIdle(const CardPtr& card) {
     const bool fish = card->type == CardType::Fish;
     const double rest = card->scale0, top = rest * (fish ? 1.04 : 1.06), seconds = fish ? 0.8 : 1.0;
     Card* raw = card.get();
-    b.timeline.pulse(card, seconds, Ease::InOut, [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); }, 0,
-                     Timeline::Idle, {}, cosmetic());
+    b.timeline.pulse(
+        card, seconds, Ease::InOut, [raw, rest, top](double p) { raw->setScale(lerp(rest, top, p)); }, 0,
+        Timeline::Idle, {}, cosmetic());
     if (fish) blink(card, 1 + 5 * cosmetic());
 }
 
@@ -65,24 +66,28 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     Card* raw = card.get();
     if (kind == CardType::Placeholder) {
         const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(card, FadeSeconds, Ease::InOut, [raw, a0, alpha0](double p) {
-            raw->alpha = lerp(alpha0, 0, p);
-            raw->angle = a0 - Pi * p;
-        }, [this, card] { remove(card); });
+        b.timeline.tween(
+            card, FadeSeconds, Ease::InOut,
+            [raw, a0, alpha0](double p) {
+                raw->alpha = lerp(alpha0, 0, p);
+                raw->angle = a0 - Pi * p;
+            },
+            [this, card] { remove(card); });
         return;
     }
     if (animate) {
         const double a0 = card->angle;
-        b.timeline.tween(card, FlipSeconds, Ease::In, [raw, a0](double p) { raw->angle = lerp(a0, Pi, p); },
-                         [this, card, raw, kind] {
-                             const int type = raw->type;
-                             raw->takeLook(type == CardType::Caged ? raw->type0 : kind);
-                             raw->type = type;
-                             b.timeline.tween(card, FlipSeconds, Ease::Out,
-                                              [raw](double p) { raw->angle = lerp(Pi, 2 * Pi, p); },
-                                              [raw] { raw->angle = 0; });
-                         },
-                         delay);
+        b.timeline.tween(
+            card, FlipSeconds, Ease::In, [raw, a0](double p) { raw->angle = lerp(a0, Pi, p); },
+            [this, card, raw, kind] {
+                const int type = raw->type;
+                raw->takeLook(type == CardType::Caged ? raw->type0 : kind);
+                raw->type = type;
+                b.timeline.tween(
+                    card, FlipSeconds, Ease::Out, [raw](double p) { raw->angle = lerp(Pi, 2 * Pi, p); },
+                    [raw] { raw->angle = 0; });
+            },
+            delay);
     } else {
         card->takeLook(kind);
     }
@@ -99,10 +104,13 @@ void Pieces::destroy(const CardPtr& card, bool fade) {
         b.timeline.stopOf(card.get());
         Card* raw = card.get();
         const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(card, FadeSeconds, Ease::InOut, [raw, a0, alpha0](double p) {
-            raw->alpha = lerp(alpha0, 0, p);
-            raw->angle = a0 - Pi * p;
-        }, [this, card] { remove(card); });
+        b.timeline.tween(
+            card, FadeSeconds, Ease::InOut,
+            [raw, a0, alpha0](double p) {
+                raw->alpha = lerp(alpha0, 0, p);
+                raw->angle = a0 - Pi * p;
+            },
+            [this, card] { remove(card); });
     }
     releaseOverlay(card);
     if (card->copy) {
@@ -170,12 +178,12 @@ void Pieces::changeTimer(const CardPtr& card, int moves) {
     const double rest = 1 / card->scale0;
     b.timeline.stopOf(plus.get());
     const std::shared_ptr<Overlay> overlay = card->plus;
-    b.timeline.tween(overlay, 0.2, Ease::Linear, [plus, rest](double p) { plus->counterScale = lerp(rest, 1.2 * rest, p); },
-                     [this, overlay, plus, rest] {
-                         b.timeline.tween(overlay, 0.9, Ease::OutElastic, [plus, rest](double p) {
-                             plus->counterScale = lerp(1.2 * rest, rest, p);
-                         });
-                     });
+    b.timeline.tween(
+        overlay, 0.2, Ease::Linear, [plus, rest](double p) { plus->counterScale = lerp(rest, 1.2 * rest, p); },
+        [this, overlay, plus, rest] {
+            b.timeline.tween(overlay, 0.9, Ease::OutElastic,
+                             [plus, rest](double p) { plus->counterScale = lerp(1.2 * rest, rest, p); });
+        });
 }
 
 void Pieces::arm(const CardPtr& card) {
@@ -183,7 +191,8 @@ void Pieces::arm(const CardPtr& card) {
     b.timeline.stopOfExcept(card.get(), -1);  // the armed pulse replaces every earlier animation
     Card* raw = card.get();
     const double rest = card->scale0;
-    b.timeline.pulse(card, 0.21, Ease::InOut, [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); }, 0, ArmedTag);
+    b.timeline.pulse(
+        card, 0.21, Ease::InOut, [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); }, 0, ArmedTag);
 }
 
 void Pieces::setScale(const CardPtr& card, double scale) {
@@ -200,9 +209,11 @@ void Pieces::waveZoom(const CardPtr& card) {
         raw->setScale(s);
         if (plus) plus->scale = s;
     };
-    b.timeline.tween(card, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); }, [this, card, scaleBoth, rest] {
-        b.timeline.tween(card, 2.2, Ease::OutElastic, [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
-    });
+    b.timeline.tween(
+        card, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); },
+        [this, card, scaleBoth, rest] {
+            b.timeline.tween(card, 2.2, Ease::OutElastic, [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
+        });
 }
 
 void Pieces::waveDown(const CardPtr& card) {
@@ -210,29 +221,35 @@ void Pieces::waveDown(const CardPtr& card) {
     const std::shared_ptr<Overlay> plus = card->plus;
     b.timeline.stopOfExcept(raw, Timeline::Idle);
     const double root = std::sqrt(std::max(0.0, card->vy)), from = card->pivotDY, peak = from + 6 * root;
-    b.timeline.tween(card, 0.16, Ease::Out, [=](double p) {
-        raw->pivotDY = lerp(from, peak, p);
-        if (plus) plus->pivotDY = lerp(0, 3 * root, p);
-    }, [this, card, raw, plus, peak, root] {
-        b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-            raw->pivotDY = lerp(peak, 0, p);
-            if (plus) plus->pivotDY = lerp(3 * root, 2, p);
+    b.timeline.tween(
+        card, 0.16, Ease::Out,
+        [=](double p) {
+            raw->pivotDY = lerp(from, peak, p);
+            if (plus) plus->pivotDY = lerp(0, 3 * root, p);
+        },
+        [this, card, raw, plus, peak, root] {
+            b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
+                raw->pivotDY = lerp(peak, 0, p);
+                if (plus) plus->pivotDY = lerp(3 * root, 2, p);
+            });
         });
-    });
 }
 
 void Pieces::wave(const CardPtr& card, double dx, double dy, double seconds) {
     Card* raw = card.get();
     b.timeline.stopOfExcept(raw, Timeline::Idle);
-    b.timeline.tween(card, seconds, Ease::Out, [=](double p) {
-        raw->pivotDX = -dx * p;
-        raw->pivotDY = -dy * p;
-    }, [this, card, raw, dx, dy] {
-        b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-            raw->pivotDX = -dx * (1 - p);
-            raw->pivotDY = -dy * (1 - p);
+    b.timeline.tween(
+        card, seconds, Ease::Out,
+        [=](double p) {
+            raw->pivotDX = -dx * p;
+            raw->pivotDY = -dy * p;
+        },
+        [this, card, raw, dx, dy] {
+            b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
+                raw->pivotDX = -dx * (1 - p);
+                raw->pivotDY = -dy * (1 - p);
+            });
         });
-    });
 }
 
 void Pieces::removeTweens(const CardPtr& card) {

@@ -18,8 +18,7 @@ public:
 
     // A new piece of that kind, not on the board and not on display.
     CardPtr make(int kind);
-    void change(const CardPtr& card, int kind, bool animate = true, const ClipEvent* clip = nullptr,
-                double delay = 0);
+    void change(const CardPtr& card, int kind, bool animate = true, const ClipEvent* clip = nullptr, double delay = 0);
     void destroy(const CardPtr& card, bool fade = true);
     void remove(const CardPtr& card);
     void addPlus(const CardPtr& card);

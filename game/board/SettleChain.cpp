@@ -147,7 +147,8 @@ void SettleChain::runFish(const CardPtr& chosen) {
     b.sound("fishEating", &fishSound_, FishSoundMs);
     Card* raw = meal.get();
     const double from = meal->scaleX;
-    b.timeline.tween(meal, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
+    b.timeline.tween(
+        meal, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
     b.timeline.after(BiteSeconds, [this, fish, meal] {
         CardPtr newFish = b.pieces.make(CardType::Fish);
         newFish->visible = false;
@@ -390,8 +391,8 @@ bool SettleChain::endOfMove() {
             b.timeline.after(ShuffleDelay, [this] { b.shuffle.autoShuffle(true); });
             return false;
         }
-        if (level.movesCounter == 3 && std::find(std::begin(BannerLevels), std::end(BannerLevels), level.level) !=
-                                           std::end(BannerLevels))
+        if (level.movesCounter == 3 &&
+            std::find(std::begin(BannerLevels), std::end(BannerLevels), level.level) != std::end(BannerLevels))
             b.listener.onBoosterBanner();
     }
     b.listener.onMoveSettled();

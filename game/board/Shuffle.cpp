@@ -51,8 +51,9 @@ void Shuffle::pulseHints() {
     for (const CardPtr& card : b.hintCards) {
         Card* raw = card.get();
         const double rest = card->scale0;
-        b.timeline.pulse(card, 0.3, Ease::InOut, [raw, rest](double p) { raw->setScale(rest * (1 + 0.1 * p)); }, 6,
-                         Timeline::Plain, [raw, rest] { raw->setScale(rest); });
+        b.timeline.pulse(
+            card, 0.3, Ease::InOut, [raw, rest](double p) { raw->setScale(rest * (1 + 0.1 * p)); }, 6, Timeline::Plain,
+            [raw, rest] { raw->setScale(rest); });
     }
 }
 
@@ -99,14 +100,17 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
         }
         Card* raw = card.get();
         const double x0 = card->x, y0 = card->y, rest = card->scale0;
-        b.timeline.tween(card, FlySeconds, Ease::InOut, [raw, x0, y0, x1, y1, rest](double p) {
-            raw->x = x0 + (x1 - x0) * p;
-            raw->y = y0 + (y1 - y0) * p;
-            const double hop = (0.5 - p) * (0.5 - p);
-            raw->pivotDY = 200 - hop * 800;
-            raw->setScale(rest + 0.18 - hop * 0.72);
-            if (raw->plus) raw->plus->x = raw->x, raw->plus->y = raw->y;
-        }, [raw] { raw->pivotDY = 0; }, y0 * 0.002 + x0 * 0.0002);
+        b.timeline.tween(
+            card, FlySeconds, Ease::InOut,
+            [raw, x0, y0, x1, y1, rest](double p) {
+                raw->x = x0 + (x1 - x0) * p;
+                raw->y = y0 + (y1 - y0) * p;
+                const double hop = (0.5 - p) * (0.5 - p);
+                raw->pivotDY = 200 - hop * 800;
+                raw->setScale(rest + 0.18 - hop * 0.72);
+                if (raw->plus) raw->plus->x = raw->x, raw->plus->y = raw->y;
+            },
+            [raw] { raw->pivotDY = 0; }, y0 * 0.002 + x0 * 0.0002);
     }
     if (animation) {
         b.timeline.after(TouchAgain, [this] {

@@ -7,8 +7,8 @@ namespace board {
 
 std::vector<int> Snapshots::getPosition(bool forEdit) {
     const LevelState& l = b.level;
-    std::vector<int> out{l.versionEngine, l.level, l.levelType, l.levelVersion, l.typesCounter, l.seed,
-                         l.movesCounter, l.score};
+    std::vector<int> out{l.versionEngine, l.level, l.levelType,    l.levelVersion,
+                         l.typesCounter,  l.seed,  l.movesCounter, l.score};
     for (const Goal& g : l.goals) out.insert(out.end(), {g.type, g.counter});
     out.insert(out.end(), l.stars.begin(), l.stars.end());
     out.insert(out.end(), {l.width, l.height, b.random.index(), b.currentNoDown});

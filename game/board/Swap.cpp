@@ -31,8 +31,15 @@ void Swap::onTouch(const CardPtr& card, const Touch& touch) {
         case TouchPhase::Moved: moved(card, touch); break;
         case TouchPhase::Ended: ended(card, touch); break;
         case TouchPhase::Cancelled: card->hold = false; break;
-        case TouchPhase::Hover: break;
+        case TouchPhase::Hover: hover(card); break;
     }
+}
+
+void Swap::hover(const CardPtr& card) {
+    if (!b.flagDestroy && !b.flagSwap) return;
+    if (overed_ && overed_ != card) overed_->tint = Tint::None;
+    if (card->type < CardType::Iron) card->tint = b.flagDestroy ? Tint::Destroy : Tint::Swap;
+    overed_ = card;
 }
 
 void Swap::releaseAll() {
@@ -86,7 +93,8 @@ void Swap::moved(const CardPtr& card, const Touch& touch) {
         card->hold = false;
         Card* raw = card.get();
         const double from = card->scaleX, rest = card->scale0;
-        b.timeline.tween(card, 2.2, Ease::OutElastic, [raw, from, rest](double p) { raw->setScale(from + (rest - from) * p); });
+        b.timeline.tween(card, 2.2, Ease::OutElastic,
+                         [raw, from, rest](double p) { raw->setScale(from + (rest - from) * p); });
     }
 }
 
@@ -95,6 +103,7 @@ void Swap::ended(const CardPtr& card, const Touch& touch) {
     if (b.flagDestroy) {
         if (card->type == CardType::Placeholder || card->type == CardType::Iron || b.locked) return;
         b.touchable = false;
+        card->tint = Tint::None;
         b.listener.onBoosterTargetChosen();
         b.timeline.after(PointerSeconds, [this, card] { boosterDestroyEnd(card); });
         const std::string code = "9" + std::to_string(card->tx) + std::to_string(card->ty);
@@ -178,6 +187,7 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
             }
         }
     }
+    card1->tint = card2->tint = Tint::None;
     card1->hold = card2->hold = true;
     b.swapping = true;
     b.touchable = false;
@@ -185,17 +195,17 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     if (b.n.conveyerN > 0) b.waitConveyer = true;
     if (b.n.timebombN > 0) b.waitTimebomb = true;
     const int direction = dx > 0 ? 0 : dy > 0 ? 1 : dx < 0 ? 2 : 3;
-    swapCurrent_ = (booster ? "1" : "") + std::to_string(direction) + std::to_string(card1->tx) +
-                   std::to_string(card1->ty);
+    swapCurrent_ =
+        (booster ? "1" : "") + std::to_string(direction) + std::to_string(card1->tx) + std::to_string(card1->ty);
     b.pieces.removeTweens(card1);
     b.pieces.removeTweens(card2);
     b.items.at(card1->ty, card1->tx) = card2;
     b.items.at(card2->ty, card2->tx) = card1;
-    animate(card1, card2, dx, dy, false, [this, card1, card2, dx, dy, booster] { swapEnd(card1, card2, dx, dy, booster); });
+    animate(card1, card2, dx, dy, false,
+            [this, card1, card2, dx, dy, booster] { swapEnd(card1, card2, dx, dy, booster); });
 }
 
-void Swap::animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, bool back,
-                   std::function<void()> done) {
+void Swap::animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, bool back, std::function<void()> done) {
     Card* one = card1.get();
     Card* two = card2.get();
     const double x1 = one->x, y1 = one->y, x2 = two->x, y2 = two->y;
@@ -203,15 +213,18 @@ void Swap::animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, b
     const std::shared_ptr<Overlay> plus1 = one->plus;
     const std::shared_ptr<Overlay> plus2 = two->plus;
     const double sign = back ? -1 : 1;
-    b.timeline.tween(card1, SwapSeconds, Ease::Out, [=](double p) {
-        const double bump = 1 - (2 * p - 1) * (2 * p - 1);
-        one->x = x1 + sign * dx * p, one->y = y1 + sign * dy * p;
-        two->x = x2 - sign * dx * p, two->y = y2 - sign * dy * p;
-        one->setScale(rest1 + (back ? -0.18 : 0.38) * bump);
-        two->setScale(rest2 + (back ? 0.38 : -0.18) * bump);
-        for (auto [card, plus] : {std::pair{one, plus1}, {two, plus2}})
-            if (plus) plus->x = card->x, plus->y = card->y, plus->scale = card->scaleX;
-    }, std::move(done));
+    b.timeline.tween(
+        card1, SwapSeconds, Ease::Out,
+        [=](double p) {
+            const double bump = 1 - (2 * p - 1) * (2 * p - 1);
+            one->x = x1 + sign * dx * p, one->y = y1 + sign * dy * p;
+            two->x = x2 - sign * dx * p, two->y = y2 - sign * dy * p;
+            one->setScale(rest1 + (back ? -0.18 : 0.38) * bump);
+            two->setScale(rest2 + (back ? 0.38 : -0.18) * bump);
+            for (auto [card, plus] : {std::pair{one, plus1}, {two, plus2}})
+                if (plus) plus->x = card->x, plus->y = card->y, plus->scale = card->scaleX;
+        },
+        std::move(done));
 }
 
 void Swap::swapEnd(const CardPtr& card1, const CardPtr& card2, int dx, int dy, bool booster) {

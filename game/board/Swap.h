@@ -45,7 +45,8 @@ private:
     void animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, bool back, std::function<void()> done);
     void chargeMove();
     Board& b;
-    CardPtr current_;
+    void hover(const CardPtr& card);
+    CardPtr current_, overed_;
     double beganX_ = 0, beganY_ = 0;
     const Card* cancelled_ = nullptr;
     std::string swapCurrent_;

@@ -44,8 +44,8 @@ Timeline::Id Timeline::after(double seconds, std::function<void()> call) {
     return add(std::move(t));
 }
 
-Timeline::Id Timeline::tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
-                             std::function<void()> done, double delay) {
+Timeline::Id Timeline::tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
+                             std::function<void(double)> update, std::function<void()> done, double delay) {
     return add(Tween{owner, seconds, delay, curve, std::move(update), std::move(done)});
 }
 

@@ -29,13 +29,20 @@ levels::LevelArray attempt(Maker& m) {
     static const int specials[] = {21, 22, 33, 34, 45, 46, 61};
     for (int& cell : cells) {
         const int p = m.upTo(100);
-        if (p < 5) cell = 0;
-        else if (p < 8) cell = 91 + m.upTo(3);
-        else if (p < 10) cell = 99;
-        else if (p < 13) cell = 71;
-        else if (p < 16) cell = 73;
-        else if (p < 18) cell = 90;
-        else if (p < 20) cell = specials[m.upTo(7)];
+        if (p < 5)
+            cell = 0;
+        else if (p < 8)
+            cell = 91 + m.upTo(3);
+        else if (p < 10)
+            cell = 99;
+        else if (p < 13)
+            cell = 71;
+        else if (p < 16)
+            cell = 73;
+        else if (p < 18)
+            cell = 90;
+        else if (p < 20)
+            cell = specials[m.upTo(7)];
     }
     std::vector<int> blocks;
     auto block = [&](int tag, const std::vector<int>& entries, int size) {
@@ -49,7 +56,8 @@ levels::LevelArray attempt(Maker& m) {
         for (int tries = 0; tries < 200 && static_cast<int>(out.size()) < count; ++tries) {
             const Cell c{m.upTo(h), m.upTo(w)};
             if (!ok(c)) continue;
-            if (std::any_of(out.begin(), out.end(), [&](const Cell& o) { return o.row == c.row && o.column == c.column; }))
+            if (std::any_of(out.begin(), out.end(),
+                            [&](const Cell& o) { return o.row == c.row && o.column == c.column; }))
                 continue;
             out.push_back(c);
         }
@@ -92,9 +100,8 @@ levels::LevelArray attempt(Maker& m) {
             marked.push_back(c);
         }
     auto unmarked = [&](Cell c) {
-        return randomPiece(c) && std::none_of(marked.begin(), marked.end(), [&](Cell x) {
-                   return x.row == c.row && x.column == c.column;
-               });
+        return randomPiece(c) && std::none_of(marked.begin(), marked.end(),
+                                              [&](Cell x) { return x.row == c.row && x.column == c.column; });
     };
     if (m.chance(0.3))
         for (const Cell& c : randomCells(1 + m.upTo(3), unmarked)) pluses.insert(pluses.end(), {c.row, c.column});
@@ -120,8 +127,10 @@ levels::LevelArray attempt(Maker& m) {
     const int type = m.chance(0.3) ? 4 : m.chance(0.2) ? 11 : 1;
     const bool hasFish = std::count(cells.begin(), cells.end(), 73) > 0;
     std::vector<int> goals{1 + m.upTo(colours), 15 + m.upTo(25), 0, 0, 0, 0};
-    if (type == 4) goals = {19, 0, 0, 0, 0, 0};
-    else if (hasFish && m.chance(0.5)) goals[2] = 73, goals[3] = 3 + m.upTo(5);
+    if (type == 4)
+        goals = {19, 0, 0, 0, 0, 0};
+    else if (hasFish && m.chance(0.5))
+        goals[2] = 73, goals[3] = 3 + m.upTo(5);
     levels::LevelArray level{type, 1, colours, 1 + m.upTo(9999), 10 + m.upTo(20)};
     level.insert(level.end(), goals.begin(), goals.end());
     level.insert(level.end(), {1000, 2000, 3000, w, h});

@@ -41,9 +41,9 @@ int main(int argc, char** argv) {
         if (shown++ < 50) std::printf("fault: %s\n", fault.c_str());
     });
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("board simulation: %ld moves on %ld levels, %ld frames in %.2f s: %.0f frames a second (%.0f × real time)\n",
-                report.moves, report.levels, report.frames, seconds, report.frames / seconds,
-                report.frames / seconds / 60);
+    std::printf(
+        "board simulation: %ld moves on %ld levels, %ld frames in %.2f s: %.0f frames a second (%.0f × real time)\n",
+        report.moves, report.levels, report.frames, seconds, report.frames / seconds, report.frames / seconds / 60);
     std::printf("longest move: %ld frames; faults: %d\n", report.longestMoveFrames, report.faults);
     return report.faults == 0 ? 0 : 1;
 }

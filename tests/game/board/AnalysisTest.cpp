@@ -13,7 +13,9 @@ struct Still {
     explicit Still(const std::string& grid) : t(grid, {}, false) {}
     std::vector<MoveVector> moves() const { return CardUtil::cardSearchMoves(items(), w(), h()); }
     bool check() const { return CardUtil::cardCheckMoves(items(), w(), h()); }
-    std::vector<CardPtr> group(int r, int c) const { return CardUtil::cardSearchRoundSame(t.at(r, c), items(), w(), h()); }
+    std::vector<CardPtr> group(int r, int c) const {
+        return CardUtil::cardSearchRoundSame(t.at(r, c), items(), w(), h());
+    }
     const Grid<CardPtr>& items() const { return t.board->items; }
     int w() const { return t.board->level.width; }
     int h() const { return t.board->level.height; }
@@ -122,8 +124,7 @@ TEST(MatchGroup, ArmsNeedThreeAndKeepTheirOrder) {
         "w r g\n"
         "r r r\n"
         "o r b\n");
-    EXPECT_EQ(cells(cross.group(1, 1)),
-              (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {1, 0}, {1, 2}, {2, 1}}));
+    EXPECT_EQ(cells(cross.group(1, 1)), (std::vector<std::pair<int, int>>{{0, 1}, {1, 1}, {1, 0}, {1, 2}, {2, 1}}));
     (void)l;
 }
 

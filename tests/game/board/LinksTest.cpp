@@ -29,9 +29,7 @@ TEST(FallLinks, FeedsAcrossGapsAndUnderBlockers) {
 }
 
 TEST(FallLinks, BottomPointsAtTheLastGapAndTopFallSeesOnlySlots) {
-    TestBoard t(
-        "r\n_\n_\nb\n.\n.\n",
-        {}, false);
+    TestBoard t("r\n_\n_\nb\n.\n.\n", {}, false);
     EXPECT_EQ(t.board->links.at(3, 0).bottom, 2);
     EXPECT_FALSE(t.board->checkTopFall(3, 0)) << "a piece on the chain above";
     t.board->items.at(0, 0)->type = 90;
@@ -62,8 +60,8 @@ TEST(Build, RandomPiecesAvoidTheColourOfTheTwoAbove) {
 }
 
 TEST(Build, TheSauceLevelOfThirtyValues) {
-    const std::vector<int> level{4, 1, 4, 0, 20, 19, 0, 0, 0, 0, 0, 1000, 2000, 3000, 3, 2,
-                                 9, 9, 0, 109, 91, 9, 2, 1, 0, 1, 5, 1, 1, 2};
+    const std::vector<int> level{4, 1, 4, 0, 20,  19, 0, 0, 0, 0, 0, 1000, 2000, 3000, 3,
+                                 2, 9, 9, 0, 109, 91, 9, 2, 1, 0, 1, 5,    1,    1,    2};
     Recorder recorder;
     Board b(recorder);
     b.startLevel(level, 4);

@@ -1,8 +1,8 @@
 // The turns after a move and the aids: tea phase, fish, time bombs, conveyers, spawn rules, positions,
 // hints, shuffles and replays.
-#include <gtest/gtest.h>
-
 #include <random>
+
+#include <gtest/gtest.h>
 
 #include "BoardText.h"
 #include "game/board/CardType.h"
@@ -153,6 +153,20 @@ TEST(Positions, ASnapshotRebuildsTheSameBoard) {
     EXPECT_EQ(b.n.sousN, 2);
     TestBoard plain(stillBoard);
     EXPECT_EQ(plain.board->snapshots.getPosition().size(), 21u + 16u);
+}
+
+TEST(Positions, AStartFromAPositionKeepsItsReadIndexAndRefusesShortOnes) {
+    TestBoard t(stillBoard);
+    std::vector<int> position = t.board->snapshots.getPosition();
+    position[19] = 123;
+    Recorder recorder;
+    Board b(recorder);
+    ASSERT_TRUE(b.startPosition(position, 2));
+    EXPECT_EQ(textOf(b), t.text());
+    EXPECT_EQ(b.random.index(), 123);
+    EXPECT_FALSE(b.locked) << "a position start does not resolve";
+    Board refused(recorder);
+    EXPECT_FALSE(refused.startPosition(std::vector<int>(position.begin(), position.end() - 3), 2));
 }
 
 TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
