@@ -1,53 +1,20 @@
-// The whole game on the headless platform with the editor open: the real pieces' atlas and number font in
-// the small asset folder, touches and keys fed by hand, and the level server's requests caught.
+// The editor in the whole game over the small asset folder of the application's tests, with the real
+// pieces' atlas and number font in it, so that every picture has its real size.
 #pragma once
-
-#include <memory>
-#include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../../platform/TempFolder.h"
 #include "../app/AssetFixture.h"
-#include "game/TobrelloGame.h"
-#include "game/editor/EditorScene.h"
-#include "platform/headless/HeadlessPlatform.h"
+#include "EditorRun.h"
 
-class EditorFixture : public ::testing::Test {
+class EditorFixture : public ::testing::Test, public EditorRun {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-    // Starts the game for a device and opens the editor on `level`.
-    void start(int level, const std::string& device = "android", int width = 1280, int height = 720);
-
-    game::App& app() { return *game->app(); }
-    editor::EditorScene* editor();
-    editor::EditorScene& scene();
-    void advance(double seconds);
-    // One frame, whatever the frame rate: input fed before it is delivered in it.
-    void step();
-    static constexpr double frameTime = 1.0 / 48;
-    // Where the centre of a cell, or of a display object, lies on the stage.
-    engine::Point cellPoint(editor::Cell cell);
-    engine::Point centreOf(const engine::DisplayObject& object);
-    void hover(engine::Point at);
-    void tap(engine::Point at);
-    void drag(const std::vector<editor::Cell>& cells);
-    void key(int code, bool shift = false, bool ctrl = false, bool alt = false);
-    void keyAt(engine::Point at, int code, bool shift = false, bool alt = false);
-    void keyDown(int code, bool down = true);
-    std::string clipboard();
-    // The last text the message bar showed.
-    std::string message();
-    int cell(editor::Cell c);
+    EditorFixture();
+    void start(int level, const std::string& device = "android", int width = 1280, int height = 720) {
+        EditorRun::start(folder.path().string(), level, device, width, height);
+    }
 
     TempFolder folder;
     AssetFixture assets{folder.path()};
-    core::Settings settings = core::Settings::defaults();
-    std::unique_ptr<platform::HeadlessPlatform> platform;
-    std::unique_ptr<game::TobrelloGame> game;
-    std::vector<platform::HttpRequest> requests;
-    std::string reply = "4321";
-    std::vector<std::string> messages;
 };
