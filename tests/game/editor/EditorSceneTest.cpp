@@ -5,6 +5,7 @@
 #include "EditorFixture.h"
 #include "game/board/CardType.h"
 #include "game/editor/LevelUpload.h"
+#include "game/levels/LevelCheck.h"
 #include "game/levels/Levels.h"
 
 using editor::Cell;
@@ -209,4 +210,21 @@ TEST_F(EditorFixture, LaysOutForTheStagesShape) {
         const engine::Point at = centreOf(*scene().panels().goalImage(goal));
         EXPECT_TRUE(panel.contains(at)) << goal;
     }
+}
+
+TEST_F(EditorFixture, TheLevelScenesSaveKeepsAScoreLevel) {
+    constexpr int scoreLevel = 8;
+    start(scoreLevel, "developer");
+    key(editor::EditorKeys::E);
+    ASSERT_TRUE(app().currentScene()->isLevel());
+    advance(0.5);
+    // Shift and E in the level: the board as it stands becomes the level, and the editor opens on it.
+    key(editor::EditorKeys::E, true);
+    ASSERT_TRUE(editor());
+    const levels::LevelArray& saved = app().handOver.levelEdited.at(scoreLevel);
+    EXPECT_EQ(saved[0], 3);
+    EXPECT_EQ(saved[1], 5);  // built as 3, played as 4 after the editor's save, stored as 4 + 1
+    EXPECT_EQ(std::vector<int>(saved.begin() + 5, saved.begin() + 11), (std::vector<int>{1, 13000, 0, 0, 0, 0}));
+    EXPECT_EQ(scene().fields().header.goals[0].type, 20);
+    EXPECT_EQ(levels::checkLevel(saved), "");
 }
