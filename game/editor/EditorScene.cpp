@@ -50,7 +50,10 @@ EditorScene::~EditorScene() = default;
 
 void EditorScene::showTopBar() {
     const auto& topBar = ctx_.overlays.topBar;
-    if (!topBar || topBar->visible()) return;
+    if (!topBar) return;
+    // The level panel shows this level when the editor plays it.
+    topBar->updateLevel();
+    if (topBar->visible()) return;
     topBar->setVisible(true);
     animations.tween(topBar, topBarSlide, Easing::EaseOut)->delay(topBarDelay).to(engine::Property::PivotY, 0);
 }

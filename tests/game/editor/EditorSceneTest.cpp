@@ -228,3 +228,16 @@ TEST_F(EditorFixture, TheLevelScenesSaveKeepsAScoreLevel) {
     EXPECT_EQ(scene().fields().header.goals[0].type, 20);
     EXPECT_EQ(levels::checkLevel(saved), "");
 }
+
+TEST_F(EditorFixture, GoalsThatPlayNeverCountsStillPlay) {
+    start(level12);
+    editor::LevelFields& fields = scene().fields();
+    fields.header.goals[1] = {91, 4};  // packs and iron blocks: offered by the editor, never counted in play
+    fields.header.goals[2] = {99, 2};
+    key(editor::EditorKeys::E);
+    ASSERT_TRUE(app().currentScene()->isLevel());
+    advance(3);
+    EXPECT_TRUE(app().currentScene()->isLevel());
+    const levels::LevelArray& array = app().handOver.levelEdited.at(level12);
+    EXPECT_EQ(std::vector<int>(array.begin() + 7, array.begin() + 11), (std::vector<int>{91, 4, 99, 2}));
+}
