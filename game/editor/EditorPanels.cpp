@@ -77,11 +77,7 @@ void EditorPanels::build(engine::Container& scene) {
         scene.addChild(targetTexts_[goal]);
     }
     // A level that opened without goal 1 keeps it unset.
-    if (!fields_.hasGoal1) {
-        targetImages_[0]->setVisible(false);
-        targetImages_[0]->setTouchable(false);
-        targetTexts_[0]->setVisible(false);
-    }
+    retexture(0);
     movesText_ = number(movesBox, numberSize, VAlign::Top, fields_.header.movesCounter);
     movesText_->setPivotX(movesBox / 2.0f);
     scene.addChild(movesText_);
@@ -116,6 +112,11 @@ void EditorPanels::buildColours(engine::Container& scene) {
 void EditorPanels::retexture(size_t goal) {
     const engine::ImagePtr& picture = targetImages_[goal];
     if (!picture) return;
+    if (goal == 0) {
+        picture->setVisible(fields_.hasGoal1);
+        picture->setTouchable(fields_.hasGoal1);
+        targetTexts_[0]->setVisible(fields_.hasGoal1);
+    }
     picture->setTexture(items_ ? items_->texture(goalPicture(fields_.header.goals[goal].type)) : engine::Texture{});
     picture->readjustSize();
     picture->setScale(1);

@@ -116,6 +116,8 @@ bool saveMission(LevelFields& fields, EditorBoard& board, levels::LevelArray& ar
     // The editor goes on showing a score level's goal 1 as the score goal.
     fields.header.goals = header.goals;
     if (levels::isScoreLevel(header.levelType)) fields.header.goals[0].type = levels::target::ReachScore;
+    // A goal moved up into an empty goal 1 is shown there from now on.
+    fields.hasGoal1 = fields.hasGoal1 || fields.header.goals[0].type != levels::target::None;
     fields.redraw.goals = {true, true, true};
     const size_t cells = static_cast<size_t>(board.width() * board.height());
     array.resize(levels::HeaderLength + cells);

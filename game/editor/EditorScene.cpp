@@ -55,7 +55,8 @@ void EditorScene::showTopBar() {
     topBar->updateLevel();
     if (topBar->visible()) return;
     topBar->setVisible(true);
-    animations.tween(topBar, topBarSlide, Easing::EaseOut)->delay(topBarDelay).to(engine::Property::PivotY, 0);
+    // The bar outlives the editor: its slide goes on when the editor is left early.
+    ctx_.engine.clock().tween(topBar, topBarSlide, Easing::EaseOut)->delay(topBarDelay).to(engine::Property::PivotY, 0);
 }
 
 bool EditorScene::openLevel() {
