@@ -43,11 +43,12 @@ void EditorKeys::keyDown(const platform::KeyEvent& key) {
         return scene_.setBrush(nextBrush(scene_.currentBrush(), code == PageUp ? 1 : -1));
     if (code == End) return scene_.setBrush(brush::Erase);
     if (code == Home) return scene_.setBrush(plateBrush);
-    if (code >= keys::Digit0 && code <= keys::Digit0 + 9) return digit(code - keys::Digit0, key.shift);
+    const bool plain = !key.ctrl && !key.alt;
+    if (code >= keys::Digit0 && code <= keys::Digit0 + 9 && plain) return digit(code - keys::Digit0, key.shift);
     // The editor keeps no move history: the copy is the packing of an empty one.
     if (code == B) return scene_.ctx_.engine.platform().clipboard().setText(levels::CompressURL::pack(""));
     if (code == OpenBracket || code == CloseBracket) return portal(code == CloseBracket, key.alt);
-    if (code == keys::Equals && key.shift) return plusMark();
+    if (code == keys::Equals && key.shift && plain) return plusMark();
     if (code == keys::Up || code == keys::Down) return arrow(code == keys::Up);
 }
 
