@@ -25,6 +25,7 @@ FIXED_FIRST_STAR = {91}
 COUNTED = {'black', 'green', 'orange', 'red', 'white', 'yellow', 'shuriken', 'knife', 'bomb', 'plate'}
 MOVES_RANGE, SECONDS_RANGE = (5, 45), (40, 90)
 SNAP_COUNTED, SNAP_PLAIN = 3, 1  # how far a level's moves may be pulled to a held count
+HELD_SLACK = 0.15
 STEP = 0.9  # share of the missing win rate made up per round, as a share of the moves
 
 
@@ -110,6 +111,8 @@ def tune_moves(number, level, rate, out):
     moves = int(level.value(key)[0])
     counted = any(name in counted_goals(level) for name, _ in goals_of(level)) and number not in FIXED_GOALS
     want = moves * (1 + STEP * (aim - rate))
+    if not timed and moves in HELD_MOVES and not counted and abs(rate - aim) < HELD_SLACK:
+        return  # nothing else to give way: a held count stays while the level is near its aim
     if not timed and moves in HELD_MOVES and counted:
         # Held at its move count: the goals give way instead.
         level.put('goals', scaled_goals(level, moves / want))

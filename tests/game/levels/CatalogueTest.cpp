@@ -269,3 +269,9 @@ TEST(Catalogue, SauceAndFixedPiecesWhereTheyAreTold) {
             }
     }
 }
+
+TEST(Catalogue, TypeCodesOverAllMembers) {
+    std::map<int, int> types;
+    for (const auto& [name, array] : Levels::builtIn().members()) ++types[readHeader(array).levelType];
+    EXPECT_EQ(types, (std::map<int, int>{{0, 1}, {1, 150}, {3, 1}, {4, 63}, {11, 5}, {14, 1}}));
+}
