@@ -31,7 +31,7 @@ constexpr int Cell = 34;  // pixels of one board cell on the sheet
 constexpr int BoardSide = 9 * Cell, Margin = 14, LabelHeight = 22, HeaderHeight = 44;
 constexpr int Columns = 6, Rows = 5, PerSheet = Columns * Rows;
 constexpr int TileWidth = BoardSide + 2 * Margin, TileHeight = BoardSide + LabelHeight + 2 * Margin;
-constexpr int LabelSize = 14, HeaderSize = 22;
+constexpr int LabelSize = 12, HeaderSize = 22;
 constexpr int StartFrames = 60 * 60;
 constexpr Colour Ground{77, 37, 25, 255}, TileLight{165, 200, 210, 255}, TileDark{127, 168, 188, 255};
 constexpr Colour Grout{98, 138, 162, 255}, Slot{70, 96, 118, 255}, Ink{255, 250, 234, 255}, Frame{188, 42, 38, 255};
