@@ -53,8 +53,7 @@ Image turned(const Image& source, int quarters) {
     for (int q = 0; q < ((quarters % 4) + 4) % 4; ++q) {
         Image next(out.height(), out.width());
         for (int y = 0; y < next.height(); ++y)
-            for (int x = 0; x < next.width(); ++x)
-                std::copy_n(out.pixel(y, out.height() - 1 - x), 4, next.pixel(x, y));
+            for (int x = 0; x < next.width(); ++x) std::copy_n(out.pixel(y, out.height() - 1 - x), 4, next.pixel(x, y));
         out = std::move(next);
     }
     return out;
@@ -63,7 +62,8 @@ Image turned(const Image& source, int quarters) {
 Image mirrored(const Image& source) {
     Image out(source.width(), source.height());
     for (int y = 0; y < source.height(); ++y)
-        for (int x = 0; x < source.width(); ++x) std::copy_n(source.pixel(source.width() - 1 - x, y), 4, out.pixel(x, y));
+        for (int x = 0; x < source.width(); ++x)
+            std::copy_n(source.pixel(source.width() - 1 - x, y), 4, out.pixel(x, y));
     return out;
 }
 
@@ -158,8 +158,11 @@ void drawTiles(Image& sheet, const Board& b, const levels::LevelArray& level, in
             if (code == levels::cell::Gap) continue;
             const bool slot = code == levels::cell::Placeholder;
             sheet.draw(solid(Cell, Cell, Grout), x + c * Cell, y + r * Cell);
-            sheet.draw(solid(Cell - 2, Cell - 2, slot ? Slot : (r + c) % 2 ? TileDark : TileLight), x + c * Cell + 1,
-                       y + r * Cell + 1);
+            sheet.draw(solid(Cell - 2, Cell - 2,
+                             slot          ? Slot
+                             : (r + c) % 2 ? TileDark
+                                           : TileLight),
+                       x + c * Cell + 1, y + r * Cell + 1);
             if (slot) centred(sheet, pictures.get("close", 0.7), x, y, r, c);
         }
 }
@@ -201,10 +204,12 @@ std::string caption(int number, const levels::LevelArray& level) {
     for (const levels::Goal& goal : h.goals) {
         if (goal.type == levels::target::None) continue;
         if (!goals.empty()) goals += ", ";
-        goals += goal.type == levels::target::ReachScore ? fmt::format("score {}", h.starScores[0])
-                                                          : fmt::format("{} {}", levels::goalName(goal.type), goal.counter);
+        goals += goal.type == levels::target::ReachScore
+                     ? fmt::format("score {}", h.starScores[0])
+                     : fmt::format("{} {}", levels::goalName(goal.type), goal.counter);
     }
-    if (h.levelType == static_cast<int>(levels::LevelTypeCode::Score)) goals = fmt::format("score {}", h.goals[0].counter);
+    if (h.levelType == static_cast<int>(levels::LevelTypeCode::Score))
+        goals = fmt::format("score {}", h.goals[0].counter);
     return fmt::format("{}  {}  {} {}", number, goals.empty() ? "no goal" : goals, h.movesCounter,
                        h.timed() ? "s" : "moves");
 }

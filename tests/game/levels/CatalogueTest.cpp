@@ -1,10 +1,10 @@
 // The built-in catalogue: it compiles, every member passes the outside-level checks, and lookups prefer edits.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "game/levels/LevelBody.h"
 #include "game/levels/LevelCheck.h"
@@ -114,8 +114,8 @@ TEST(Catalogue, TypesSeedsAndTimedLevelsByNumber) {
     for (const auto& [name, array] : Levels::builtIn().members()) {
         const LevelHeader h = readHeader(array);
         EXPECT_NE(h.levelType, 13) << name;
-        EXPECT_TRUE(h.levelType == 1 || h.levelType == 4 || h.levelType == 0 || h.levelType == 3 ||
-                    h.levelType == 11 || h.levelType == 14)
+        EXPECT_TRUE(h.levelType == 1 || h.levelType == 4 || h.levelType == 0 || h.levelType == 3 || h.levelType == 11 ||
+                    h.levelType == 14)
             << name;
         const int seed = name == "level1" ? 2 : name == "level1005" ? 1 : 0;
         EXPECT_EQ(h.seedCounter, seed) << name;
@@ -167,7 +167,9 @@ TEST(Catalogue, BlocksAppearOnlyWhereTheyBelong) {
         if (cage) {
             EXPECT_TRUE(n == 23 || (n >= 131 && n <= 171)) << n;
         }
-        EXPECT_EQ(blockOf(body, LevelBlockTag::Portal) != nullptr, contains({161, 162, 163, 164, 165, 166, 169, 170, 172}, n)) << n;
+        EXPECT_EQ(blockOf(body, LevelBlockTag::Portal) != nullptr,
+                  contains({161, 162, 163, 164, 165, 166, 169, 170, 172}, n))
+            << n;
         EXPECT_EQ(blockOf(body, LevelBlockTag::Fall) != nullptr, contains({108, 117, 120}, n)) << n;
         if (blockOf(body, LevelBlockTag::Sous)) {
             EXPECT_TRUE((n >= 4 && n <= 130) || n == 1005) << n;

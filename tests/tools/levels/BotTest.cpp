@@ -1,10 +1,10 @@
 // The catalogue on the real board: level 1 guides as its tutorial says, every level opens playable, the bot
 // wins every distinct map level within a few seeds, and its plays replay to the same end.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cctype>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "game/board/Board.h"
 #include "game/board/CardType.h"
