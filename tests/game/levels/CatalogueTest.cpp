@@ -272,8 +272,13 @@ TEST(Catalogue, SauceAndFixedPiecesWhereTheyAreTold) {
     }
 }
 
-TEST(Catalogue, TypeCodesOverAllMembers) {
-    std::map<int, int> types;
-    for (const auto& [name, array] : Levels::builtIn().members()) ++types[readHeader(array).levelType];
+TEST(Catalogue, TypeAndColourCountsOverAllMembers) {
+    std::map<int, int> types, colours;
+    for (const auto& [name, array] : Levels::builtIn().members()) {
+        const LevelHeader h = readHeader(array);
+        ++types[h.levelType];
+        ++colours[h.typesCounter];
+    }
     EXPECT_EQ(types, (std::map<int, int>{{0, 1}, {1, 150}, {3, 1}, {4, 63}, {11, 5}, {14, 1}}));
+    EXPECT_EQ(colours, (std::map<int, int>{{3, 1}, {4, 12}, {5, 169}, {6, 39}}));
 }
