@@ -13,6 +13,11 @@ using editor::Cell;
 namespace {
 constexpr int Up = platform::keys::Up, Down = platform::keys::Down;
 constexpr int level12 = 12;  // a sauce goal over nine cells, packs round them
+
+// The built-in level's own header, so that the tests follow the catalogue when its values are tuned.
+levels::LevelHeader builtInHeader() {
+    return levels::readHeader(*levels::Levels::builtIn().find(level12));
+}
 }  // namespace
 
 TEST_F(EditorFixture, OpensALevelAsItsEditedCopy) {
@@ -62,15 +67,16 @@ TEST_F(EditorFixture, DragsPaintEveryCellTheyCross) {
     step();
     EXPECT_EQ(cell({8, 3}), 93);
     EXPECT_EQ(cell({8, 4}), 93);
-    EXPECT_EQ(scene().fields().header.movesCounter, 9);
+    EXPECT_EQ(scene().fields().header.movesCounter, builtInHeader().movesCounter);
 }
 
 TEST_F(EditorFixture, ArrowKeysOverPanelsAndCells) {
     start(level12);
     editor::EditorPanels& panels = scene().panels();
     const levels::LevelHeader& header = scene().fields().header;
+    const int moves = builtInHeader().movesCounter + 1;
     keyAt(centreOf(*panels.movesPanel()), Up);
-    EXPECT_EQ(header.movesCounter, 10);
+    EXPECT_EQ(header.movesCounter, moves);
     keyAt(centreOf(*panels.coloursPicture()), Up);
     keyAt(centreOf(*panels.coloursPicture()), Up);
     EXPECT_EQ(header.typesCounter, 6);
@@ -93,7 +99,7 @@ TEST_F(EditorFixture, ArrowKeysOverPanelsAndCells) {
     EXPECT_EQ(cell({2, 2}), 92);
     // Over nothing touchable the keys do nothing.
     keyAt({2, 700}, Up);
-    EXPECT_EQ(header.movesCounter, 10);
+    EXPECT_EQ(header.movesCounter, moves);
     // A tap on a goal's picture changes its type.
     tap(centreOf(*panels.goalImage(0)));
     EXPECT_EQ(header.goals[0].type, 20);
@@ -133,9 +139,12 @@ TEST_F(EditorFixture, SaveAndPlayCopiesAndUploads) {
     key(editor::EditorKeys::E);
     EXPECT_TRUE(app().currentScene()->isLevel());
     const std::string line = clipboard();
-    EXPECT_TRUE(line.starts_with("public static var level12:Array = [1,  2, 5, 0,  9,  19,9,")) << line;
+    const levels::LevelHeader built = builtInHeader();
+    const std::string start = "public static var level12:Array = [1,  " + std::to_string(built.levelVersion + 1) +
+                              ", 5, 0,  " + std::to_string(built.movesCounter) + ",  19,9,";
+    EXPECT_TRUE(line.starts_with(start)) << line;
     const levels::LevelArray& array = app().handOver.levelEdited.at(level12);
-    EXPECT_EQ(array[1], 1);
+    EXPECT_EQ(array[1], built.levelVersion);
     EXPECT_EQ(array[16 + 3], 91);
     advance(0.2);
     ASSERT_EQ(requests.size(), 1u);
@@ -170,7 +179,7 @@ TEST_F(EditorFixture, ALevelThatCannotBePlayedStaysInTheEditor) {
     EXPECT_EQ(message(), "This level cannot be played: belt at row 3, column 4 leads off the belts");
     EXPECT_EQ(scene().board().belts().list().size(), 2u);
     const levels::LevelArray& after = app().handOver.levelEdited.at(level12);
-    EXPECT_EQ(after[1], 1);
+    EXPECT_EQ(after[1], builtInHeader().levelVersion);
     EXPECT_TRUE(std::equal(before.begin() + 16, before.begin() + 16 + 81, after.begin() + 16));
     advance(0.2);
     EXPECT_TRUE(requests.empty());
