@@ -7,6 +7,10 @@
 
 namespace engine {
 
+Container::~Container() {
+    for (auto& child : children_) child->parent_ = nullptr;
+}
+
 DisplayPtr Container::addChild(DisplayPtr child) {
     return addChildAt(std::move(child), numChildren());
 }

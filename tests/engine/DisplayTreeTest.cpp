@@ -173,3 +173,26 @@ TEST_F(Tree, OnlyRealChangesMarkTheStage) {
     box->addChild(loose);
     EXPECT_TRUE(stage->hasChanged());
 }
+
+namespace {
+// An overlay that takes a helper of its own off the parent they share when it goes.
+struct LeavesWithAHelper : Container {
+    DisplayPtr helper;
+    ~LeavesWithAHelper() override {
+        if (helper) helper->removeFromParent();
+    }
+};
+}  // namespace
+
+TEST(TreeTeardown, AChildMayLeaveItsParentFromADestructorWhileTheParentGoes) {
+    std::weak_ptr<DisplayObject> left;
+    {
+        auto parent = std::make_shared<Container>();
+        auto owner = parent->add(std::make_shared<LeavesWithAHelper>());
+        owner->helper = parent->add(std::make_shared<Quad>(4, 4));
+        left = owner->helper;
+        // Only the parent and the owner keep them now; the parent goes first, the owner from inside it.
+        owner.reset();
+    }
+    EXPECT_TRUE(left.expired());
+}

@@ -85,7 +85,9 @@ protected:
     int greyIcons() {
         int grey = 0;
         for (const auto& icon : page().icons)
-            if (auto* image = dynamic_cast<engine::Image*>(icon.get()); image && image->color() != 0xffffff) ++grey;
+            if (auto* image = dynamic_cast<engine::Image*>(icon.get());
+                image && image->color() != 0xffffff && image->filter())
+                ++grey;
         return grey;
     }
 
