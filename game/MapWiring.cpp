@@ -11,6 +11,8 @@
 #include "game/map/DailyButton.h"
 #include "game/map/MapHost.h"
 #include "game/map/MapScene.h"
+#include "game/screens/StartScreen.h"
+#include "game/screens/TopBar.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -36,6 +38,8 @@ public:
     float topBarPadding() const override {
         const auto& bar = app().overlays.topBar;
         if (!bar || !bar->visible()) return 0;
+        // The bar's own visible height: the lives countdown that hangs below it does not count.
+        if (auto top = std::dynamic_pointer_cast<screens::TopBar>(bar)) return std::max(0.0f, top->paddingTop());
         return std::max(0.0f, bar->bounds(nullptr).bottom());
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
@@ -46,13 +50,27 @@ public:
     std::shared_ptr<core::Scene> makeMap(int page) override { return app().makeMap(page); }
     void showScene(std::shared_ptr<core::Scene> scene) override { app().showScene(std::move(scene)); }
 
-    void hideTopBar(double) override {
+    void hideTopBar(double seconds) override {
         auto& overlays = app().overlays;
+        if (auto bar = std::dynamic_pointer_cast<screens::TopBar>(overlays.topBar)) {
+            bar->hideTopBar(seconds);
+            return;
+        }
         if (overlays.topBar) overlays.topBar->setVisible(false);
         if (overlays.splashScreen) overlays.splashScreen->show();
     }
-    void stepStartScreen(int) override {}
-    void pressPlay() override {}
+    void stepStartScreen(int direction) override {
+        auto screen = startScreen();
+        if (!screen) return;
+        if (direction < 0) {
+            screen->onPrevLevel();
+        } else {
+            screen->onNextLevel();
+        }
+    }
+    void pressPlay() override {
+        if (auto screen = startScreen()) screen->onPlayHandler();
+    }
     void hideSplash() override {
         if (!splashShown()) return;
         app().overlays.splashScreen->setVisible(false);
@@ -86,8 +104,13 @@ public:
         switch (what) {
             case map::Closable::Shop: app().openShop(0); break;
             case map::Closable::StartScreen:
-                app().overlays.startScreen->setVisible(false);
-                app().unfade();
+                // Its own hide also ends a walk and puts a page at rest in place of the walk's.
+                if (auto screen = startScreen()) {
+                    screen->hide();
+                } else {
+                    app().overlays.startScreen->setVisible(false);
+                    app().unfade();
+                }
                 break;
             case map::Closable::InviteAward: invite_->finish(); break;
             case map::Closable::GiftAward: gift_->finish(); break;
@@ -135,6 +158,9 @@ public:
 
 private:
     static bool shown(const engine::DisplayObject* overlay) { return overlay && overlay->visible(); }
+    std::shared_ptr<screens::StartScreen> startScreen() const {
+        return std::dynamic_pointer_cast<screens::StartScreen>(app().overlays.startScreen);
+    }
 
     std::shared_ptr<map::CoinBonus> open(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
         auto popup = std::make_shared<map::CoinBonus>(app().context, kind, coins, app().enableSound, std::move(closed));

@@ -126,7 +126,10 @@ std::shared_ptr<ScreenSet>& currentSet() {
 screens::ScreenKit& kitOf(core::GameContext&) {
     auto& set = currentSet();
     App* app = App::instance();
-    if (!set || &set->app != app) set = std::make_shared<ScreenSet>(*app);
+    // A later application may stand where an earlier one stood: what it was given from outside tells them apart.
+    const bool same =
+        set && &set->app == app && &set->kit.settings == &app->settings && &set->kit.stage == &app->engine.stage();
+    if (!same) set = std::make_shared<ScreenSet>(*app);
     return set->kit;
 }
 

@@ -2,7 +2,8 @@
 // level buttons) and a stand-in level (buttons that end it as a win or a fail), so that every screen can be
 // opened and driven by real clicks before the map and the level scene are in the build. Not a test: run it
 // by hand, e.g. `VIEWER_FRIENDS=5 VIEWER_TOKEN=t screen-viewer --device developer --size 720x1280`: the
-// player then has five friends to invite and a server token that opens the shop.
+// player then has five friends to invite and a server token that opens the shop. With VIEWER_MAP set the real
+// map pages stand in the window instead, so that a win leads into the walk to the next level.
 #include <cstdio>
 #include <cstdlib>
 
@@ -168,7 +169,9 @@ int main(int argc, char** argv) {
     const char* tokenGiven = std::getenv("VIEWER_TOKEN");
     const int friends = friendsGiven ? std::atoi(friendsGiven) : 0;
     const std::string token = tokenGiven ? tokenGiven : "";
-    factories.map = [friends, token](core::GameContext& context, int page) {
+    const bool realMap = std::getenv("VIEWER_MAP") != nullptr;
+    factories.map = [friends, token, realMap, real = factories.map](core::GameContext& context,
+                                                                    int page) -> std::shared_ptr<core::Scene> {
         auto& player = context.player;
         if (static_cast<int>(player.toInvite.size()) != friends) {
             player.toInvite.clear();
@@ -176,6 +179,7 @@ int main(int argc, char** argv) {
                 player.toInvite.push_back({"friend-" + std::to_string(i), "Friend", "", 0});
         }
         if (!token.empty()) player.serverToken = token;
+        if (realMap && real) return real(context, page);
         return std::make_shared<StandInMap>(context, page);
     };
     factories.level = [](core::GameContext& context) { return std::make_shared<StandInLevel>(context); };
