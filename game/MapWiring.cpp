@@ -138,26 +138,37 @@ public:
     void rearmVideoOffer() override { app().videoBannerClosed = false; }
     void clearOptions() override { app().options.clear(app().player.fb_id); }
 
-    // The daily prize button was pressed: the prize popup opens for the waiting prize.
+    // The daily prize button was pressed: the prize popup opens for the waiting prize, over the map
+    // rather than over the splash screen.
     void openDailyPrize() {
-        auto& player = app().player;
+        auto& a = app();
+        auto& player = a.player;
+        if (shopShown()) close(map::Closable::Shop);
+        if (auto& button = a.overlays.bonusButton) button->setVisible(false);
         if (daily_ || player.dailyBonusId.empty()) return;
+        if (a.overlays.splashScreen) a.overlays.splashScreen->setVisible(false);
+        if (auto bar = std::dynamic_pointer_cast<screens::TopBar>(a.overlays.topBar)) bar->hideTimerPanel();
         std::string name = player.dailyBonusId;
         for (const auto& [booster, entry] : player.boosters)
             if (entry.id == player.dailyBonusId) name = booster;
-        if (auto& button = app().overlays.bonusButton) button->setVisible(false);
-        auto popup =
-            std::make_shared<map::DailyBonus>(app().context, player.dailyBonusId, name, app().enableSound, [this] {
-                daily_.reset();
-                app().player.dailyBonusId.clear();
-            });
-        popup->setScale(app().view.iScale);
+        auto popup = std::make_shared<map::DailyBonus>(a.context, player.dailyBonusId, name, a.enableSound,
+                                                       [this] { dailyClosed(); });
+        popup->setScale(a.view.iScale);
         daily_ = popup;
-        app().engine.stage().addChild(popup);
+        a.engine.stage().addChild(popup);
     }
 
 private:
     static bool shown(const engine::DisplayObject* overlay) { return overlay && overlay->visible(); }
+    // Where the top bar has gone, the splash screen comes back over the dimmed page, as before the prize.
+    void dailyClosed() {
+        auto& a = app();
+        daily_.reset();
+        a.player.dailyBonusId.clear();
+        const bool barHidden = !a.overlays.topBar || !a.overlays.topBar->visible();
+        // The splash screen dims the page itself.
+        if ((a.mode.isMobile || a.mode.debug) && barHidden && a.overlays.splashScreen) a.overlays.splashScreen->show();
+    }
     std::shared_ptr<screens::StartScreen> startScreen() const {
         return std::dynamic_pointer_cast<screens::StartScreen>(app().overlays.startScreen);
     }
