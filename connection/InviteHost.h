@@ -35,7 +35,7 @@ private:
     Online& online_;
     Display display_;
     std::shared_ptr<FriendPicker> picker_;
-    bool loading_ = false, endScreenWasUp_ = false;
+    bool loading_ = false;
     platform::Alive alive_ = platform::makeAlive();
 };
 

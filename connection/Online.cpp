@@ -53,6 +53,9 @@ Online::~Online() {
 }
 
 void Online::start() {
+    // The queued results and the local progress of the last player.
+    results.offlineGames = results.storedQueue(ctx.player.fb_id);
+    results.loadLevelsInfo();
     if (ctx.mode.debug) {
         login.soap_auth();
         return;
@@ -62,6 +65,8 @@ void Online::start() {
         made = std::make_unique<PhoneFacade>(*this, services_);
     } else {
         made = std::make_unique<PageFacade>(*this);
+        // Without a page around the game nobody will report a login: play as the guest, as on a phone.
+        if (!ctx.platform.page().available()) social.onFacebookDisconnect();
     }
     // The facade is kept only once it is made: what its start-up calls runs without it.
     facebook_ = std::move(made);
@@ -70,6 +75,9 @@ void Online::start() {
 void Online::attachDisplay(Display display) {
     videoOffer = std::make_unique<VideoOffer>(*this, display);
     invite = std::make_unique<InviteHost>(*this, display);
+    activation_ = display.engine.onActivate([this](bool active) {
+        if (auto* phone = dynamic_cast<PhoneFacade*>(facebook_.get())) phone->activated(active);
+    });
 }
 
 void Online::loadInvite() {

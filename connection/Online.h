@@ -32,9 +32,10 @@ public:
     Online(const Online&) = delete;
     Online& operator=(const Online&) = delete;
 
-    // What App's constructor does for the online services once its state is read: a developer run logs in at
-    // once; a page gets its bridge; elsewhere the phone facade starts, and with it the guest login when nobody
-    // is logged in to the social network.
+    // What App's constructor does for the online services once it has read the stored identity (the last social
+    // id, its server token): reads that player's queued results and local progress; then a developer run logs
+    // in at once, a page gets its bridge, and elsewhere the phone facade starts, and with it the guest login when
+    // nobody is logged in to the social network.
     void start();
     // The outside services, or null (a developer run has none).
     Facade* facade() const { return facebook_.get(); }
@@ -68,7 +69,7 @@ private:
     void errorFunction();
 
     platform::PhoneServices services_;
-    platform::Handle failures_;
+    platform::Handle failures_, activation_;
     std::unique_ptr<Facade> facebook_;
     std::mt19937 random_;
 };

@@ -66,6 +66,7 @@ void PageFacade::listen() {
                 ctx.options.set(ctx.userKey("_name"), ctx.player.playerName);
                 online_.social.onFacebookConnect();
             }));
+    page.on("guest", guarded([this](const std::vector<std::string>&) { online_.social.onFacebookDisconnect(); }));
     page.on("loginFailed", guarded([this](const std::vector<std::string>&) { online_.social.onFacebookFail(); }));
     page.on("videoReward", guarded([this](const std::vector<std::string>& args) {
                 if (const int coins = args.empty() ? 0 : coinsOf(args[0])) online_.rewards.showSupersonicBonus(coins);

@@ -1,6 +1,7 @@
 // The outside services in a web page: the page's bridge to its social network and web advertising. The game
 // calls the page's members by name; the page tells which optional members it has ("members"), which videos
-// are ready ("flags"), and calls back with a login ("login", "loginFailed") and a paid video ("videoReward").
+// are ready ("flags"), and calls back with the player at start ("guest" or "login"), a failed login
+// ("loginFailed") and a paid video ("videoReward").
 #pragma once
 
 #include <set>

@@ -6,11 +6,14 @@
 #include "engine/display/Quad.h"
 #include "game/App.h"
 #include "game/CommandLine.h"
+#include "game/ScreensWiring.h"
 #include "game/map/CoinBonus.h"
 #include "game/map/DailyBonus.h"
 #include "game/map/DailyButton.h"
 #include "game/map/MapHost.h"
 #include "game/map/MapScene.h"
+#include "game/screens/Avatar.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/StartScreen.h"
 #include "game/screens/TopBar.h"
 #include "platform/Log.h"
@@ -36,11 +39,9 @@ public:
     bool gameLoaded() const override { return app().startup.gameLoaded(); }
     bool userStatLoaded() const override { return app().startup.userStatLoaded; }
     float topBarPadding() const override {
-        const auto& bar = app().overlays.topBar;
+        auto bar = topBar();
         if (!bar || !bar->visible()) return 0;
-        // The bar's own visible height: the lives countdown that hangs below it does not count.
-        if (auto top = std::dynamic_pointer_cast<screens::TopBar>(bar)) return std::max(0.0f, top->paddingTop());
-        return std::max(0.0f, bar->bounds(nullptr).bottom());
+        return std::max(0.0f, bar->paddingTop());
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
     bool splashShown() const override { return shown(app().overlays.splashScreen.get()); }
@@ -50,18 +51,12 @@ public:
     std::shared_ptr<core::Scene> makeMap(int page) override { return app().makeMap(page); }
     void showScene(std::shared_ptr<core::Scene> scene) override { app().showScene(std::move(scene)); }
 
-    void hideTopBar(double seconds) override {
-        auto& overlays = app().overlays;
-        if (auto bar = std::dynamic_pointer_cast<screens::TopBar>(overlays.topBar)) {
-            bar->hideTopBar(seconds);
-            return;
-        }
-        if (overlays.topBar) overlays.topBar->setVisible(false);
-        if (overlays.splashScreen) overlays.splashScreen->show();
+    void hideTopBar(double time) override {
+        if (auto bar = topBar()) bar->hideTopBar(time);
     }
     void stepStartScreen(int direction) override {
         auto screen = startScreen();
-        if (!screen) return;
+        if (!screen || !screen->visible()) return;
         if (direction < 0) {
             screen->onPrevLevel();
         } else {
@@ -69,14 +64,24 @@ public:
         }
     }
     void pressPlay() override {
-        if (auto screen = startScreen()) screen->onPlayHandler();
+        auto screen = startScreen();
+        if (screen && screen->visible()) screen->onPlayHandler();
     }
     void hideSplash() override {
         if (!splashShown()) return;
-        app().overlays.splashScreen->setVisible(false);
-        app().unfade();
+        if (auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen)) {
+            splash->hide();
+        } else {
+            app().overlays.splashScreen->setVisible(false);
+            app().unfade();
+        }
     }
-    engine::DisplayPtr getAvatar(const std::string&, std::function<void()> loaded) override {
+    engine::DisplayPtr getAvatar(const std::string& socialId, std::function<void()> loaded) override {
+        if (const screens::ScreenKit* kit = screenKit()) {
+            auto picture = screens::getAvatar(*kit, socialId);
+            picture->onLoad([loaded = std::move(loaded)](screens::Avatar&) { loaded(); });
+            return picture;
+        }
         auto blank = std::make_shared<engine::Quad>(portraitSize, portraitSize);
         blank->setPivot(portraitSize / 2, portraitSize / 2);
         blank->setAlpha(0);
@@ -97,6 +102,7 @@ public:
             case map::Closable::GiftAward: return gift_ != nullptr;
             case map::Closable::DailyPrize: return daily_ != nullptr;
             case map::Closable::Banner: return app().messageBar.bannerUp();
+            case map::Closable::Help: return topBar() && topBar()->help()->visible();
             default: return false;
         }
     }
@@ -104,11 +110,16 @@ public:
         switch (what) {
             case map::Closable::Shop: app().openShop(0); break;
             case map::Closable::StartScreen:
-                // Its own hide also ends a walk and puts a page at rest in place of the walk's.
                 if (auto screen = startScreen()) {
                     screen->hide();
                 } else {
                     app().overlays.startScreen->setVisible(false);
+                    app().unfade();
+                }
+                break;
+            case map::Closable::Help:
+                if (auto bar = topBar()) {
+                    bar->hideHelp();
                     app().unfade();
                 }
                 break;
@@ -147,7 +158,7 @@ public:
         if (auto& button = a.overlays.bonusButton) button->setVisible(false);
         if (daily_ || player.dailyBonusId.empty()) return;
         if (a.overlays.splashScreen) a.overlays.splashScreen->setVisible(false);
-        if (auto bar = std::dynamic_pointer_cast<screens::TopBar>(a.overlays.topBar)) bar->hideTimerPanel();
+        if (auto bar = topBar()) bar->hideTimerPanel();
         std::string name = player.dailyBonusId;
         for (const auto& [booster, entry] : player.boosters)
             if (entry.id == player.dailyBonusId) name = booster;
@@ -169,6 +180,9 @@ private:
         // The splash screen dims the page itself.
         if ((a.mode.isMobile || a.mode.debug) && barHidden && a.overlays.splashScreen) a.overlays.splashScreen->show();
     }
+    std::shared_ptr<screens::TopBar> topBar() const {
+        return std::dynamic_pointer_cast<screens::TopBar>(app().overlays.topBar);
+    }
     std::shared_ptr<screens::StartScreen> startScreen() const {
         return std::dynamic_pointer_cast<screens::StartScreen>(app().overlays.startScreen);
     }
@@ -186,10 +200,21 @@ private:
     int antiAliasing_ = 0;
 };
 
+std::weak_ptr<AppMapHost>& lastHost() {
+    static std::weak_ptr<AppMapHost> host;
+    return host;
+}
+
 }  // namespace
+
+map::MapState* appMapState() {
+    auto host = lastHost().lock();
+    return host ? &host->mapState() : nullptr;
+}
 
 void addMapFactories(core::Factories& factories) {
     auto host = std::make_shared<AppMapHost>();
+    lastHost() = host;
     factories.map = [host](core::GameContext& context, int page) {
         return std::make_shared<map::MapScene>(context, *host, page);
     };

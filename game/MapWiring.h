@@ -3,10 +3,14 @@
 #pragma once
 
 #include "game/core/GameContext.h"
+#include "game/map/MapHost.h"
 
 namespace game {
 
 // Adds the map pages and the daily prize button to `factories`.
 void addMapFactories(core::Factories& factories);
+
+// The map's state that outlives a page (the walk after a win), of the map made last; null before.
+map::MapState* appMapState();
 
 }  // namespace game

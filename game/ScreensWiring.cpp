@@ -3,6 +3,8 @@
 #include <random>
 
 #include "game/App.h"
+#include "game/MapWiring.h"
+#include "game/map/MapScene.h"
 #include "game/screens/EndScreen.h"
 #include "game/screens/Shop.h"
 #include "game/screens/SplashScreen.h"
@@ -60,8 +62,36 @@ public:
     }
     bool videoBannerShown() const override { return false; }
 
+    int& transitionLevel() override {
+        if (map::MapState* state = appMapState()) return state->transitionLevel;
+        return walk_;
+    }
+    void placeAvatar() override {
+        if (auto* page = mapScene()) page->placeAvatar();
+    }
+    void onMapReady() override {
+        if (auto* page = mapScene()) page->onMapReady();
+    }
+    std::optional<MapPlace> mapPlace() const override {
+        auto* page = mapScene();
+        if (!page || !page->map) return std::nullopt;
+        return MapPlace{page->map->x(), page->map->y(), page->map->scaleX()};
+    }
+    void moveMap(float y, float scale) override {
+        auto* page = mapScene();
+        if (!page || !page->map) return;
+        page->map->setY(y);
+        page->map->setScale(scale);
+        page->map->onResize();
+        page->parallax();
+        if (auto filter = page->filter()) filter->clearCache();
+    }
+
 private:
+    map::MapScene* mapScene() const { return dynamic_cast<map::MapScene*>(app_.currentScene().get()); }
+
     App& app_;
+    int walk_ = 0;  // without a map in the build
 };
 
 // The kit and the services of one application.
@@ -69,7 +99,6 @@ struct ScreenSet {
     explicit ScreenSet(App& app_)
         : app(app_),
           services(app_),
-          start(app_.platform.clock().now()),
           kit{app_,
               services,
               app_.engine.clock(),
@@ -103,7 +132,8 @@ struct ScreenSet {
             event.key = &key;
             app.engine.stage().dispatch(event);
         };
-        kit.programMillis = [this] { return (app.platform.clock().now() - start) * 1000; };
+        // The platform's clock counts from the start of the program, as unlimited lives are timed.
+        kit.programMillis = [this] { return app.platform.clock().now() * 1000; };
         kit.pageConsole = [this](std::string_view line) {
             if (app.platform.page().available()) app.platform.page().console(std::string(line));
         };
@@ -113,11 +143,13 @@ struct ScreenSet {
 
     App& app;
     AppServices services;
-    double start;
     std::mt19937 generator{std::random_device{}()};
     screens::ScreenKit kit;
+    std::weak_ptr<screens::TopBar> topBar;
 };
 
+// The set of the application running now. A new application makes its top bar first, which starts a new
+// set; the set counts as gone once its top bar is (the application that made it has ended).
 std::shared_ptr<ScreenSet>& currentSet() {
     static std::shared_ptr<ScreenSet> set;
     return set;
@@ -125,18 +157,26 @@ std::shared_ptr<ScreenSet>& currentSet() {
 
 screens::ScreenKit& kitOf(core::GameContext&) {
     auto& set = currentSet();
-    App* app = App::instance();
-    // A later application may stand where an earlier one stood: what it was given from outside tells them apart.
-    const bool same =
-        set && &set->app == app && &set->kit.settings == &app->settings && &set->kit.stage == &app->engine.stage();
-    if (!same) set = std::make_shared<ScreenSet>(*app);
+    if (!screenKit()) set = std::make_shared<ScreenSet>(*App::instance());
     return set->kit;
 }
 
 }  // namespace
 
+screens::ScreenKit* screenKit() {
+    auto& set = currentSet();
+    if (!set || !App::instance() || &set->app != App::instance() || set->topBar.expired()) return nullptr;
+    return &set->kit;
+}
+
 void addScreens(core::Factories& factories) {
-    factories.topBar = [](core::GameContext& context) { return std::make_shared<screens::TopBar>(kitOf(context)); };
+    factories.topBar = [](core::GameContext&) {
+        auto& set = currentSet();
+        set = std::make_shared<ScreenSet>(*App::instance());
+        auto bar = std::make_shared<screens::TopBar>(set->kit);
+        set->topBar = bar;
+        return bar;
+    };
     factories.startScreen = [](core::GameContext& context) {
         return std::make_shared<screens::StartScreen>(kitOf(context));
     };

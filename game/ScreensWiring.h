@@ -3,9 +3,14 @@
 #pragma once
 
 #include "game/core/GameContext.h"
+#include "game/screens/ScreenKit.h"
 
 namespace game {
 
 void addScreens(core::Factories& factories);
+
+// What the screens are made with in the application running now (also for the map's pictures); null
+// before there is an application.
+screens::ScreenKit* screenKit();
 
 }  // namespace game

@@ -9,31 +9,16 @@
 
 #include "platform/Log.h"
 #include "standin/SamplePeople.h"
+#include "standin/Shop.h"
 
 namespace standin {
 
 namespace {
 
-constexpr int64_t daySeconds = 86400;
 constexpr int64_t mostScore = 1000000000;
 constexpr size_t mostReplay = 100000;
 constexpr size_t mostGames = 1000;
 constexpr size_t mostDeviceToken = 4096;
-
-struct ShopRow {
-    const char* name;
-    const char* id;
-    int64_t price;
-    int64_t most;  // 0: no limit
-};
-constexpr ShopRow shopRows[] = {
-    {"life1", "2", 1, 0},     {"destroy1", "13", 3, 10}, {"swap1", "12", 2, 10},
-    {"5moves", "11", 10, 10}, {"time60", "6", 4, 10},
-};
-// The ids with which a level reports a booster or an extra it used.
-const std::map<std::string, std::string> usedIds = {
-    {"18", "destroy1"}, {"17", "swap1"}, {"16", "5moves"}, {"9", "time60"}};
-constexpr const char* dailyPrizes[] = {"life1", "swap1", "destroy1", "time60", "5moves"};
 
 // A whole number sent by the client, or the refusal that names the parameter.
 int64_t whole(const SoapRequest& request, const std::string& name, int64_t least, int64_t most) {
@@ -45,26 +30,10 @@ int64_t whole(const SoapRequest& request, const std::string& name, int64_t least
     return value;
 }
 
-const ShopRow* shopRowById(const std::string& id) {
-    for (const ShopRow& row : shopRows) {
-        if (id == row.id) return &row;
-    }
-    return nullptr;
-}
-
-std::string joined(const std::vector<std::string>& values) {
-    std::string text;
-    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + values[i];
-    return text;
-}
-
-std::string n(int64_t value) {
-    return std::to_string(value);
-}
-
 }  // namespace
 
-GameMethods::GameMethods(GameStore& store, const ServerConfig& config) : store_(store), config_(config) {}
+GameMethods::GameMethods(GameStore& store, const ServerConfig& config)
+    : store_(store), config_(config), records_(store, config) {}
 
 int64_t GameMethods::now() const {
     if (config_.now) return config_.now();
@@ -120,10 +89,6 @@ PlayerRow GameMethods::player(const SoapRequest& request) {
     return *found;
 }
 
-std::string GameMethods::picture(const std::string& id) const {
-    return pictureBase_.empty() || id.empty() ? "" : pictureBase_ + id + ".png";
-}
-
 // Login.
 
 ReplyNode GameMethods::auth(const SoapRequest& request) {
@@ -145,7 +110,7 @@ ReplyNode GameMethods::auth(const SoapRequest& request) {
     found->lastAuth = now();
     store_.save(*found);
     reply.add("fb_status", found->fbId.empty() ? "0" : "1");
-    reply.add("id", n(found->id));
+    reply.add("id", replyText(found->id));
     reply.add("fb_id", found->fbId);
     reply.add("token", handed);
     return reply;
@@ -203,87 +168,16 @@ ReplyNode GameMethods::migrate(const SoapRequest& request) {
     store_.moveInto(account.id, target->id);
     ReplyNode reply{"migrate"};
     reply.add("status", "1");
-    reply.add("id", n(target->id));
+    reply.add("id", replyText(target->id));
     return reply;
 }
 
 // The record.
 
 ReplyNode GameMethods::getInitInfo(const SoapRequest& request) {
-    PlayerRow account = player(request);
+    const PlayerRow account = player(request);
     store_.save(account);
-    const int64_t t = now();
-    ReplyNode info{"initinfo"};
-    info.add("id", n(account.id));
-    info.add("name", account.name);
-    info.add("surname", "");
-    info.add("avatar", picture(account.fbId));
-    info.add("life", n(account.lives));
-    info.add("coins", n(account.coins));
-    info.add("level", n(account.level));
-    info.add("maxLevel", n(config_.levelsOffered));
-    info.add("life_regeneration_remain", n(GameStore::secondsToNextLife(account, t)));
-    info.add("unlimited_life_expire", "0");
-    info.add("bonus_for_invite", "0");
-    std::vector<std::string> stars, scores;
-    for (const auto& [level, best] : store_.results(account.id)) {
-        if (level < 1 || level > config_.levelsOffered) continue;
-        stars.resize(static_cast<size_t>(level));
-        scores.resize(static_cast<size_t>(level));
-        stars[level - 1] = n(best.stars);
-        scores[level - 1] = n(best.score);
-    }
-    info.add("stars", joined(stars));
-    info.add("scores", joined(scores));
-    friends(account, info);
-    std::vector<std::string> names, ids, amounts;
-    for (const ShopRow& row : shopRows) {
-        names.push_back(row.name);
-        ids.push_back(row.id);
-        amounts.push_back(n(std::string(row.name) == "life1" ? account.lives : store_.booster(account.id, row.name)));
-    }
-    info.add("shopNames", joined(names));
-    info.add("shopItem_id", joined(ids));
-    info.add("shopAmounts", joined(amounts));
-    ReplyNode& bonus = info.add("user_bonus");
-    const int64_t day = t / daySeconds;
-    const size_t prize = static_cast<size_t>((account.id + day) % std::size(dailyPrizes));
-    bonus.add("item_name", dailyPrizes[prize]);
-    bonus.add("item_id", std::find_if(std::begin(shopRows), std::end(shopRows), [&](const ShopRow& row) {
-                             return std::string(row.name) == dailyPrizes[prize];
-                         })->id);
-    bonus.add("status", account.bonusDay == day ? "0" : "1");
-    bonus.add("message", "");
-    info.children.push_back(restrictions(account));
-    return info;
-}
-
-void GameMethods::friends(const PlayerRow& account, ReplyNode& info) {
-    std::vector<std::string> ids, names, pictures, levels, otherIds, otherNames, otherPictures;
-    // Only a player of the sample social network has friends here.
-    if (account.fbId == samplePlayer().id) {
-        for (const SamplePerson& person : sampleFriends()) {
-            if (person.level > 0) {
-                ids.push_back(person.id);
-                names.push_back(person.name);
-                pictures.push_back(picture(person.id));
-                levels.push_back(n(person.level));
-            } else {
-                otherIds.push_back(person.id);
-                otherNames.push_back(person.name);
-                otherPictures.push_back(picture(person.id));
-            }
-        }
-    }
-    ReplyNode& playing = info.add("friends_progress");
-    playing.add("fb_id", joined(ids));
-    playing.add("fullname", joined(names));
-    playing.add("avatar", joined(pictures));
-    playing.add("level", joined(levels));
-    ReplyNode& others = info.add("friends_without_game");
-    others.add("id", joined(otherIds));
-    others.add("fullname", joined(otherNames));
-    others.add("avatar", joined(otherPictures));
+    return records_.record(account, now());
 }
 
 // Levels and results.
@@ -300,8 +194,8 @@ ReplyNode GameMethods::requestGame(const SoapRequest& request) {
         store_.save(account);
     }
     reply.add("status", canPlay ? "1" : "0");
-    reply.add("life", n(account.lives));
-    reply.add("life_regeneration_remain", n(GameStore::secondsToNextLife(account, now())));
+    reply.add("life", replyText(account.lives));
+    reply.add("life_regeneration_remain", replyText(GameStore::secondsToNextLife(account, now())));
     reply.add("message", canPlay ? "" : "No lives left");
     return reply;
 }
@@ -326,45 +220,6 @@ void GameMethods::reachLock(PlayerRow& account) {
     }
 }
 
-ReplyNode GameMethods::restrictions(const PlayerRow& account) {
-    ReplyNode list{"level_restriction"};
-    const int64_t left = config_.lockSeconds - (now() - account.lockSince);
-    if (account.lockLevel == 0 || account.level != account.lockLevel || left <= 0) return list;
-    ReplyNode& restriction = list.add("restriction");
-    ReplyNode& lock = restriction.add("item");
-    lock.item("type", config_.restrictionKinds[0]);
-    lock.item("level", n(account.lockLevel));
-    ReplyNode& wait = restriction.add("item");
-    wait.item("type", config_.restrictionKinds[3]);
-    wait.item("seconds", n(left));
-    return list;
-}
-
-ReplyNode GameMethods::ratingRows(const PlayerRow& account, int64_t level, const std::string& name) {
-    struct Row {
-        std::string id;
-        int64_t score;
-    };
-    std::vector<Row> rows;
-    const auto results = store_.results(account.id);
-    if (auto own = results.find(level); own != results.end() && own->second.score > 0)
-        rows.push_back({account.fbId, own->second.score});
-    if (account.fbId == samplePlayer().id) {
-        for (const SamplePerson& person : sampleFriends()) {
-            if (const int score = sampleScore(person, static_cast<int>(level))) rows.push_back({person.id, score});
-        }
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.score > b.score; });
-    ReplyNode list{name};
-    for (const Row& row : rows) {
-        ReplyNode& item = list.add("item");
-        item.item("fb_id", row.id);
-        item.item("score", n(row.score));
-        item.item("avatar", picture(row.id));
-    }
-    return list;
-}
-
 ReplyNode GameMethods::sendEarlyGameResult(const SoapRequest& request) {
     PlayerRow account = player(request);
     const int64_t level = whole(request, "level", 1, 100000);
@@ -381,12 +236,12 @@ ReplyNode GameMethods::sendEarlyGameResult(const SoapRequest& request) {
     ReplyNode reply{"result"};
     ReplyNode& result = reply.add("earlygameresult");
     result.add("status", accepted ? "1" : "0");
-    result.add("life", n(account.lives));
-    result.add("life_regeneration_remain", n(GameStore::secondsToNextLife(account, now())));
-    result.add("level", n(account.level));
-    result.add("current_level", n(level));
-    reply.children.push_back(ratingRows(account, level, "rating"));
-    reply.children.push_back(restrictions(account));
+    result.add("life", replyText(account.lives));
+    result.add("life_regeneration_remain", replyText(GameStore::secondsToNextLife(account, now())));
+    result.add("level", replyText(account.level));
+    result.add("current_level", replyText(level));
+    reply.children.push_back(records_.ratingRows(account, level, "rating"));
+    reply.children.push_back(records_.restrictions(account, now()));
     return reply;
 }
 
@@ -426,21 +281,21 @@ ReplyNode GameMethods::getLevel(const SoapRequest& request) {
     const PlayerRow account = player(request);
     const int64_t level = whole(request, "level", 1, 100000);
     ReplyNode reply{"level"};
-    reply.add("level", n(level));
-    reply.children.push_back(ratingRows(account, level, "level_info"));
+    reply.add("level", replyText(level));
+    reply.children.push_back(records_.ratingRows(account, level, "level_info"));
     return reply;
 }
 
 ReplyNode GameMethods::getLevelRestriction(const SoapRequest& request) {
-    return restrictions(player(request));
+    return records_.restrictions(player(request), now());
 }
 
 ReplyNode GameMethods::getLifeRegenerationRemain(const SoapRequest& request) {
     PlayerRow account = player(request);
     store_.save(account);
     ReplyNode reply{"liferegenerationremain"};
-    reply.add("life", n(account.lives));
-    reply.add("life_regeneration_remain", n(GameStore::secondsToNextLife(account, now())));
+    reply.add("life", replyText(account.lives));
+    reply.add("life_regeneration_remain", replyText(GameStore::secondsToNextLife(account, now())));
     return reply;
 }
 
@@ -460,14 +315,14 @@ ReplyNode GameMethods::registerDevice(const SoapRequest& request) {
 ReplyNode GameMethods::usePowerup(const SoapRequest& request) {
     const PlayerRow account = player(request);
     ReplyNode reply{"usepowerup"};
-    const auto used = usedIds.find(request.param("item_id"));
-    const int64_t held = used == usedIds.end() ? 0 : store_.booster(account.id, used->second);
+    const char* used = usedBooster(request.param("item_id"));
+    const int64_t held = used ? store_.booster(account.id, used) : 0;
     if (held <= 0) {
         reply.add("status", "0");
         reply.add("error", "nothing of that is held");
         return reply;
     }
-    store_.setBooster(account.id, used->second, held - 1);
+    store_.setBooster(account.id, used, held - 1);
     reply.add("status", "1");
     reply.add("error", "");
     return reply;
@@ -498,7 +353,7 @@ ReplyNode GameMethods::buyItem(const SoapRequest& request) {
     store_.save(account);
     reply.add("status", "1");
     reply.add("productName", row->name);
-    reply.add("user_item_amount", n(held + 1));
+    reply.add("user_item_amount", replyText(held + 1));
     reply.add("error", "");
     return reply;
 }
@@ -512,7 +367,7 @@ ReplyNode GameMethods::sendBonusResult(const SoapRequest& request) {
         return reply;
     }
     account.bonusDay = day;
-    const std::string prize = dailyPrizes[static_cast<size_t>((account.id + day) % std::size(dailyPrizes))];
+    const std::string prize = dailyPrize(account.id, day);
     if (prize == "life1") {
         ++account.lives;
     } else {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "standin/GameStore.h"
+#include "standin/RecordReplies.h"
 #include "standin/ServerConfig.h"
 #include "standin/SoapMessage.h"
 
@@ -34,7 +35,7 @@ public:
     };
     Answer answer(std::string_view body);
     // The address under which profile pictures are served ("http://127.0.0.1:N/pictures/").
-    void setPictureBase(std::string base) { pictureBase_ = std::move(base); }
+    void setPictureBase(std::string base) { records_.setPictureBase(std::move(base)); }
     // A rewarded video paid `coins` to the player of `token` (the video networks' own report).
     bool creditVideo(const std::string& token, int coins);
 
@@ -69,14 +70,10 @@ private:
     // Keeps a result; `played` is a result of a level played now, which must be open.
     bool applyResult(PlayerRow& player, const Result& result, bool played);
     void reachLock(PlayerRow& player);
-    ReplyNode restrictions(const PlayerRow& player);
-    ReplyNode ratingRows(const PlayerRow& player, int64_t level, const std::string& name);
-    void friends(const PlayerRow& player, ReplyNode& info);
-    std::string picture(const std::string& id) const;
 
     GameStore& store_;
     const ServerConfig& config_;
-    std::string pictureBase_;
+    RecordReplies records_;
     std::mutex mutex_;
 };
 

@@ -7,8 +7,14 @@
 
 namespace engine {
 
+// The children are let go before they are freed: a child's destructor may remove another object from this
+// container, which must not meet a list that is being torn down.
 Container::~Container() {
-    for (auto& child : children_) child->parent_ = nullptr;
+    std::vector<DisplayPtr> children = std::move(children_);
+    children_.clear();
+    for (auto& child : children) {
+        if (child->parent() == this) child->setParent(nullptr);
+    }
 }
 
 DisplayPtr Container::addChild(DisplayPtr child) {

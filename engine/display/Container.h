@@ -17,10 +17,9 @@ namespace engine {
 class Container : public DisplayObject {
 public:
     Container() = default;
-    // The children forget their parent first: one that leaves its parent from its own destructor then
-    // leaves nothing, rather than a list that is being destroyed.
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
     ~Container() override;
-
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<DisplayPtr>& children() const { return children_; }
     // Adds on top; a child that has a parent is taken from it first. Returns the child.

@@ -23,7 +23,6 @@ struct LevelHandOver {
     std::vector<int> historyPosition;      // the position to start from
     int startLevelN = 0;                   // a start screen asked for while the assets load
     int editLevel = -190;                  // a level to open in the editor at start; negative for none
-    int transitionLevel = 0;               // the level the avatar walks to on the map after a win; 0 for none
     levels::EditedLevels levelEdited;
 
     // Leaves replay and position mode (any scene but a level does).

@@ -19,7 +19,7 @@ constexpr double walkMaskDelay = 1.9, walkRingDelay = 1.8, walkRingSeconds = 0.9
 }  // namespace
 
 void AvatarWalk::moveAvatar() {
-    const int target = page_.context.handOver.transitionLevel;
+    const int target = page_.host.mapState().transitionLevel;
     if (target == 0 || !page_.avatars->avatar()) return;
     if (target == firstLevelOf(page_.mapN))
         arrive();
@@ -65,7 +65,7 @@ void AvatarWalk::arrive() {
     moving->moveTo(end.x, end.y);
     if (avatar.picture) anim.tween(avatar.picture, arrivalSeconds, Easing::EaseInOut)->moveTo(end.x, end.y);
     MapScene& page = page_;
-    moving->onComplete([&page] { page.context.shell.startLevel(page.context.handOver.transitionLevel, true); });
+    moving->onComplete([&page] { page.context.shell.startLevel(page.host.mapState().transitionLevel, true); });
 }
 
 void AvatarWalk::hop(bool edge) {
@@ -81,7 +81,7 @@ void AvatarWalk::hop(bool edge) {
 void AvatarWalk::walkOn() {
     auto& map = *page_.map;
     auto& anim = page_.animations;
-    const int target = page_.context.handOver.transitionLevel;
+    const int target = page_.host.mapState().transitionLevel;
     const int s1 = slotOfLevel(target - 1), s2 = slotOfLevel(target);
     map.setScale(walkZoom * page_.context.view.iScale);
     map.onResize();
@@ -118,7 +118,7 @@ void AvatarWalk::walkOn() {
     } else {
         moving->onComplete([&page] {
             page.animations.delay(
-                startDelay, [&page] { page.context.shell.startLevel(page.context.handOver.transitionLevel, true); });
+                startDelay, [&page] { page.context.shell.startLevel(page.host.mapState().transitionLevel, true); });
         });
     }
 }

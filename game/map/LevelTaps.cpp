@@ -140,7 +140,7 @@ void LevelTaps::tapPortrait(const engine::DisplayPtr& on) {
 void LevelTaps::tapSign() {
     page_.playSound("item_down");
     if (page_.context.mode.debug) {
-        page_.context.handOver.transitionLevel = developerWalkTarget;
+        page_.host.mapState().transitionLevel = developerWalkTarget;
         page_.setTouchable(false);
         page_.host.showScene(page_.host.makeMap(pageOfLevel(developerWalkTarget - 1)));
         return;

@@ -14,6 +14,7 @@ namespace map {
 
 // The state that outlives one page: the walk, the slides and where the player left the view.
 struct MapState {
+    int transitionLevel = 0;               // the level the avatar walks to after a win; 0 for none
     float mapStartX0 = 0, mapStartY0 = 0;  // the view's place when a level was last started; 0, 0 for none
 };
 

@@ -113,7 +113,7 @@ void MapScene::addedHandler() {
     mapHeight = map->picture()->height();
 
     const bool walk = walking();
-    level = walk ? context.handOver.transitionLevel - 1 : currentLevel();
+    level = walk ? host.mapState().transitionLevel - 1 : currentLevel();
     maxLevel = maxLevelSlot(mapN, context.player.levelMax);
     textColor = pageColours(mapN).text;
     roadColor = pageColours(mapN).road;
@@ -357,18 +357,6 @@ void MapScene::onShopAsked() {
 
 void MapScene::checkLevel() {
     slides->checkLevel();
-}
-
-screens::MapHooks::Place MapScene::mapPlace() const {
-    if (!map) return {};
-    return {map->x(), map->y(), map->scaleX()};
-}
-
-void MapScene::moveMap(float y, float scale) {
-    if (!map) return;
-    map->setY(y);
-    map->setScale(scale);
-    map->onResize();
 }
 
 void MapScene::placeAvatar() {

@@ -17,7 +17,6 @@
 #include "game/map/Map.h"
 #include "game/map/MapHost.h"
 #include "game/map/SlotTable.h"
-#include "game/screens/LevelHooks.h"
 
 namespace map {
 
@@ -28,7 +27,7 @@ class AvatarWalk;
 class MapKeys;
 class PageDecoration;
 
-class MapScene : public core::Scene, public MapOwner, public screens::MapHooks {
+class MapScene : public core::Scene, public MapOwner {
 public:
     static constexpr float minViewScale = 0.1f, maxViewScale = 3.5f;
 
@@ -50,17 +49,13 @@ public:
     void setFrameRate(int fps) override;
     void swipe(int direction) override;
 
-    // What the screens ask of the page: the top bar's slide moves and scales the view.
-    Place mapPlace() const override;
-    void moveMap(float y, float scale) override;
-
     // Navigation.
-    void placeAvatar() override;
+    void placeAvatar();
     void moveAvatar();
     void nextMap(int n = -1);
     void backMap(int n = -1);
     // The top bar has slid in over the page: the invite award waits for this moment.
-    void onMapReady() override;
+    void onMapReady();
     // The lock draws nothing on the page; a tap on the locked level only clicks.
     void updateLocked() {}
 
@@ -71,7 +66,7 @@ public:
     float stageHeight() const;
     // The level the player can play now, 0-based, and whether a walk is under way.
     int currentLevel() const;
-    bool walking() const { return context.handOver.transitionLevel != 0; }
+    bool walking() const { return host.mapState().transitionLevel != 0; }
     bool levelOnPage(int zeroBasedLevel) const;
     engine::Texture menuTexture(std::string_view name) const;
     engine::Texture borderTexture(std::string_view name) const;

@@ -165,7 +165,7 @@ void EndScreen::onNextHandler() {
     kit_.click();
     const int level = currentLevel();
     const core::Player& player = kit_.player;
-    int& walk = kit_.handOver.transitionLevel;
+    int& walk = kit_.services.transitionLevel();
     if (level > keyLevels) {
         if (player.lockedLevel > 0) {
             leaveForMap();

@@ -25,22 +25,4 @@ public:
     virtual void recreateGame() = 0;
 };
 
-// What the screens ask of a map page.
-class MapHooks {
-public:
-    virtual ~MapHooks() = default;
-
-    // Puts the player's picture on the slot of the current level.
-    virtual void placeAvatar() = 0;
-    // Where the map picture lies on the stage and at what scale; moving it also refits its pan bounds and
-    // decoration, and redraws a dimmed page.
-    struct Place {
-        float x = 0, y = 0, scale = 1;
-    };
-    virtual Place mapPlace() const = 0;
-    virtual void moveMap(float y, float scale) = 0;
-    // The top bar has slid in on a computer: the page may greet the player.
-    virtual void onMapReady() = 0;
-};
-
 }  // namespace screens

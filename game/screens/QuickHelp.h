@@ -1,5 +1,5 @@
 // The quick-help panel of the top bar: a wordless sheet of the specials with a close button, flipped in over
-// the dimmed scene and laid on the stage's top so that it covers every overlay.
+// the dimmed scene and laid above every overlay.
 #pragma once
 
 #include <functional>

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/core/Scene.h"
@@ -47,6 +48,18 @@ public:
     virtual void hideGiftizButton() = 0;
     // The rewarded-video strip is up: the top bar's slide-in leaves the scene dimmed under it.
     virtual bool videoBannerShown() const = 0;
+
+    // The level the avatar walks to on the map after a win; 0 for none.
+    virtual int& transitionLevel() = 0;
+    // The map page shown now, if it is one: its player's picture put on the current level, its greeting
+    // once the top bar is in, and where its picture lies (moving it refits the page and redraws it dimmed).
+    struct MapPlace {
+        float x = 0, y = 0, scale = 1;
+    };
+    virtual void placeAvatar() = 0;
+    virtual void onMapReady() = 0;
+    virtual std::optional<MapPlace> mapPlace() const = 0;
+    virtual void moveMap(float y, float scale) = 0;
 };
 
 }  // namespace screens

@@ -128,12 +128,12 @@ void StartScreen::hide() {
     animations_.clear();
     setVisible(false);
     kit_.shell.unfade();
-    int& walk = kit_.handOver.transitionLevel;
+    int& walk = kit_.services.transitionLevel();
     if (walk == 0) return;
     walk = 0;
     // The page built for the walk makes way for one at rest, with the avatar on its level.
     kit_.shell.showMap(kit_.services.currentMapN());
-    if (auto* map = dynamic_cast<MapHooks*>(kit_.services.currentScene().get())) map->placeAvatar();
+    kit_.services.placeAvatar();
 }
 
 void StartScreen::onPrevLevel() {
@@ -150,7 +150,7 @@ void StartScreen::onPlayHandler() {
     kit_.shell.unfade();
     setVisible(false);
     kit_.shell.showLevel();
-    kit_.handOver.transitionLevel = 0;
+    kit_.services.transitionLevel() = 0;
 }
 
 void StartScreen::onInviteHandler() {
@@ -221,7 +221,7 @@ void StartScreen::buyItem(int i, int j) {
             return;
         }
         kit_.shell.showError(kit_.text("notEnoughCoins"));
-        if (kit_.handOver.transitionLevel == 0)
+        if (kit_.services.transitionLevel() == 0)
             animations_.delay(shopDelay, [this] { kit_.shell.openShop(core::ShopCatalogue::coinsTab); });
         return;
     }

@@ -48,7 +48,6 @@ TopBar::TopBar(ScreenKit& kit)
     build();
     help_ = std::make_shared<QuickHelp>(kit_);
     help_->onClose = [this] { onHelpHandler(); };
-    kit_.stage.addChild(help_);
     updateLevel();
     levelPanel_->setVisible(false);
     levelText_->setVisible(false);
@@ -56,10 +55,6 @@ TopBar::TopBar(ScreenKit& kit)
     setVisible(false);
     on(engine::EventType::Touch, [this](engine::Event& event) { onTouch(event); });
     updateLifes();
-}
-
-TopBar::~TopBar() {
-    if (help_) help_->removeFromParent();
 }
 
 engine::ButtonPtr TopBar::addButton(std::string_view picture, float pressed) {

@@ -27,7 +27,6 @@ public:
     static constexpr float designWidth = 730, landscapeHeight = 830;
 
     explicit TopBar(ScreenKit& kit);
-    ~TopBar() override;
 
     // The role the application calls.
     void showLevel() override;

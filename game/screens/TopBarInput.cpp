@@ -187,6 +187,9 @@ void TopBar::onHelpHandler() {
     // The shop closes through the application, so that a level's shop pause ends with it.
     if (shopShown()) kit_.shell.openShop(0);
     kit_.shell.fade();
+    // The panel lies over every other overlay: on top of the bar's own parent, which holds them all.
+    engine::Container* holder = parent() ? parent() : &kit_.stage;
+    holder->addChild(help_);
     help_->open();
 }
 

@@ -39,9 +39,8 @@ void TopBar::showTopBar() {
             kit_.services.setTransitionScene(false);
             hideStartScreen(kit_.overlays);
             auto current = kit_.services.currentScene();
-            if (!kit_.mode.isMobile && current && current->isMap() && kit_.handOver.transitionLevel == 0) {
-                if (auto* map = dynamic_cast<MapHooks*>(current.get())) map->onMapReady();
-            }
+            if (!kit_.mode.isMobile && current && current->isMap() && kit_.services.transitionLevel() == 0)
+                kit_.services.onMapReady();
         });
 }
 
@@ -65,21 +64,19 @@ void TopBar::hideTopBar(double time) {
 }
 
 void TopBar::shiftMap() {
-    auto scene = kit_.services.currentScene();
-    if (!scene || !scene->isMap()) return;
-    auto* map = dynamic_cast<MapHooks*>(scene.get());
-    if (!map) return;
+    const auto found = kit_.services.mapPlace();
+    if (!found) return;
     const float edge = paddingTop();
     if (edge <= 0) return;
     const float w = kit_.stageWidth(), h = kit_.stageHeight();
-    const MapHooks::Place place = map->mapPlace();
+    const ScreenServices::MapPlace& place = *found;
     const bool wide = 2 * (h - place.y) < w;
     if (wide) {
-        if (place.scale - (w - place.x) / mapWidth < nearCover) map->moveMap(edge, place.scale);
+        if (place.scale - (w - place.x) / mapWidth < nearCover) kit_.services.moveMap(edge, place.scale);
         return;
     }
     if (place.scale - (h - place.y) / mapHeight < nearCover)
-        map->moveMap(edge, place.scale + ((h - edge) / mapHeight - place.scale) / scaleStep);
+        kit_.services.moveMap(edge, place.scale + ((h - edge) / mapHeight - place.scale) / scaleStep);
 }
 
 }  // namespace screens

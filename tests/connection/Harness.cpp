@@ -75,8 +75,6 @@ void Device::boot() {
                                 handOver, player, shop, ratings,  language, overlays,   timers};
     online = std::make_unique<connection::Online>(context, hostAddress_, setup_.services());
     online->randomSource = setup_.random;
-    online->results.offlineGames = online->results.storedQueue(player.fb_id);
-    online->results.loadLevelsInfo();
     online->start();
 }
 

@@ -45,6 +45,13 @@ TEST(Lock, LockPollRestAndLifting) {
     EXPECT_TRUE(phone.online->calls.pollArmed());
     phone.host.scene = map;
 
+    // A lock on a level other than the highest open one is not asked about.
+    phone.player.setLevelLast(4);
+    phone.passTime(60);
+    EXPECT_EQ(phone.online->client.pending(), 0);
+    phone.player.setLevelLast(3);
+    phone.online->calls.updateLocked();
+
     // The server lifts the lock after its time: the next poll hears it, and stops.
     server.advance(600);
     phone.passTime(60);

@@ -188,8 +188,7 @@ TEST(Replies, LoginRetriesThreeTimesThenPlaysOffline) {
     harness::DeviceSetup web;
     web.kind = "web";
     Device page(folder / "replies-retry", server.address(), web);
-    page.boot();  // a page has no phone facade: the page logs in when it says so
-    page.online->login.soap_auth();
+    page.boot();  // no page is around the game: it logs in as the guest by itself
     ASSERT_TRUE(page.settle());
     EXPECT_EQ(auths, 3);
     EXPECT_EQ(page.player.serverToken, "");
@@ -246,4 +245,40 @@ TEST(Replies, AFailedPurchaseFreesTheShopWithoutGoingOffline) {
     EXPECT_FALSE(phone.host.isOffline);
     EXPECT_FALSE(phone.online->calls.waitExtraFive);
     EXPECT_EQ(server.requests().size(), 2u);  // nothing is sent for the extra
+}
+
+TEST(Replies, AnUnexpectedRegisterReply) {
+    TempFolder folder;
+    ScriptedServer server([](const standin::SoapRequest& request) -> ScriptedReply {
+        if (request.method == "auth") return {200, harness::authReply(token)};
+        return {200, harness::envelope("<register><scalar>Account blocked</scalar></register>")};
+    });
+    struct Case {
+        const char* kind;
+        bool loaded;
+        bool offline;
+        int localStarts, gameStarts;
+    };
+    for (const Case& c :
+         {Case{"android", true, true, 1, 1}, Case{"web", false, false, 0, 0}, Case{"web", true, false, 0, 1}}) {
+        harness::DeviceSetup setup;
+        setup.kind = c.kind;
+        auto social = std::make_shared<harness::TestSocial>("870000000001");
+        setup.services = [social] {
+            platform::PhoneServices services;
+            services.social = social;
+            return services;
+        };
+        Device device(folder / (std::string(c.kind) + std::to_string(c.loaded)), server.address(), setup);
+        device.host.loaded = c.loaded;
+        device.boot();
+        ASSERT_TRUE(device.settle());
+        device.player.accessToken = "access";
+        device.online->login.soap_auth();
+        ASSERT_TRUE(device.settle());
+        ASSERT_TRUE(device.settle());
+        EXPECT_EQ(device.host.isOffline, c.offline) << c.kind << c.loaded;
+        EXPECT_EQ(device.host.localStarts, c.localStarts) << c.kind << c.loaded;
+        EXPECT_EQ(device.host.gameStarts, c.gameStarts) << c.kind << c.loaded;
+    }
 }

@@ -175,24 +175,28 @@ TEST_F(Tree, OnlyRealChangesMarkTheStage) {
 }
 
 namespace {
-// An overlay that takes a helper of its own off the parent they share when it goes.
-struct LeavesWithAHelper : Container {
-    DisplayPtr helper;
-    ~LeavesWithAHelper() override {
-        if (helper) helper->removeFromParent();
+// Takes another object out of its parent when it dies, as an owner of an overlay does.
+struct Remover : Container {
+    DisplayPtr other;
+    ~Remover() override {
+        if (other) other->removeFromParent();
     }
 };
 }  // namespace
 
-TEST(TreeTeardown, AChildMayLeaveItsParentFromADestructorWhileTheParentGoes) {
-    std::weak_ptr<DisplayObject> left;
+TEST(TreeTeardown, AChildMayRemoveASiblingWhileItsParentDies) {
+    auto overlay = std::make_shared<Quad>(4, 4, 0xffffff);
+    std::weak_ptr<Quad> watch = overlay;
     {
         auto parent = std::make_shared<Container>();
-        auto owner = parent->add(std::make_shared<LeavesWithAHelper>());
-        owner->helper = parent->add(std::make_shared<Quad>(4, 4));
-        left = owner->helper;
-        // Only the parent and the owner keep them now; the parent goes first, the owner from inside it.
-        owner.reset();
+        auto remover = std::make_shared<Remover>();
+        remover->other = overlay;
+        // The overlay lies below: its slot is already let go when the remover dies.
+        parent->addChild(overlay);
+        parent->addChild(remover);
+        parent->addChild(std::make_shared<Quad>(4, 4));
+        remover.reset();
+        overlay.reset();
     }
-    EXPECT_TRUE(left.expired());
+    EXPECT_TRUE(watch.expired());
 }

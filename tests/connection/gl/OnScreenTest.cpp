@@ -92,7 +92,8 @@ protected:
         engine = std::make_unique<engine::Engine>(device->platform);
         engine->start();
         auto& assets = engine->assets();
-        for (const char* file : {"menu.xml", "wins.xml", "gold.fnt", "locale/en_US.xml"}) assets.enqueue(file);
+        for (const char* file : {"menu.xml", "wins.xml", "loose.xml", "gold.fnt", "locale/en_US.xml"})
+            assets.enqueue(file);
         bool loaded = false;
         assets.load([](double) {},
                     [&](const std::vector<std::string>& errors) {
@@ -204,6 +205,18 @@ TEST_F(OnScreen, VideoOfferSlidesInAndJolts) {
     draw("video-offer-jolt");
     run(1.2);
     EXPECT_TRUE(device->online->videoOffer->stripUp());
+}
+
+TEST_F(OnScreen, PromotionPictureAfterALevel) {
+    device->host.ended = true;
+    device->online->videoOffer->showPromo();
+    run(0.7);
+    draw("promotion");
+    // The poster fills most of the stage, centred; its close button sits on its top right corner.
+    const Rgb sky = at(width / 2 - 400, 110);
+    EXPECT_GT(sky.b, sky.r + 40);  // the poster's sky, not the pale map
+    device->online->videoOffer->hidePromo();
+    EXPECT_FALSE(device->online->videoOffer->promoUp());
 }
 
 TEST_F(OnScreen, DemonstrationPanelsSayWhatTheyAre) {

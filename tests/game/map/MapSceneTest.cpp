@@ -217,8 +217,8 @@ TEST_F(MapTest, SlidesAreRefusedAtTheEdgesOfProgress) {
 
 TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
     start(13);
-    // The end screen's Next asks for the walk in the hand-over that every scene shares.
-    app().handOver.transitionLevel = 13;
+    auto& host = page().host;
+    host.mapState().transitionLevel = 13;
     app().showMap(1);
     advance(0.05);
     auto& p = page();
@@ -236,7 +236,7 @@ TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
 
 TEST_F(MapTest, TheWalkAcrossThePageEdgeArrivesOnTheNextPage) {
     start(31);
-    page().context.handOver.transitionLevel = 31;
+    page().host.mapState().transitionLevel = 31;
     app().showMap(1);
     advance(1.6 + 0.8);
     EXPECT_EQ(page().mapN, 2);

@@ -13,15 +13,10 @@ levels::LevelArray levelOf(int type, int goal, int count) {
     return level;
 }
 
-class FakeMap : public core::Scene, public MapHooks {
+class FakeMap : public core::Scene {
 public:
     explicit FakeMap(engine::animation::Clock& clock) : Scene(clock) {}
     bool isMap() const override { return true; }
-    void placeAvatar() override { ++placed; }
-    Place mapPlace() const override { return {}; }
-    void moveMap(float, float) override {}
-    void onMapReady() override {}
-    int placed = 0;
 };
 
 class FakeLevel : public core::Scene, public LevelHooks {
@@ -104,11 +99,11 @@ TEST_F(StartScreenTest, PlayShowsTheLevelOnlyWhenItWasStarted) {
     EXPECT_TRUE(screen->visible());
     EXPECT_FALSE(shell.called("showLevel"));
     shell.acceptLevels = true;
-    handOver.transitionLevel = 20;
+    services.walk = 20;
     screen->onPlayHandler();
     EXPECT_FALSE(screen->visible());
     EXPECT_TRUE(shell.called("showLevel"));
-    EXPECT_EQ(handOver.transitionLevel, 0);
+    EXPECT_EQ(services.walk, 0);
     EXPECT_EQ(screen->currentLevel(), 20) << "Play keeps the level";
 }
 
@@ -116,12 +111,12 @@ TEST_F(StartScreenTest, ClosingAfterAWalkRebuildsTheMap) {
     auto map = std::make_shared<FakeMap>(clock);
     services.scene = map;
     services.mapN = 2;
-    handOver.transitionLevel = 31;
+    services.walk = 31;
     screen->show(31);
     screen->hide();
     EXPECT_TRUE(shell.called("showMap 2"));
-    EXPECT_EQ(map->placed, 1);
-    EXPECT_EQ(handOver.transitionLevel, 0);
+    EXPECT_TRUE(services.called("placeAvatar"));
+    EXPECT_EQ(services.walk, 0);
     EXPECT_EQ(screen->currentLevel(), 0);
 }
 
@@ -198,16 +193,16 @@ TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
     for (const Case& c : cases) {
         shell.calls.clear();
         level->toMap = 0;
-        handOver.transitionLevel = 0;
+        services.walk = 0;
         player.lockedLevel = c.locked;
         screen->show(result(c.level, true, 2500));
         screen->onNextHandler();
         if (c.call.rfind("showMap", 0) == 0) {
             EXPECT_TRUE(shell.called(c.call)) << c.level;
-            EXPECT_EQ(handOver.transitionLevel, c.level + 1) << c.level;
+            EXPECT_EQ(services.walk, c.level + 1) << c.level;
         } else {
             EXPECT_EQ(level->toMap, 1) << c.level;
-            EXPECT_EQ(handOver.transitionLevel, 0) << c.level;
+            EXPECT_EQ(services.walk, 0) << c.level;
             if (!c.call.empty()) {
                 EXPECT_TRUE(shell.called(c.call)) << c.level;
             }

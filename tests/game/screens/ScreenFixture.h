@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -104,10 +105,16 @@ public:
     void showGiftizButton() override {}
     void hideGiftizButton() override {}
     bool videoBannerShown() const override { return false; }
+    int& transitionLevel() override { return walk; }
+    void placeAvatar() override { calls.push_back("placeAvatar"); }
+    void onMapReady() override { calls.push_back("onMapReady"); }
+    std::optional<MapPlace> mapPlace() const override { return map; }
+    void moveMap(float y, float scale) override { map = MapPlace{map ? map->x : 0, y, scale}; }
     bool called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
 
     std::shared_ptr<core::Scene> scene;
-    int mapN = 1;
+    std::optional<MapPlace> map;
+    int mapN = 1, walk = 0;
     bool offline = false, transition = false, social = false;
     std::string host = "http://127.0.0.1:9/";
     std::vector<std::string> calls;
@@ -128,7 +135,10 @@ inline const std::string englishTexts =
 class ScreenFixture : public ::testing::Test {
 protected:
     ScreenFixture() {
-        kit.atlas = [](std::string_view) { return nullptr; };
+        // The pictures whose sizes the tests depend on, at their real sizes.
+        for (const auto& [name, w, h] : {std::tuple{"paneltop", 640, 50}, {"like", 104, 40}, {"heart", 56, 50}})
+            items->add(name, engine::Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)));
+        kit.atlas = [this](std::string_view name) { return name == "items" ? items : nullptr; };
         kit.soundOn = [this] { return soundOn; };
         kit.setSoundOn = [this](bool on) { soundOn = on; };
         kit.programMillis = [this] { return millis; };
@@ -170,6 +180,7 @@ protected:
     }
 
     std::shared_ptr<engine::Stage> stage = std::make_shared<engine::Stage>(1280, 720);
+    engine::AtlasPtr items = std::make_shared<engine::Atlas>();
     engine::animation::Clock clock;
     engine::animation::Timers timers;
     double now = 0, millis = 0;

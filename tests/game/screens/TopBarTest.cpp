@@ -246,5 +246,44 @@ TEST(ToggleCodeCount, OrderOfPressesDoesNotMatterAndAMatchStartsAgain) {
     EXPECT_EQ(readTogglePair("a,3"), (std::pair<int, int>{-1, -1}));
 }
 
+class TopBarSlideTest : public TopBarTest {};
+
+TEST_F(TopBarSlideTest, SlidesInAndOutWithTheMapBelowIt) {
+    auto map = std::make_shared<FakeMap>(clock);
+    services.scene = map;
+    bar->showTopBar();
+    EXPECT_TRUE(services.transition) << "level starts wait for the slide";
+    EXPECT_TRUE(bar->visible());
+    run(0.6);
+    EXPECT_GT(bar->pivotY(), 0);
+    run(0.65);
+    EXPECT_FLOAT_EQ(bar->pivotY(), 0);
+    EXPECT_FALSE(services.transition);
+    EXPECT_TRUE(services.called("onMapReady")) << "on a computer the page greets the player";
+    EXPECT_NEAR(bar->paddingTop(), bar->barHeight(), 1e-3);
+
+    bar->hideTopBar(0.2);
+    run(0.21);
+    EXPECT_FALSE(bar->visible());
+    EXPECT_NEAR(bar->paddingTop(), 0, 1e-3);
+    const float likeRise = bar->likeButton()->pivotY();
+    EXPECT_GT(likeRise, 0);
+    EXPECT_LT(likeRise, bar->likeButton()->height() / 2) << "the invite button rises for 0.3 s";
+}
+
+TEST_F(TopBarSlideTest, AZoomedOutMapFollowsTheBarAndAZoomedInOneStays) {
+    services.scene = std::make_shared<FakeMap>(clock);
+    // Tall: the map fills the stage's height at 720 / 1024.
+    services.map = ScreenServices::MapPlace{0, 0, 720.0f / 1024};
+    bar->setVisible(true);
+    bar->setPivotY(0);
+    bar->shiftMap();
+    EXPECT_NEAR(services.map->y, bar->paddingTop(), 1e-3);
+    EXPECT_LT(services.map->scale, 720.0f / 1024) << "it shrinks towards the height below the bar";
+    services.map = ScreenServices::MapPlace{0, 0, 2};
+    bar->shiftMap();
+    EXPECT_FLOAT_EQ(services.map->y, 0) << "a zoomed-in map does not move";
+}
+
 }  // namespace
 }  // namespace screens::testing

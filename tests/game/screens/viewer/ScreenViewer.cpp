@@ -1,9 +1,9 @@
-// STAND-IN SCENES. A window with the real application and screens, over a stand-in map page (a grid of
-// level buttons) and a stand-in level (buttons that end it as a win or a fail), so that every screen can be
-// opened and driven by real clicks before the map and the level scene are in the build. Not a test: run it
+// STAND-IN LEVEL. A window with the real application, map and screens, and a stand-in level (buttons that
+// end it as a win or a fail), so that every screen can be opened and driven by real clicks before the level
+// scene is in the build. Not a test: run it
 // by hand, e.g. `VIEWER_FRIENDS=5 VIEWER_TOKEN=t screen-viewer --device developer --size 720x1280`: the
-// player then has five friends to invite and a server token that opens the shop. With VIEWER_MAP set the real
-// map pages stand in the window instead, so that a win leads into the walk to the next level.
+// player then has five friends to invite and a server token that opens the shop; VIEWER_SOCIAL=id logs the player
+// in under that social id before the screens are made.
 #include <cstdio>
 #include <cstdlib>
 
@@ -44,42 +44,6 @@ void grid(const std::vector<engine::ButtonPtr>& buttons, float w, float top) {
         buttons[i]->setPosition(gap + column * (buttonW + gap), top + row * (buttonH + gap));
     }
 }
-
-class StandInMap : public core::Scene, public screens::MapHooks {
-public:
-    StandInMap(core::GameContext& context, int page) : Scene(context.engine.clock()), context_(context), page_(page) {
-        if (auto menu = context.engine.assets().atlas("menu"))
-            background_ = std::make_shared<engine::Image>(menu->texture("map0"));
-        if (background_) addChild(background_);
-        // The tutorial, one goal, sauce, a score, two goals, a timed level, three goals, three with a score.
-        const std::vector<int> shown = {1, 2, 4, 8, 11, 29, 54, 98};
-        for (int level : shown) {
-            auto button = labelledButton(context, std::to_string(level), 0x8a4b2a);
-            button->onTriggered([this, level] { context_.shell.startLevel(level, true); });
-            addChild(button);
-            buttons_.push_back(button);
-        }
-        on(engine::EventType::AddedToStage, [this](engine::Event&) { onResize(); });
-    }
-    bool isMap() const override { return true; }
-    int mapPage() const override { return page_; }
-    void onResize() override {
-        const float w = context_.engine.stage().stageWidth(), h = context_.engine.stage().stageHeight();
-        if (background_)
-            background_->setScale(std::max(w / background_->texture().width(), h / background_->texture().height()));
-        grid(buttons_, w, h * 0.55f);
-    }
-    void placeAvatar() override {}
-    Place mapPlace() const override { return {0, 0, 1}; }
-    void moveMap(float, float) override {}
-    void onMapReady() override {}
-
-private:
-    core::GameContext& context_;
-    int page_;
-    engine::ImagePtr background_;
-    std::vector<engine::ButtonPtr> buttons_;
-};
 
 class StandInLevel : public core::Scene, public screens::LevelHooks {
 public:
@@ -169,9 +133,9 @@ int main(int argc, char** argv) {
     const char* tokenGiven = std::getenv("VIEWER_TOKEN");
     const int friends = friendsGiven ? std::atoi(friendsGiven) : 0;
     const std::string token = tokenGiven ? tokenGiven : "";
-    const bool realMap = std::getenv("VIEWER_MAP") != nullptr;
-    factories.map = [friends, token, realMap, real = factories.map](core::GameContext& context,
-                                                                    int page) -> std::shared_ptr<core::Scene> {
+    const char* socialGiven = std::getenv("VIEWER_SOCIAL");
+    const std::string social = socialGiven ? socialGiven : "";
+    factories.map = [realMap = factories.map, friends, token, social](core::GameContext& context, int page) {
         auto& player = context.player;
         if (static_cast<int>(player.toInvite.size()) != friends) {
             player.toInvite.clear();
@@ -179,8 +143,11 @@ int main(int argc, char** argv) {
                 player.toInvite.push_back({"friend-" + std::to_string(i), "Friend", "", 0});
         }
         if (!token.empty()) player.serverToken = token;
-        if (realMap && real) return real(context, page);
-        return std::make_shared<StandInMap>(context, page);
+        if (!social.empty() && player.fb_id.empty()) {
+            player.fb_id = social;
+            player.playerName = "Mika Tanaka";
+        }
+        return realMap(context, page);
     };
     factories.level = [](core::GameContext& context) { return std::make_shared<StandInLevel>(context); };
     game::TobrelloGame game(*window, settings, line, std::move(factories));
