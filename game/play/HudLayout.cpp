@@ -11,7 +11,7 @@ constexpr float designWidth = 730, designHeight = 830;
 constexpr float tallAbove = 1.37f, portraitAbove = 1.1f, squareAbove = 0.76f, tallShiftAbove = 1.4f;
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
 constexpr float taskPanelWidth = 145;
-constexpr float prizeHalfWidth = 52, prizeHeight = 116;
+constexpr float prizeHalfWidth = 52, prizeHeight = 116, prizeSmall = 0.75f;
 
 // Target icons outside the task panels: width and rows below the goals panel, by the number of targets.
 struct TargetRows {
@@ -68,6 +68,13 @@ void uprightBranch(HudPlan& p, const HudFacts& f, float x, float y) {
     p.sacuraFront = at(x, y + f.branchHeight * p.unit, p.unit);
 }
 
+// The holiday's panel at the foot of the upright branch, smaller, so that it clears the branch and the board.
+void prizeBesideBranch(HudPlan& p, const HudFacts& f) {
+    const float L = p.unit, scale = prizeSmall * L;
+    p.prizePanel = at(p.sacuraBack.x + f.branchWidth * L + 6 * L + prizeHalfWidth * scale,
+                      f.height - 8 * L - prizeHeight * scale, scale);
+}
+
 void uprightFlowers(HudPlan& p, float lowest, float middle, float top) {
     const float L = p.unit, x = p.sacuraBack.x, y = p.sacuraBack.y;
     p.flowers = {at(x + 18 * L, y + lowest, L), at(x + 40 * L, y + middle, L), at(x + 33 * L, y + top, L)};
@@ -115,7 +122,7 @@ void portrait(HudPlan& p, const HudFacts& f, const HudPlan& before) {
     p.leftPanel = before.leftPanel, p.rightPanel = before.rightPanel, p.taskPanels = before.taskPanels;
     p.leftPanel.visible = p.rightPanel.visible = false;
     for (Place& panel : p.taskPanels) panel.visible = false;
-    p.prizePanel = at(38 * L + M, H - 124 * L, L);
+    prizeBesideBranch(p, f);
     uprightFlowers(p, 275 * L, 122 * L, L);
     p.iconDestroy = at(W - 10 * L, H - 10 * L, L);
     p.iconSwap = at(W - 90 * L, H - 10 * L, L);
@@ -133,7 +140,7 @@ void square(HudPlan& p, const HudFacts& f) {
     p.rightPanel = at(p.leftPanel.x, p.sacuraBack.y + f.branchHeight * L + 30 * L, L, false);
     p.rightPanelWidth = 180;
     for (int i = 0; i < 3; ++i) p.taskPanels[i] = at(W - taskPanelWidth * L - M, p.sy + 150 * L * i, L, false);
-    p.prizePanel = at(38 * L + M, H - 124 * L, L);
+    prizeBesideBranch(p, f);
     uprightFlowers(p, 275 * L, 122 * L, L);
     p.iconDestroy = at(723 * L + C, H - 10 * L, L);
     p.iconSwap = at(643 * L + C, H - 10 * L, L);

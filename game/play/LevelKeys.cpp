@@ -264,9 +264,13 @@ void LevelKeys::undo(bool toStart) {
     board::Board& b = scene_.board();
     b.waitTea = false;
     b.waitConveyer = false;
-    if (toStart) return b.snapshots.restorePosition(0);
     const size_t n = b.historyPositions.size();
-    if (n > 2 && !b.historyPositions[n - 2].empty()) b.snapshots.restorePosition(n - 2);
+    if (toStart)
+        b.snapshots.restorePosition(0);
+    else if (n > 2 && !b.historyPositions[n - 2].empty())
+        b.snapshots.restorePosition(n - 2);
+    // A restored position is a new build: its cells, sauce and belts are drawn anew.
+    scene_.view().build(b);
 }
 
 void LevelKeys::hint(const platform::KeyEvent& key) {

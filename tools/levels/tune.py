@@ -8,6 +8,7 @@
 Edits assets/levels/*.txt in place; a level's fixed values (those the catalogue's tests pin) are left alone.
 """
 import glob
+import math
 import os
 import re
 import sys
@@ -137,15 +138,16 @@ def tune_moves(number, level, rate, out):
     out.append(f'{number}: {rate:.2f} -> {key} {moves} to {new}' + (f', goals {goals}' if goals else ''))
 
 
-def hundreds(x):
-    return max(100, int(round(float(x) / 100.0)) * 100)
+def hundreds(x, rounding=round):
+    return max(100, int(rounding(float(x) / 100.0)) * 100)
 
 
 def tune_stars(number, level, row, out):
     if number in FIXED_STARS or int(row['plays']) == 0 or float(row['win']) == 0:
         return
     old = [int(s) for s in level.value('stars')]
-    one, two, three = hundreds(row['low']), hundreds(row['middle']), hundreds(row['high'])
+    # Down for the first star and up for the third, so that rounding never gives away a star.
+    one, two, three = hundreds(row['low'], math.floor), hundreds(row['middle']), hundreds(row['high'], math.ceil)
     scored = any(name == 'score' for name, _ in goals_of(level))
     if number in FIXED_FIRST_STAR or scored:
         one = old[0]  # the score to reach: part of the goal, not of the stars

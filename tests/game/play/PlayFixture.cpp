@@ -4,6 +4,7 @@
 
 #include "game/Factories.h"
 #include "game/board/CardUtil.h"
+#include "game/levels/Levels.h"
 
 PlayFixture::PlayFixture() {
     factories = game::gameFactories();
@@ -30,7 +31,12 @@ play::GameScene* PlayFixture::scene() {
     return dynamic_cast<play::GameScene*>(app().currentScene().get());
 }
 
-play::GameScene& PlayFixture::play(int level) {
+play::GameScene& PlayFixture::play(int level, int seed) {
+    if (level != 1) {
+        levels::LevelArray array = *levels::Levels::builtIn().find(level);
+        array[3] = seed;
+        app().handOver.levelEdited[level] = array;
+    }
     if (!app().startLevel(level, false)) throw std::runtime_error("the level was refused");
     app().showLevel();
     play::GameScene* shown = scene();

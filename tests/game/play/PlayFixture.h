@@ -10,8 +10,8 @@ public:
     PlayFixture();
     // Starts the game (in English) and runs it until play has started.
     void begin(Launch launch = {"developer"});
-    // Starts a level and returns its scene.
-    play::GameScene& play(int level);
+    // Starts a level with a fixed seed (so that a failure can be played again) and returns its scene.
+    play::GameScene& play(int level, int seed = 1234);
     // The level scene shown now, or null.
     play::GameScene* scene();
 
