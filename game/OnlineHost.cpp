@@ -4,6 +4,7 @@
 #include "game/MapWiring.h"
 #include "game/map/DailyButton.h"
 #include "game/map/MapScene.h"
+#include "game/play/GameScene.h"
 #include "game/screens/EndScreen.h"
 #include "game/screens/Shop.h"
 #include "game/screens/SplashScreen.h"
@@ -80,8 +81,8 @@ int OnlineHost::transitionLevel() const {
 }
 
 bool OnlineHost::levelEnded() const {
-    // A level scene that has ended keeps its end screen; a build without one never ends a level here.
-    return false;
+    const auto* level = dynamic_cast<const play::GameScene*>(app_.currentScene().get());
+    return level && level->over();
 }
 
 void OnlineHost::showLock() {

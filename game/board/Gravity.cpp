@@ -57,10 +57,14 @@ void Gravity::visit(int row, int column, double dt) {
     if (card->y < endY) {
         fallStep(card, dt);
     } else {
+        // A piece at rest is at its cell: one that was still sliding sideways (a special made in the
+        // middle of its slide) is put there too.
         card->y = endY;
+        card->x = Size * card->tx;
+        card->vx = 0;
         card->vy = 0;
         card->fall = false;
-        if (card->plus) card->plus->y = card->y;
+        if (card->plus) card->plus->x = card->x, card->plus->y = card->y;
     }
 }
 

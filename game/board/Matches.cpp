@@ -126,7 +126,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
     const bool shuriken = isShuriken(kind), knife = isKnife(kind);
     if (isCutter(own)) {
         CardPtr made = b.pieces.make(kind);
-        made->tx = card->tx, made->ty = card->ty, made->x = card->x, made->y = card->y;
+        made->tx = card->tx, made->ty = card->ty, made->x = card->x, made->y = card->y, made->vx = card->vx;
         b.items.at(card->ty, card->tx) = made;
         b.show(made);
         b.pieces.destroy(card, false);
@@ -221,7 +221,9 @@ void Matches::dropIt(CardPtr card1, bool destroy, int wait1) {
         }
         return;
     }
-    if (link.hasId) {
+    // Only a piece passes a portal: a pack, a cage or iron on the entry stays, and the exit waits empty.
+    const CardPtr entry = link.hasId ? b.at(row + link.idy, column + link.idx) : nullptr;
+    if (entry && entry->type > 0 && entry->type < CardType::Placeholder) {
         const int entryRow = row + link.idy, entryColumn = column + link.idx;
         const auto& pair = b.portals.at(entryRow, entryColumn);
         CardPtr slot = placeholder(entryColumn, entryRow, entryRow * Size, card1->vy, wait1);

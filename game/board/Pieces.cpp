@@ -65,14 +65,7 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     card->isArea = isAreaKind(kind);
     Card* raw = card.get();
     if (kind == CardType::Placeholder) {
-        const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(
-            card, FadeSeconds, Ease::InOut,
-            [raw, a0, alpha0](double p) {
-                raw->alpha = lerp(alpha0, 0, p);
-                raw->angle = a0 - Pi * p;
-            },
-            [this, card] { remove(card); });
+        fadeOut(card);
         return;
     }
     if (animate) {
@@ -95,6 +88,18 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     if (clip) b.effects.onClip(*clip);
 }
 
+void Pieces::fadeOut(const CardPtr& card) {
+    Card* raw = card.get();
+    const double a0 = card->angle, alpha0 = card->alpha;
+    b.timeline.tween(
+        card, FadeSeconds, Ease::InOut,
+        [raw, a0, alpha0](double p) {
+            raw->alpha = lerp(alpha0, 0, p);
+            raw->angle = a0 - Pi * p;
+        },
+        [this, card] { remove(card); });
+}
+
 void Pieces::destroy(const CardPtr& card, bool fade) {
     if (!card || card->type == CardType::Destroyed) return;
     card->type = CardType::Destroyed;
@@ -102,15 +107,7 @@ void Pieces::destroy(const CardPtr& card, bool fade) {
     if (fade) {
         card->pivotDX = card->pivotDY = 0;
         b.timeline.stopOf(card.get());
-        Card* raw = card.get();
-        const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(
-            card, FadeSeconds, Ease::InOut,
-            [raw, a0, alpha0](double p) {
-                raw->alpha = lerp(alpha0, 0, p);
-                raw->angle = a0 - Pi * p;
-            },
-            [this, card] { remove(card); });
+        fadeOut(card);
     }
     releaseOverlay(card);
     if (card->copy) {

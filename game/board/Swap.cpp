@@ -21,7 +21,13 @@ int limitOf(const Board& b) {
 }  // namespace
 
 void Swap::onTouch(const CardPtr& card, const Touch& touch) {
-    if (!card || card->type == CardType::Destroyed || !card->restsInCell()) return;
+    if (!card) return;
+    // An untouchable board takes no touch, but a piece held from before is still let go.
+    if (!b.touchable) {
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) card->hold = false;
+        return;
+    }
+    if (card->type == CardType::Destroyed || !card->restsInCell()) return;
     if (touch.phase != TouchPhase::Began && cancelled_ == card.get()) {
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) cancelled_ = nullptr;
         return;

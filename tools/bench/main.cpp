@@ -5,21 +5,22 @@
 #include <string>
 
 #include "tools/bench/Soak.h"
+#include "tools/bench/Viewer.h"
 
 namespace {
 
 void usage() {
-    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S]");
+    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED [--frames N]]");
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    long soakMoves = 0, benchMoves = 3000;
+    long soakMoves = 0, benchMoves = 3000, showSeed = 0, showFrames = 0;
     uint32_t seed = 1;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--soak" || arg == "--seed") && i + 1 < argc) {
+        if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
             const long value = std::strtol(argv[++i], nullptr, 10);
             if (value <= 0) {
                 std::fprintf(stderr, "%s needs a whole number above 0, not %s\n", arg.c_str(), argv[i]);
@@ -27,6 +28,10 @@ int main(int argc, char** argv) {
             }
             if (arg == "--soak")
                 soakMoves = value;
+            else if (arg == "--show")
+                showSeed = value;
+            else if (arg == "--frames")
+                showFrames = value;
             else
                 seed = static_cast<uint32_t>(value);
         } else {
@@ -34,16 +39,22 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
+    if (showSeed > 0) return bench::showBoard(static_cast<uint32_t>(showSeed), static_cast<int>(showFrames));
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
     long shown = 0;
-    const bench::SoakReport report = bench::soak(seed, moves, [&](const std::string& fault) {
-        if (shown++ < 50) std::printf("fault: %s\n", fault.c_str());
-    });
+    // The plain benchmark times the simulation alone; the soak also replays and compares its plays.
+    const bench::SoakReport report = bench::soak(
+        seed, moves,
+        [&](const std::string& fault) {
+            if (shown++ < 50) std::printf("fault: %s\n", fault.c_str());
+        },
+        soakMoves > 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf(
         "board simulation: %ld moves on %ld levels, %ld frames in %.2f s: %.0f frames a second (%.0f × real time)\n",
         report.moves, report.levels, report.frames, seconds, report.frames / seconds, report.frames / seconds / 60);
-    std::printf("longest move: %ld frames; faults: %d\n", report.longestMoveFrames, report.faults);
+    std::printf("longest move: %ld frames; plays replayed and compared: %ld; faults: %d\n", report.longestMoveFrames,
+                report.replayed, report.faults);
     return report.faults == 0 ? 0 : 1;
 }

@@ -236,3 +236,34 @@ TEST(Replay, AHistoryPlaysBackToTheSameBoard) {
     EXPECT_EQ(replayed.level.score, played.level.score);
     EXPECT_EQ(second.codes, first.codes);
 }
+
+TEST(FishTurn, FishClearedByABittenPlateAreCountedAndThePlateGoes) {
+    TextLevel level;
+    level.goals[0] = {73, 5};
+    TestBoard t(
+        "F P\n"
+        "1 1\n",
+        level, false);
+    Board& b = *t.board;
+    const CardPtr plate = t.at(0, 1);
+    b.waitFish = true;
+    b.locked = true;
+    t.settle();
+    EXPECT_EQ(b.n.fishN, 0) << "the eater and the new fish both went";
+    EXPECT_EQ(b.level.goals[0].counter, 3);
+    EXPECT_EQ(b.level.score, 0) << "without score";
+    EXPECT_FALSE(plate->onDisplay) << "the bitten plate does not linger";
+}
+
+TEST(Cutters, ASpecialThatWaitedPastItsFadeStillFlies) {
+    TestBoard t("Kr b\no g\n", {}, false);
+    Board& b = *t.board;
+    const CardPtr knife = t.at(0, 0);
+    b.matches.destroyOne(knife);
+    t.frames(40);  // the board is not resolving: the fade-out runs to its end
+    EXPECT_FALSE(knife->onDisplay);
+    b.locked = true;
+    b.subStep(1);
+    EXPECT_TRUE(knife->onDisplay);
+    EXPECT_EQ(b.saws.size(), 1u);
+}
