@@ -48,6 +48,10 @@ OnlineServices::OnlineServices(App& app, StandIns& standIns, const CommandLine& 
     platform::PhoneServices services = phoneServices(standIns, line.demoServices);
     loyaltyOffered_ = static_cast<bool>(services.makeLoyalty);
     online_ = std::make_unique<connection::Online>(context, gameHost(app.settings, app.mode), std::move(services));
+    // Friends who arrive with a record stand on the map page shown now, not only on the next one.
+    friends_ = app.player.friendsChanged.listen([this] {
+        if (app_.startup.userStatLoaded) host_.placeAvatar();
+    });
 }
 
 OnlineServices::~OnlineServices() = default;

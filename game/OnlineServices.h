@@ -52,6 +52,7 @@ private:
     OnlineHost host_;
     bool loyaltyOffered_ = false;
     std::unique_ptr<connection::Online> online_;
+    platform::Handle friends_;
 };
 
 }  // namespace game
