@@ -194,9 +194,7 @@ void App::showScene(std::shared_ptr<core::Scene> scene) {
         if (overlays.topBar) overlays.topBar->hideLevel();
         music.switchTo(core::Music::mapLoop);
         if (current->isMap()) startup.currentMapN = current->mapPage();
-        // An iOS player out of lives is asked once for notifications, which tell when lives are back.
-        connection::Facade* facade = online.facade();
-        if (mode.isIOS && player.lifes() == 0 && facade && !facade->pushesLoaded) facade->initPushes();
+        online.sceneShown();
     }
     current->onShown();
 }

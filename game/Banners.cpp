@@ -63,10 +63,8 @@ void Banners::showGamesBanner(const std::string& text) {
 
 void Banners::afterGamesBanner() {
     connection::Online& online = app_.online.connection();
-    const connection::Facade* facade = online.facade();
-    const bool videoReady = facade && (facade->adBuddizVideoReady || facade->brandConnectReady || facade->vidcoinReady);
     const auto& scene = app_.currentScene();
-    if (scene && scene->isMap() && !online.videoBannerClosed && videoReady) {
+    if (scene && scene->isMap() && !online.videoBannerClosed && app_.online.videoReady()) {
         animations_.delay(nextBannerDelay, [this] { app_.online.connection().showVideoBanner(); });
     } else if (!app_.player.fb_id.empty()) {
         online.loadInvite();

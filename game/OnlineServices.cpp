@@ -80,6 +80,28 @@ void OnlineServices::onResize() {
     if (connection::Facade* facade = online_->facade()) facade->onResize();
 }
 
+void OnlineServices::sceneShown() {
+    connection::Facade* facade = online_->facade();
+    if (videoOfferUp()) {
+        // The new scene stays dimmed under the strip.
+        app_.fade();
+    } else if (facade && app_.platform.page().available() && !app_.mode.debug) {
+        if (!facade->dealSpotLoaded && online_->random() < dealSpotChance) facade->loadDealSpot();
+        if (!facade->brandConnectLoaded && online_->random() < brandConnectChance) facade->loadBrandConnect();
+        if (!facade->vidcoinLoaded && online_->random() < vidcoinChance) facade->loadVidcoin();
+    }
+    if (!facade) return;
+    if (app_.startup.gameLoaded() && !online_->videoBannerClosed && videoReady())
+        offer_ = app_.engine.timers().after(offerDelay, [this] { online_->showVideoBanner(); });
+    // An iOS player out of lives is asked once for notifications, which tell when lives are back.
+    if (app_.mode.isIOS && app_.player.lifes() == 0 && !facade->pushesLoaded) facade->initPushes();
+}
+
+bool OnlineServices::videoReady() const {
+    const connection::Facade* facade = online_->facade();
+    return facade && (facade->adBuddizVideoReady || facade->brandConnectReady || facade->vidcoinReady);
+}
+
 bool OnlineServices::videoOfferUp() const {
     return online_->videoOffer && online_->videoOffer->stripUp();
 }

@@ -18,6 +18,10 @@ class App;
 
 class OnlineServices {
 public:
+    static constexpr double offerDelay = 0.5;
+    // The chances that a page preloads each of its video offers when a scene is shown.
+    static constexpr double dealSpotChance = 0.05, brandConnectChance = 0.1, vidcoinChance = 0.2;
+
     // The settings of the run. Where the run's game host is empty and the run is not --offline, the local server
     // starts first, keeping its players in the data folder; its address then fills the empty host settings and
     // its pictures' address an empty picture address.
@@ -36,12 +40,16 @@ public:
     // The drawn parts (the video offer, the promotion picture, the friend picker) once the display is up.
     void attachDisplay();
     void onResize();
+    // A scene other than a level is shown: the video offer comes back when a video is ready.
+    void sceneShown();
 
     connection::Online& connection() { return *online_; }
     const connection::Online& connection() const { return *online_; }
     connection::Facade* facade() const { return online_->facade(); }
     // A loyalty-rewards service is there to be opened (its button is worth showing).
     bool loyaltyOffered() const { return loyaltyOffered_; }
+    // A rewarded video of any network is ready to be offered; the offer strip is up.
+    bool videoReady() const;
     bool videoOfferUp() const;
     bool pickerOpen() const;
 
@@ -52,7 +60,7 @@ private:
     OnlineHost host_;
     bool loyaltyOffered_ = false;
     std::unique_ptr<connection::Online> online_;
-    platform::Handle friends_;
+    platform::Handle friends_, offer_;
 };
 
 }  // namespace game

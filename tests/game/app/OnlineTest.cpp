@@ -95,25 +95,28 @@ bool listening(const std::string& address) {
 }  // namespace
 
 TEST(Online, AnEmptyDataFolderLogsANewPlayerInAtTheLocalServer) {
-    OnlineGame game;
-    game.start();
-    game::App& app = game.app();
-    ASSERT_TRUE(app.standIns.serverRunning());
-    const std::string address = app.standIns.address();
-    EXPECT_EQ(app.settings.text("game_host"), address);
-    EXPECT_EQ(app.settings.text("picture_address"), address + "pictures/{id}.png");
-    ASSERT_TRUE(game.loggedIn());
-    EXPECT_FALSE(app.player.serverToken.empty());
-    EXPECT_GT(std::stoll(app.player.serverId), app.settings.integer("developer_server_id_threshold"));
-    EXPECT_EQ(app.player.lifes(), 5);
-    EXPECT_EQ(app.player.coins(), 30);
-    EXPECT_EQ(app.player.levelLast(), 1);
-    EXPECT_TRUE(shows(*app.overlays.topBar, "30"));
-    EXPECT_TRUE(fs::exists(fs::path(game.data) / "game.sqlite"));
-    // The server ends with the game, and nothing listens on its port any more.
-    EXPECT_TRUE(listening(address));
-    game.stop();
-    EXPECT_FALSE(listening(address));
+    // A page waits for the record before it starts; the others start at once and take the record in place.
+    for (const char* device : {"android", "ios", "web", "developer"}) {
+        OnlineGame game;
+        game.start({}, device);
+        game::App& app = game.app();
+        ASSERT_TRUE(app.standIns.serverRunning()) << device;
+        const std::string address = app.standIns.address();
+        EXPECT_EQ(app.settings.text("game_host"), address);
+        EXPECT_EQ(app.settings.text("picture_address"), address + "pictures/{id}.png");
+        ASSERT_TRUE(game.loggedIn()) << device;
+        EXPECT_FALSE(app.player.serverToken.empty()) << device;
+        EXPECT_GT(std::stoll(app.player.serverId), app.settings.integer("developer_server_id_threshold"));
+        EXPECT_EQ(app.player.lifes(), 5) << device;
+        EXPECT_EQ(app.player.coins(), 30) << device;
+        EXPECT_EQ(app.player.levelLast(), 1) << device;
+        EXPECT_TRUE(shows(*app.overlays.topBar, "30")) << device;
+        EXPECT_TRUE(fs::exists(fs::path(game.data) / "game.sqlite"));
+        // The server ends with the game, and nothing listens on its port any more.
+        EXPECT_TRUE(listening(address));
+        game.stop();
+        EXPECT_FALSE(listening(address)) << device;
+    }
 }
 
 TEST(Online, APurchaseReachesTheTopBarAndTheShop) {
