@@ -177,6 +177,38 @@ TEST(Online, AFinishedLevelReachesTheServer) {
     EXPECT_EQ(player.lifes(), 5);
 }
 
+TEST(Online, AStartScreenShowsTheServersRanking) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game.game.advance(2);
+    constexpr int played = 4;
+    for (int level = 1; level <= played; ++level) {
+        ASSERT_TRUE(game.app().startLevel(level, false)) << level;
+        game.app().showLevel();
+        game.app().player.setLevelLast(level + 1);
+        core::LevelResult won{level, true, 2000 + level * 100, 3};
+        won.history = "1|1|18|2|12";
+        game.app().finishLevel(won);
+        ASSERT_TRUE(game.runUntil([&] { return game.idle(); })) << level;
+        game.app().showMap(0);
+    }
+    // A new run knows no ranking of level 4 until the start screen asks the server for it.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);
+    EXPECT_EQ(app.ratings.find(played), nullptr);
+    ASSERT_TRUE(app.startLevel(played, true));
+    ASSERT_TRUE(game.runUntil([&] { return game.idle() && app.ratings.find(played); }));
+    const auto& rows = *app.ratings.find(played);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 2400);
+    game.game.advance(0.1);
+    EXPECT_TRUE(shows(*app.overlays.startScreen, "2400"));
+}
+
 TEST(Online, OfflineStartsNoServerAndAsksNobody) {
     OnlineGame game;
     std::vector<std::string> asked;
