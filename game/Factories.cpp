@@ -1,5 +1,6 @@
 #include "game/Factories.h"
 
+#include "game/EditorWiring.h"
 #include "game/MapWiring.h"
 #include "game/PlayWiring.h"
 #include "game/ScreensWiring.h"
@@ -8,10 +9,10 @@ namespace game {
 
 core::Factories gameFactories() {
     core::Factories factories;
-    // The editor scene registers here as it joins the build.
     addMapFactories(factories);
     addScreens(factories);
     addPlayFactories(factories);
+    addEditorFactory(factories);
     return factories;
 }
 

@@ -1,5 +1,6 @@
 #include "game/board/BoardView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -18,6 +19,7 @@ const engine::ColorMatrixFilter::Matrix burned{1, 0.9f, 0.9f, 0, -100, 0, 1, 0, 
 const engine::ColorMatrixFilter::Matrix green{1, 0, 0, 0, 0, 1, 2, 1, 0, 200, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0};
 
 constexpr double BoxScale = 0.6, SousScale = 0.62, BeltScale = 0.697, PortalScale = 0.72;
+constexpr int NoCell = 9;  // a column without cells: nothing in it is shown
 
 std::shared_ptr<engine::Container> layer(const std::shared_ptr<engine::Container>& parent) {
     auto child = std::make_shared<engine::Container>();
@@ -30,27 +32,31 @@ std::shared_ptr<engine::Container> layer(const std::shared_ptr<engine::Container
 
 BoardView::BoardView(engine::AtlasPtr items, engine::animation::Clock& clock)
     : items_(std::move(items)), clock_(clock), root_(std::make_shared<engine::Container>()) {
+    // The floor: cells and belts, sauce, portals; then the board's own order; the clips over all.
     cells_ = layer(root_);
-    features_ = layer(root_);
-    blockers_ = layer(root_);
-    pieces_ = layer(root_);
-    overlays_ = layer(root_);
-    fragments_ = layer(root_);
+    sauce_ = layer(root_);
+    portals_ = layer(root_);
+    band_ = layer(root_);
     clips_ = layer(root_);
+    topRows_.fill(NoCell);
 }
 
 BoardView::~BoardView() {
     for (const auto& clip : playing_) clock_.remove(clip.get());
-    for (const auto& [key, clip] : portals_) clock_.remove(clip.get());
+    for (const auto& [key, clip] : portalClips_) clock_.remove(clip.get());
 }
 
 void BoardView::build(const Board& b) {
+    built_ = b.builds;
     cells_->removeChildren();
-    for (const auto& [key, clip] : portals_) clock_.remove(clip.get());
-    portals_.clear();
+    portals_->removeChildren();
+    for (const auto& [key, clip] : portalClips_) clock_.remove(clip.get());
+    portalClips_.clear();
+    topRows_.fill(NoCell);
     for (int r = 0; r < b.level.height; ++r)
         for (int c = 0; c < b.level.width; ++c) {
             if (b.items.at(r, c)->type == CardType::Gap) continue;
+            topRows_[static_cast<size_t>(c)] = std::min(topRows_[static_cast<size_t>(c)], r);
             auto box = std::make_shared<engine::Image>(items_->texture("box"));
             box->centrePivot();
             box->setScale(static_cast<float>(BoxScale));
@@ -71,8 +77,8 @@ void BoardView::build(const Board& b) {
     for (int r = 0; r < b.level.height; ++r)
         for (int c = 0; c < b.level.width; ++c)
             if (const auto& pair = b.portals.at(r, c)) {
-                cells_->addChild(portalClip("portal_", *pair->entry));
-                cells_->addChild(portalClip("portal2_", *pair->exit));
+                portals_->addChild(portalClip("portal_", *pair->entry));
+                portals_->addChild(portalClip("portal2_", *pair->exit));
             }
 }
 
@@ -88,12 +94,13 @@ std::shared_ptr<engine::Clip> BoardView::portalClip(const std::string& prefix, c
     clip->setRotation(static_cast<float>(portal.direction * Pi / 2));
     clip->setPosition(static_cast<float>(portal.tx * Size), static_cast<float>(portal.ty * Size));
     clip->setTouchable(false);
-    portals_[&portal] = clip;
+    portalClips_[&portal] = clip;
     return clip;
 }
 
-BoardView::Picture& BoardView::picture(const void* key, const std::string& texture, engine::Container& into) {
+BoardView::Picture& BoardView::picture(const void* key, const std::string& texture, bool* made) {
     Picture& p = pictures_[key];
+    if (made) *made = !p.image;
     if (!p.image) {
         p.image = std::make_shared<engine::Image>(items_->texture(texture));
         p.image->setTouchable(false);
@@ -102,8 +109,9 @@ BoardView::Picture& BoardView::picture(const void* key, const std::string& textu
         p.image->setTexture(items_->texture(texture));
         p.image->readjustSize();
         p.texture = texture;
+        p.cut = 0;
     }
-    if (p.image->parent() != &into) into.addChild(p.image);
+    if (!p.seen) wanted_.push_back(p.image.get());
     p.seen = true;
     return p;
 }
@@ -113,7 +121,7 @@ void BoardView::place(Picture& p, double x, double y, double scaleX, double scal
     engine::Image& image = *p.image;
     const engine::Texture& texture = image.texture();
     image.setPivot(static_cast<float>(std::floor(texture.width() * pivotFX) + pivotDX),
-                   static_cast<float>(std::floor(texture.height() * pivotFY) + pivotDY));
+                   static_cast<float>(std::floor(texture.height() * pivotFY) + pivotDY - p.cut));
     image.setPosition(static_cast<float>(x), static_cast<float>(y));
     image.setScaleX(static_cast<float>(scaleX));
     image.setScaleY(static_cast<float>(scaleY));
@@ -121,52 +129,83 @@ void BoardView::place(Picture& p, double x, double y, double scaleX, double scal
     image.setAlpha(static_cast<float>(alpha));
 }
 
-void BoardView::syncCards(const Board& b) {
-    for (const CardPtr& card : b.display) {
-        if (!card->onDisplay || !card->visible) continue;
-        // Blockers lie under the pieces, so that falling pieces pass in front of them.
-        // Cutters in flight go over every piece.
-        engine::Container& into = card->type >= CardType::Placeholder ? *blockers_
-                                  : card->saved && card->type < 0     ? *overlays_
-                                                                      : *pieces_;
-        if (card->cageBack) {
-            Picture& back = picture(card->cageBack.get(), card->cageBack->texture, *blockers_);
-            place(back, card->cageBack->x, card->cageBack->y, card->cageBack->scaleX, card->cageBack->scaleY, 0, 1);
-        }
-        Picture& p = picture(card.get(), card->texture, into);
-        place(p, card->x, card->y, card->scaleX, card->scaleY, card->angle, card->alpha, 0.5, 0.5, card->pivotDX,
-              card->pivotDY);
-        if (card->tint != p.tint) {
-            p.tint = card->tint;
-            p.image->setFilter(card->tint == Tint::None ? nullptr
-                                                        : std::make_shared<engine::ColorMatrixFilter>(
-                                                              card->tint == Tint::Destroy ? burned : green));
-        }
-        if (card->cageFront) {
-            Picture& front = picture(card->cageFront.get(), card->cageFront->texture, *overlays_);
-            place(front, card->cageFront->x, card->cageFront->y, card->cageFront->scaleX, card->cageFront->scaleY, 0,
-                  1);
-        }
-        if (const auto& plus = card->plus; plus && plus->visible && !plus->texture.empty()) {
-            Picture& mark = picture(plus.get(), plus->texture, *overlays_);
-            // The fire of a time bomb rises above the piece; a plus mark sits just off its centre.
-            const double dx = plus->timeBomb ? 6 : -5, dy = plus->timeBomb ? -67 : -2;
-            place(mark, card->x + dx * plus->scale, card->y + dy * plus->scale, plus->scale, plus->scale, 0,
-                  card->alpha, 0.5, 0.5, 0, plus->pivotDY);
-            if (plus->timeBomb && plus->counter >= 0) syncCounter(*plus, card->x, card->y);
-        }
-        if (card->copy && card->copy->onDisplay) {
-            Picture& copy = picture(card->copy.get(), card->copy->texture, *pieces_);
-            place(copy, card->copy->x, card->copy->y, card->copy->scaleX, card->copy->scaleY, 0, card->copy->alpha);
-        }
+// Shows only what lies below `line` (board units) of an upright picture placed by `place`.
+void BoardView::cutAt(Picture& p, double line) {
+    engine::Image& image = *p.image;
+    const float height = image.texture().height(), scale = std::fabs(image.scaleY());
+    const float top = image.y() - (image.pivotY() + p.cut) * scale;
+    const float cut = scale > 0 ? std::clamp(static_cast<float>(line - top) / scale, 0.f, height) : 0;
+    if (cut == p.cut) return;
+    image.setPivotY(image.pivotY() + p.cut - cut);
+    p.cut = cut;
+    image.setSize(image.texture().width(), height - cut);
+    const float v = height > 0 ? cut / height : 0;
+    image.setTexCoords(0, 0, v);
+    image.setTexCoords(1, 1, v);
+    image.setTexCoords(2, 0, 1);
+    image.setTexCoords(3, 1, 1);
+}
+
+void BoardView::syncCard(const Card& card, bool amongPieces) {
+    if (!card.visible) return;
+    if (const auto& back = card.cageBack) {
+        Picture& p = picture(back.get(), back->texture);
+        place(p, back->x, back->y, back->scaleX, back->scaleY, 0, 1);
     }
+    bool made = false;
+    Picture& p = picture(&card, card.texture, &made);
+    place(p, card.x, card.y, card.scaleX, card.scaleY, card.angle, card.alpha, 0.5, 0.5, card.pivotDX, card.pivotDY);
+    // A piece that enters from above its column shows only below the column's top edge until it is in.
+    const size_t column = static_cast<size_t>(std::clamp(cellOf(card.x), 0, 8));
+    const double top = topRows_[column] * Size;
+    if (made && amongPieces && card.type < CardType::Placeholder && card.y < top - Size / 2) p.entering = true;
+    if (p.entering && card.y >= top) p.entering = false;
+    cutAt(p, p.entering ? top - Size / 2 : -1e9);
+    if (card.tint != p.tint) {
+        p.tint = card.tint;
+        p.image->setFilter(card.tint == Tint::None ? nullptr
+                                                   : std::make_shared<engine::ColorMatrixFilter>(
+                                                         card.tint == Tint::Destroy ? burned : green));
+    }
+    syncOverlay(card, p);
+    if (const auto& front = card.cageFront) {
+        Picture& f = picture(front.get(), front->texture);
+        place(f, front->x, front->y, front->scaleX, front->scaleY, 0, 1);
+    }
+}
+
+void BoardView::syncOverlay(const Card& card, const Picture& piece) {
+    const auto& plus = card.plus;
+    if (!plus || !plus->visible || plus->texture.empty()) return;
+    Picture& mark = picture(plus.get(), plus->texture);
+    // The fire of a time bomb rises above the piece; a plus mark sits just off its centre.
+    const double dx = plus->timeBomb ? 6 : -5, dy = plus->timeBomb ? -67 : -2;
+    place(mark, card.x + dx * plus->scale, card.y + dy * plus->scale, plus->scale, plus->scale, 0, card.alpha, 0.5, 0.5,
+          0, plus->pivotDY);
+    cutAt(mark,
+          piece.entering ? topRows_[static_cast<size_t>(std::clamp(cellOf(card.x), 0, 8))] * Size - Size / 2 : -1e9);
+    if (plus->timeBomb && plus->counter >= 0) syncCounter(*plus, card.x, card.y);
+}
+
+void BoardView::syncHalf(const Half& half) {
+    if (!half.visible) return;
+    Picture& p = picture(&half, half.texture);
+    place(p, half.x, half.y, half.scaleX, half.scaleY, half.angle, half.alpha, half.pivotFX, half.pivotFY);
 }
 
 void BoardView::syncFeatures(const Board& b) {
     for (int r = 0; r < b.souses.rows(); ++r)
         for (int c = 0; c < b.souses.columns(); ++c)
             if (const auto& sous = b.souses.at(r, c)) {
-                Picture& p = picture(&sous.value(), sous->texture(), *features_);
+                Picture& p = pictures_[&sous.value()];
+                if (!p.image || p.texture != sous->texture()) {
+                    if (p.image) p.image->removeFromParent();
+                    p.image = std::make_shared<engine::Image>(items_->texture(sous->texture()));
+                    p.image->setTouchable(false);
+                    p.texture = sous->texture();
+                    sauce_->addChild(p.image);
+                }
+                p.seen = true;
                 place(p, c * Size, r * Size, SousScale, SousScale, 0, 1);
             }
     for (const ConveyerPtr& belt : b.conveyers) {
@@ -180,22 +219,6 @@ void BoardView::syncFeatures(const Board& b) {
             it->second.texture = frame;
         }
     }
-    // Cage layers of cells whose pieces are not drawn (a cage that waits on a slot in the editor view).
-    for (int r = 0; r < b.cageBacks.rows(); ++r)
-        for (int c = 0; c < b.cageBacks.columns(); ++c)
-            for (const HalfPtr& layerOf : {b.cageBacks.at(r, c), b.cageFronts.at(r, c)})
-                if (layerOf && !pictures_.count(layerOf.get())) {
-                    Picture& p = picture(layerOf.get(), layerOf->texture, *overlays_);
-                    place(p, layerOf->x, layerOf->y, layerOf->scaleX, layerOf->scaleY, 0, 1);
-                }
-}
-
-void BoardView::syncFragments(const Board& b) {
-    for (const HalfPtr& half : b.halfs) {
-        if (!half->visible) continue;
-        Picture& p = picture(half.get(), half->texture, *fragments_);
-        place(p, half->x, half->y, half->scaleX, half->scaleY, half->angle, half->alpha, half->pivotFX, half->pivotFY);
-    }
 }
 
 void BoardView::syncCounter(const Overlay& plus, double x, double y) {
@@ -208,7 +231,7 @@ void BoardView::syncCounter(const Overlay& plus, double x, double y) {
         c.text->setTouchable(false);
         c.shown = plus.counter;
     }
-    if (c.text->parent() != overlays_.get()) overlays_->addChild(c.text);
+    if (!c.seen) wanted_.push_back(c.text.get());
     c.text->setPosition(static_cast<float>(x), static_cast<float>(y));
     c.text->setScale(static_cast<float>(plus.counterScale * plus.scale));
     c.seen = true;
@@ -237,11 +260,36 @@ void BoardView::dropUnseen() {
     dropUnseenOf(pictures_, [](const Picture& p) { return p.image; });
 }
 
+// The band's children take the order wanted: in a still frame nothing moves, and a piece put elsewhere
+// moves once.
+void BoardView::arrangeBand() {
+    for (size_t i = 0; i < wanted_.size(); ++i) {
+        const int at = static_cast<int>(i);
+        engine::DisplayObject* want = wanted_[i];
+        if (band_->childAt(at).get() == want) continue;
+        if (want->parentObject() == band_.get()) {
+            band_->setChildIndex(want, at);
+        } else {
+            engine::DisplayPtr child = want->shared_from_this();
+            band_->addChildAt(child, at);
+        }
+    }
+}
+
 void BoardView::sync(const Board& b) {
+    if (built_ != b.builds) build(b);
+    wanted_.clear();
     syncFeatures(b);
-    syncCards(b);
-    syncFragments(b);
+    const std::vector<Drawn>& order = b.order.items();
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (!onDisplay(order[i])) continue;
+        if (const CardPtr* card = std::get_if<CardPtr>(&order[i]))
+            syncCard(**card, i < b.order.marker());
+        else
+            syncHalf(*std::get<HalfPtr>(order[i]));
+    }
     dropUnseen();
+    arrangeBand();
     for (auto it = playing_.begin(); it != playing_.end();) {
         if ((*it)->complete()) {
             clock_.remove(it->get());
@@ -273,12 +321,17 @@ void BoardView::onClip(const ClipEvent& event) {
 }
 
 void BoardView::onPortalPlay(const Portal& portal, int fromFrame) {
-    auto it = portals_.find(&portal);
-    if (it == portals_.end()) return;
+    auto it = portalClips_.find(&portal);
+    if (it == portalClips_.end()) return;
     const auto& clip = it->second;
     if (fromFrame > 0 && fromFrame < clip->numFrames()) clip->setCurrentFrame(fromFrame);
     if (!clock_.contains(clip.get())) clock_.add(clip);
     clip->play();
+}
+
+engine::ImagePtr BoardView::pictureOf(const void* object) const {
+    const auto it = pictures_.find(object);
+    return it == pictures_.end() || !it->second.image->parent() ? nullptr : it->second.image;
 }
 
 double BoardView::pictureWidth(const std::string& texture) const {

@@ -1,7 +1,9 @@
 // The board on screen: engine display objects that mirror the board's pieces, features and fragments
-// each frame, and the clips and portal plays the board asks for. The rules never read it back.
+// each frame in the board's drawing order, and the clips and portal plays the board asks for. Pieces that
+// enter from above are shown only once they pass the top of their column. The rules never read it back.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -19,6 +21,7 @@
 namespace board {
 
 class Board;
+struct Half;
 
 class BoardView : public BoardEffects {
 public:
@@ -27,7 +30,7 @@ public:
 
     // In board units: the cell of row r and column c is centred at (68 c, 68 r).
     const std::shared_ptr<engine::Container>& root() const { return root_; }
-    // Draws the cells, sauce, belts and portals of a board just built.
+    // Draws the cells, sauce, belts and portals of a board just built; sync does it by itself for a new build.
     void build(const Board& board);
     // The font of the time bombs' counters (none: the counters are not drawn).
     void setCounterFont(engine::text::FontPtr font) { counterFont_ = std::move(font); }
@@ -38,29 +41,37 @@ public:
     void onPortalPlay(const Portal& portal, int fromFrame) override;
     double pictureWidth(const std::string& texture) const override;
 
+    // The picture drawn for a piece or fragment now, or none.
+    engine::ImagePtr pictureOf(const void* object) const;
+
 private:
     struct Picture {
         engine::ImagePtr image;
         std::string texture;
         Tint tint = Tint::None;
         bool seen = false;
+        bool entering = false;  // came in above its column: cut at the column's top until it is in
+        float cut = 0;          // texture units cut off the top
     };
-    // The picture of a board object, made on first use and kept while the object is drawn.
-    Picture& picture(const void* key, const std::string& texture, engine::Container& layer);
+    // The picture of a board object, made on first use; it is drawn next in the band.
+    Picture& picture(const void* key, const std::string& texture, bool* made = nullptr);
     void place(Picture& p, double x, double y, double scaleX, double scaleY, double angle, double alpha,
                double pivotFX = 0.5, double pivotFY = 0.5, double pivotDX = 0, double pivotDY = 0);
+    void cutAt(Picture& p, double line);
     std::shared_ptr<engine::Clip> portalClip(const std::string& prefix, const Portal& portal);
-    void syncCards(const Board& board);
+    void syncCard(const Card& card, bool amongPieces);
+    void syncHalf(const Half& half);
+    void syncOverlay(const Card& card, const Picture& piece);
     void syncFeatures(const Board& board);
-    void syncFragments(const Board& board);
     void syncCounter(const Overlay& plus, double x, double y);
+    void arrangeBand();
     void dropUnseen();
 
     engine::AtlasPtr items_;
     engine::animation::Clock& clock_;
-    std::shared_ptr<engine::Container> root_, cells_, features_, blockers_, pieces_, overlays_, fragments_, clips_;
+    std::shared_ptr<engine::Container> root_, cells_, sauce_, portals_, band_, clips_;
     std::unordered_map<const void*, Picture> pictures_;
-    std::unordered_map<const void*, std::shared_ptr<engine::Clip>> portals_;
+    std::unordered_map<const void*, std::shared_ptr<engine::Clip>> portalClips_;
     std::vector<std::shared_ptr<engine::Clip>> playing_;
     struct Counter {
         std::shared_ptr<engine::TextField> text;
@@ -69,6 +80,9 @@ private:
     };
     std::unordered_map<const Overlay*, Counter> counters_;
     engine::text::FontPtr counterFont_;
+    std::vector<engine::DisplayObject*> wanted_;  // the band's children this frame, bottom first
+    std::array<int, 9> topRows_{};                // the first row with a cell, per column
+    int built_ = -1;
 };
 
 }  // namespace board

@@ -128,7 +128,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
         CardPtr made = b.pieces.make(kind);
         made->tx = card->tx, made->ty = card->ty, made->x = card->x, made->y = card->y, made->vx = card->vx;
         b.items.at(card->ty, card->tx) = made;
-        b.show(made);
+        b.order.putOver(made, card);
         b.pieces.destroy(card, false);
         b.cutters.runSaw(card, isShuriken(own) ? 1 : 0, isShuriken(own) ? 0 : -1);
     } else if (isBomb(own)) {
@@ -229,7 +229,7 @@ void Matches::dropIt(CardPtr card1, bool destroy, int wait1) {
         CardPtr slot = placeholder(entryColumn, entryRow, entryRow * Size, card1->vy, wait1);
         CardPtr piece = b.items.at(entryRow, entryColumn);
         CardPtr copy = b.pieces.clone(piece);
-        b.show(copy);
+        b.order.putOver(copy, piece);
         piece->copy = copy;
         piece->alpha = 0;
         piece->tx = column;

@@ -154,7 +154,7 @@ void SettleChain::runFish(const CardPtr& chosen) {
         newFish->visible = false;
         newFish->tx = meal->tx, newFish->ty = meal->ty, newFish->x = meal->x, newFish->y = meal->y;
         b.items.at(meal->ty, meal->tx) = newFish;
-        b.show(newFish);
+        b.order.putUnder(newFish, meal);
         fishBitten(fish, meal, newFish);
     });
 }
@@ -248,7 +248,7 @@ void SettleChain::runConveyer() {
             copy->x = ex + out[0] * Size;
             copy->y = ey + out[1] * Size;
             copy->alpha = 0;
-            b.show(copy);
+            b.order.putOver(copy, card);
             card->copy = copy;
             if (card->plus) card->plus->visible = false;
             Card* copyRaw = copy.get();

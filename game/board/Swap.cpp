@@ -205,6 +205,9 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
         (booster ? "1" : "") + std::to_string(direction) + std::to_string(card1->tx) + std::to_string(card1->ty);
     b.pieces.removeTweens(card1);
     b.pieces.removeTweens(card2);
+    // The moved piece goes over the other while they pass.
+    orderSwapped_ = b.order.below(card1, card2);
+    if (orderSwapped_) b.order.swapPlaces(card1, card2);
     b.items.at(card1->ty, card1->tx) = card2;
     b.items.at(card2->ty, card2->tx) = card1;
     animate(card1, card2, dx, dy, false,
@@ -343,6 +346,8 @@ void Swap::undo(const CardPtr& card1, const CardPtr& card2, int dx, int dy) {
     std::swap(card1->ty, card2->ty);
     b.items.at(card1->ty, card1->tx) = card1;
     b.items.at(card2->ty, card2->tx) = card2;
+    if (orderSwapped_) b.order.swapPlaces(card1, card2);
+    orderSwapped_ = false;
     animate(card1, card2, dx, dy, true, [card1, card2] { card1->hold = card2->hold = false; });
 }
 

@@ -34,7 +34,7 @@ GameScene::GameScene(core::GameContext& context, Services services)
       services_(std::move(services)),
       pictures_(context.engine.assets()),
       random_(std::random_device{}()),
-      view_(pictures_, context.sprites, animations),
+      view_(context.engine.assets().atlas("items"), context.engine.clock()),
       board_(*this, &view_),
       hud_(*this, pictures_, animations),
       numbers_(*this, context.sprites, animations, hud_),
@@ -105,6 +105,7 @@ void GameScene::setUp() {
     settings.iScale = plan_.unit;
     startMode_ = startBoard(board_, ctx_.handOver, *array);
     if (startMode_ == StartMode::Refused) return refuse("Wrong position", "the position does not fit its board");
+    view_.build(board_);
     // Touches land on the board's cells whatever is drawn there.
     const float half = static_cast<float>(board::Size) / 2;
     auto area = std::make_shared<engine::Quad>(static_cast<float>(board_.level.width * board::Size),
@@ -112,7 +113,8 @@ void GameScene::setUp() {
     area->setPosition(-half, -half);
     area->setAlpha(0);
     all_->addChildAt(area, 0);
-    view_.attach(*all_);
+    all_->addChildAt(view_.root(), 1);
+    view_.setCounterFont(ctx_.engine.assets().font("goldn"));
     HudLevel hudLevel;
     hudLevel.level = level;
     hudLevel.levelType = board_.level.levelType;
@@ -123,6 +125,7 @@ void GameScene::setUp() {
     hudLevel.valentine = settings.valentine;
     hudLevel.languagePrefix = languagePrefix(ctx_.language.language());
     hud_.build(hudLevel);
+    numbers_.prizeChanged = hudLevel.valentine;
     floats_.init(*all_, ctx_.engine.assets().font("goldn"));
     scoreBar_.fill.setStars(board_.level.stars);
     scoreBar_.fill.setScore(board_.level.score);
@@ -191,6 +194,10 @@ void GameScene::layOut() {
         const Place under = plan_.countUnder({button->x(), button->y()});
         count->setPosition(under.x, under.y);
         count->setScale(plan_.unit);
+    }
+    if (const auto& prize = numbers_.prizeText) {
+        prize->setPosition(plan_.prizeNumber.x, plan_.prizeNumber.y);
+        prize->setScale(plan_.prizeNumber.scaleX);
     }
     offer_.layout(W, H);
     banner_.layout(ctx_.view.iScale, H);

@@ -9,8 +9,8 @@
 
 #include "engine/animation/Group.h"
 #include "game/board/Board.h"
+#include "game/board/BoardView.h"
 #include "game/core/GameContext.h"
-#include "game/play/BoardView.h"
 #include "game/play/BoosterBanner.h"
 #include "game/play/Boosters.h"
 #include "game/play/ContinueOffer.h"
@@ -79,7 +79,7 @@ public:
     BoosterBanner& banner() { return banner_; }
     Tutorial& tutorial() { return tutorial_; }
     FloatingDigits& floats() { return floats_; }
-    BoardView& view() { return view_; }
+    board::BoardView& view() { return view_; }
     const engine::ContainerPtr& all() const { return all_; }
     double drawN() const { return drawN_; }
     int fps() const { return fps_; }
@@ -127,7 +127,7 @@ private:
     Services services_;
     Pictures pictures_;
     std::mt19937 random_;
-    BoardView view_;
+    board::BoardView view_;
     board::Board board_;
     StartMode startMode_ = StartMode::Normal;
     engine::ContainerPtr all_;

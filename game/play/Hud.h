@@ -65,7 +65,7 @@ private:
 
     engine::Container& scene_;
     const Pictures& pictures_;
-    engine::animation::Group& animations_;
+    [[maybe_unused]] engine::animation::Group& animations_;
     std::array<int, 3> slots_{-1, -1, -1};
     int shown_ = 0;
     bool tutorial_ = false;

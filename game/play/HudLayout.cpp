@@ -1,5 +1,6 @@
 #include "game/play/HudLayout.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace play {
@@ -10,6 +11,7 @@ constexpr float designWidth = 730, designHeight = 830;
 constexpr float tallAbove = 1.37f, portraitAbove = 1.1f, squareAbove = 0.76f, tallShiftAbove = 1.4f;
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
 constexpr float taskPanelWidth = 145;
+constexpr float prizeHalfWidth = 52, prizeHeight = 116, prizeSmall = 0.75f;
 
 // Target icons outside the task panels: width and rows below the goals panel, by the number of targets.
 struct TargetRows {
@@ -66,6 +68,13 @@ void uprightBranch(HudPlan& p, const HudFacts& f, float x, float y) {
     p.sacuraFront = at(x, y + f.branchHeight * p.unit, p.unit);
 }
 
+// The holiday's panel at the foot of the upright branch, smaller, so that it clears the branch and the board.
+void prizeBesideBranch(HudPlan& p, const HudFacts& f) {
+    const float L = p.unit, scale = prizeSmall * L;
+    p.prizePanel = at(p.sacuraBack.x + f.branchWidth * L + 6 * L + prizeHalfWidth * scale,
+                      f.height - 8 * L - prizeHeight * scale, scale);
+}
+
 void uprightFlowers(HudPlan& p, float lowest, float middle, float top) {
     const float L = p.unit, x = p.sacuraBack.x, y = p.sacuraBack.y;
     p.flowers = {at(x + 18 * L, y + lowest, L), at(x + 40 * L, y + middle, L), at(x + 33 * L, y + top, L)};
@@ -87,7 +96,13 @@ void tall(HudPlan& p, const HudFacts& f) {
     p.sacuraFront = at(p.sacuraBack.x - f.branchHeight * L, p.sacuraBack.y, L);
     p.sacuraFront.rotation = quarterTurn;
     for (int i = 0; i < 3; ++i) p.taskPanels[i] = at((10 + 150 * i) * L, H - 120 * L, L, shown);
-    p.prizePanel = at(p.bottomPanel.x + 113 * L, p.bottomPanel.y, L);
+    // The holiday's panel follows the goals along the bottom, or stands on the third when they fill the row.
+    const int goals = f.targets < 1 ? 1 : f.targets > 3 ? 3 : f.targets;
+    const Place& lastTask = p.taskPanels[static_cast<size_t>(goals - 1)];
+    if (goals < 3)
+        p.prizePanel = at(lastTask.x + (taskPanelWidth + 8 + prizeHalfWidth) * L, H - 130 * L, L);
+    else
+        p.prizePanel = at(lastTask.x + taskPanelWidth / 2 * L, H - 130 * L - prizeHeight * L, L);
     const float x = p.sacuraBack.x, y = p.sacuraBack.y;
     if (shown)
         p.flowers = {at(x - 345 * L, y + 18 * L, L), at(x - 190 * L, y + 40 * L, L), at(x - 70 * L, y + 33 * L, L)};
@@ -107,7 +122,7 @@ void portrait(HudPlan& p, const HudFacts& f, const HudPlan& before) {
     p.leftPanel = before.leftPanel, p.rightPanel = before.rightPanel, p.taskPanels = before.taskPanels;
     p.leftPanel.visible = p.rightPanel.visible = false;
     for (Place& panel : p.taskPanels) panel.visible = false;
-    p.prizePanel = at(38 * L + M, H - 124 * L, L);
+    prizeBesideBranch(p, f);
     uprightFlowers(p, 275 * L, 122 * L, L);
     p.iconDestroy = at(W - 10 * L, H - 10 * L, L);
     p.iconSwap = at(W - 90 * L, H - 10 * L, L);
@@ -125,7 +140,7 @@ void square(HudPlan& p, const HudFacts& f) {
     p.rightPanel = at(p.leftPanel.x, p.sacuraBack.y + f.branchHeight * L + 30 * L, L, false);
     p.rightPanelWidth = 180;
     for (int i = 0; i < 3; ++i) p.taskPanels[i] = at(W - taskPanelWidth * L - M, p.sy + 150 * L * i, L, false);
-    p.prizePanel = at(38 * L + M, H - 124 * L, L);
+    prizeBesideBranch(p, f);
     uprightFlowers(p, 275 * L, 122 * L, L);
     p.iconDestroy = at(723 * L + C, H - 10 * L, L);
     p.iconSwap = at(643 * L + C, H - 10 * L, L);
@@ -224,6 +239,8 @@ void numbers(HudPlan& p) {
         p.scoreNumber = at(p.scoreTitle.x, p.scoreTitle.y + 21 * p.topPanel.scaleY, 0.8f * L);
     }
     p.timeBlink = at(p.movesTitle.x, p.movesTitle.y + 38 * movesScale, movesScale);
+    // The holiday's panel stays whole on the stage.
+    p.prizePanel.x = std::max(p.prizePanel.x, (prizeHalfWidth + 4) * L);
     p.prizeNumber = at(p.prizePanel.x, p.prizePanel.y + 74 * p.prizePanel.scaleY, p.prizePanel.scaleX);
 }
 

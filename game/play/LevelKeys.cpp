@@ -8,6 +8,7 @@
 #include "game/levels/CompressURL.h"
 #include "game/levels/LevelHeader.h"
 #include "game/levels/MoveHistory.h"
+#include "game/levels/SavedGoals.h"
 #include "game/play/GameScene.h"
 #include "platform/Log.h"
 
@@ -263,9 +264,13 @@ void LevelKeys::undo(bool toStart) {
     board::Board& b = scene_.board();
     b.waitTea = false;
     b.waitConveyer = false;
-    if (toStart) return b.snapshots.restorePosition(0);
     const size_t n = b.historyPositions.size();
-    if (n > 2 && !b.historyPositions[n - 2].empty()) b.snapshots.restorePosition(n - 2);
+    if (toStart)
+        b.snapshots.restorePosition(0);
+    else if (n > 2 && !b.historyPositions[n - 2].empty())
+        b.snapshots.restorePosition(n - 2);
+    // A restored position is a new build: its cells, sauce and belts are drawn anew.
+    scene_.view().build(b);
 }
 
 void LevelKeys::hint(const platform::KeyEvent& key) {
@@ -306,11 +311,10 @@ void LevelKeys::saveMission() {
     header.typesCounter = b.level.typesCounter;
     header.seedCounter = b.level.seedCounter;
     header.movesCounter = b.level.movesCounter;
-    // Goals that are met are dropped and the rest close up from the first.
-    size_t kept = 0;
-    for (const board::Goal& goal : b.level.goals)
-        if (goal.type != 0 && goal.counter > 0) header.goals[kept++] = {goal.type, goal.counter};
-    if (kept == 0) return;
+    for (size_t g = 0; g < header.goals.size(); ++g)
+        header.goals[g] = {b.level.goals[g].type, b.level.goals[g].counter};
+    // The goals still to reach, as the editor's save stores them.
+    if (!levels::normalisePlayedGoals(header)) return;
     header.starScores = b.level.stars;
     header.levelWidth = b.level.width;
     header.levelHeight = b.level.height;

@@ -179,6 +179,11 @@ TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
     EXPECT_EQ(hint->size(), 12u) << "the line of five beats the shorter moves";
     t.frames(250);
     EXPECT_EQ(t.board->hintCards.size(), 5u);
+    EXPECT_TRUE(t.recorder.hintNumbers.empty()) << "the idle hint shows no number";
+    // A developer steps through the moves by number; past the last it wraps round.
+    const int count = static_cast<int>(CardUtil::cardSearchMoves(t.board->items, 5, 3).size());
+    for (int n : {0, 1, count}) t.board->shuffle.showHint(true, n);
+    EXPECT_EQ(t.recorder.hintNumbers, (std::vector<int>{1, 2, 1}));
 }
 
 TEST(Shuffle, ABoardWithoutMovesIsAnnouncedAndShuffled) {

@@ -3,9 +3,21 @@
 #include <stdexcept>
 
 #include "game/Factories.h"
+#include "game/board/CardUtil.h"
+#include "game/levels/Levels.h"
 
 PlayFixture::PlayFixture() {
     factories = game::gameFactories();
+    // The level's services as the application gives them, with the server's calls written down.
+    factories.level = [this](core::GameContext& context) {
+        play::Services services;
+        services.offline = [this] { return app().isOffline; };
+        services.usePowerup = [this](const std::string& id) { serverCalls.push_back("usePowerup " + id); };
+        services.buyItem = [this](const std::string& id, const std::string& extra) {
+            serverCalls.push_back("buyItem " + id + " " + extra);
+        };
+        return std::make_shared<play::GameScene>(context, services);
+    };
 }
 
 void PlayFixture::begin(Launch launch) {
@@ -19,7 +31,12 @@ play::GameScene* PlayFixture::scene() {
     return dynamic_cast<play::GameScene*>(app().currentScene().get());
 }
 
-play::GameScene& PlayFixture::play(int level) {
+play::GameScene& PlayFixture::play(int level, int seed) {
+    if (level != 1) {
+        levels::LevelArray array = *levels::Levels::builtIn().find(level);
+        array[3] = seed;
+        app().handOver.levelEdited[level] = array;
+    }
     if (!app().startLevel(level, false)) throw std::runtime_error("the level was refused");
     app().showLevel();
     play::GameScene* shown = scene();
@@ -69,4 +86,13 @@ void PlayFixture::tap(int column, int row) {
     platform->frame(1.0 / 60);
     platform->touch({0, platform::TouchPhase::Ended, at.x, at.y, true});
     platform->frame(1.0 / 60);
+}
+
+bool PlayFixture::playAnyMove() {
+    const board::Board& b = scene()->board();
+    const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    if (moves.empty()) return false;
+    const auto& move = moves.front();
+    drag(move[3], move[2], move[1] % 10);
+    return true;
 }

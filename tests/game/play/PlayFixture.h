@@ -10,8 +10,8 @@ public:
     PlayFixture();
     // Starts the game (in English) and runs it until play has started.
     void begin(Launch launch = {"developer"});
-    // Starts a level and returns its scene.
-    play::GameScene& play(int level);
+    // Starts a level with a fixed seed (so that a failure can be played again) and returns its scene.
+    play::GameScene& play(int level, int seed = 1234);
     // The level scene shown now, or null.
     play::GameScene* scene();
 
@@ -23,4 +23,11 @@ public:
     void drag(int column, int row, int direction);
     void tap(int column, int row);
     engine::Point cellOnStage(int column, int row);
+    // Plays one move of the board's search by hand; false when there is none.
+    bool playAnyMove();
+    // The text on the message bar.
+    using GameFixture::messageText;
+
+    // What the level tells the server, in order ("usePowerup 18", "buyItem 11 5moves").
+    std::vector<std::string> serverCalls;
 };

@@ -56,13 +56,9 @@ bool still(PlayFixture& game) {
 }
 
 Outcome record(PlayFixture& game, int level, int seed) {
-    // A fixed seed, so that a failure can be played again.
-    levels::LevelArray array = *levels::Levels::builtIn().find(level);
-    array[3] = seed;
-    game.app().handOver.levelEdited[level] = array;
     game.app().player.setBooster("destroy1", 2);
     game.app().player.setBooster("swap1", 2);
-    play::GameScene& scene = game.play(level);
+    play::GameScene& scene = game.play(level, seed);
     board::Board& b = scene.board();
     auto outcome = [&] {
         return Outcome{levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
