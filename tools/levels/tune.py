@@ -133,6 +133,7 @@ def tune_moves(number, level, rate, out):
             return
         counted = False
     lo, hi = SECONDS_RANGE if timed else MOVES_RANGE
+    hi = max(hi, moves)  # a level designed with more keeps them
     new = round(want)
     if new == moves:
         new += 1 if aim > rate else -1
