@@ -27,8 +27,8 @@ COLOURS = {'black', 'green', 'orange', 'red', 'white', 'yellow'}
 COUNTED = COLOURS | {'shuriken', 'knife', 'bomb', 'plate'}
 COLOUR_COUNTS = (8, 60)  # the fewest and most pieces of a colour a level asks for
 MOVES_RANGE, SECONDS_RANGE = (5, 50), (40, 90)
-SNAP_COUNTED, SNAP_PLAIN = 3, 1  # how far a level's moves may be pulled to a held count
-HELD_SLACK = 0.15
+SNAP_COUNTED, SNAP_PLAIN = 3, 2  # how far a level's moves may be pulled to a held count
+HELD_SLACK = 0.2
 STEP = 0.9  # share of the missing win rate made up per round, as a share of the moves
 
 
