@@ -1,9 +1,11 @@
-// tobrello-bench: how fast the board simulates without a window, and the long soak of the board rules.
+// tobrello-bench: what a level's frame costs and how fast the board simulates without a window, and the long
+// soak of the board rules.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "tools/bench/FrameCost.h"
 #include "tools/bench/Soak.h"
 #include "tools/bench/Viewer.h"
 
@@ -11,6 +13,21 @@ namespace {
 
 void usage() {
     std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED [--frames N]]");
+}
+
+// The frame cost of a scripted level; false when the play could not be made.
+bool frameCost() {
+    const bench::FrameCostReport r = bench::measureFrameCost();
+    if (!r.error.empty()) {
+        std::printf("level frame: not measured: %s\n", r.error.c_str());
+        return false;
+    }
+    std::printf(
+        "level frame (board, view and drawing lists, no GL; %d frames through a plate pair and a tea phase, %d "
+        "drawn): median %.3f ms, 99th percentile %.3f ms, most %.3f ms\n",
+        r.frames, r.drawn, r.medianMs, r.p99Ms, r.mostMs);
+    std::printf("draw calls: %d in the median drawn frame, %d at most\n", r.medianDrawCalls, r.mostDrawCalls);
+    return true;
 }
 
 }  // namespace
@@ -40,6 +57,7 @@ int main(int argc, char** argv) {
         }
     }
     if (showSeed > 0) return bench::showBoard(static_cast<uint32_t>(showSeed), static_cast<int>(showFrames));
+    const bool measured = soakMoves > 0 || frameCost();
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
     long shown = 0;
@@ -56,5 +74,5 @@ int main(int argc, char** argv) {
         report.moves, report.levels, report.frames, seconds, report.frames / seconds, report.frames / seconds / 60);
     std::printf("longest move: %ld frames; plays replayed and compared: %ld; faults: %d\n", report.longestMoveFrames,
                 report.replayed, report.faults);
-    return report.faults == 0 ? 0 : 1;
+    return report.faults == 0 && measured ? 0 : 1;
 }
