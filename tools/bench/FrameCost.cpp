@@ -22,16 +22,8 @@ constexpr int MovesBeforePlates = 3;  // ordinary moves, then the plate pair
 constexpr int AfterEndFrames = 60;    // the fragments still fly once the level is over
 constexpr int MostFrames = 60 * 60 * 5;
 
-// 9 × 9 random pieces with two plates side by side in the bottom row; the goals: three plates used and
-// ten black pieces, so that the plate pair meets the last of them and the tea phase follows.
-levels::LevelArray benchLevel() {
-    levels::LevelArray level{1, 1, 5, 7, 20, CardType::Plate, 3, 1, 10, 0, 0, 1000, 5000, 10000, 9, 9};
-    for (int cell = 0; cell < 81; ++cell) level.push_back(cell == 75 || cell == 76 ? CardType::Plate : 9);
-    return level;
-}
-
 // A plate with a plate to its right or below it, as a move of the search's form.
-std::optional<std::vector<int>> platePair(const board::Board& b) {
+std::optional<std::vector<int>> platesSideBySide(const board::Board& b) {
     for (int r = 0; r < b.level.height; ++r)
         for (int c = 0; c < b.level.width; ++c) {
             if (b.items.at(r, c)->type != CardType::Plate) continue;
@@ -58,6 +50,34 @@ double quantile(std::vector<double> values, double q) {
 
 }  // namespace
 
+// 9 × 9 random pieces with two plates side by side in the bottom row; the goals: three plates used and
+// ten black pieces, so that the plate pair meets the last of them and the tea phase follows.
+levels::LevelArray benchLevel() {
+    levels::LevelArray level{1, 1, 5, 7, 20, CardType::Plate, 3, 1, 10, 0, 0, 1000, 5000, 10000, 9, 9};
+    for (int cell = 0; cell < 81; ++cell) level.push_back(cell == 75 || cell == 76 ? CardType::Plate : 9);
+    return level;
+}
+
+bool ScriptedPlay::afterFrame() {
+    board::Board& b = *stage_.board;
+    teaPhase = teaPhase || b.waitTea;
+    if (b.waitExit) {
+        ended = true;
+        return ++after_ < AfterEndFrames;
+    }
+    if (!stage_.idle() || ++think_ < ThinkFrames) return true;
+    think_ = 0;
+    const auto move = moves_ < MovesBeforePlates ? lineMove(b) : platesSideBySide(b);
+    if (!move) {
+        error = moves_ < MovesBeforePlates ? "no line to make" : "the two plates did not meet";
+        return false;
+    }
+    platePair = moves_ == MovesBeforePlates;
+    stage_.play(*move);
+    ++moves_;
+    return true;
+}
+
 FrameCostReport measureFrameCost() {
     FrameCostReport report;
     platform::PlatformConfig config;
@@ -81,9 +101,9 @@ FrameCostReport measureFrameCost() {
     platform::Handle frames = engine.onFrame([&stage](double seconds) { stage.frame(seconds); });
     std::vector<double> costs;
     std::vector<double> calls;
-    int moves = 0, think = 0, after = 0;
-    board::Board& b = *stage.board;
-    while (report.frames < MostFrames && after < AfterEndFrames) {
+    ScriptedPlay play(stage);
+    bool going = true;
+    while (going && report.frames < MostFrames) {
         const int drawnBefore = engine.framesDrawn();
         window.frame(1 / Fps);
         ++report.frames;
@@ -92,24 +112,10 @@ FrameCostReport measureFrameCost() {
             ++report.drawn;
             calls.push_back(engine.renderer().stats().drawCalls);
         }
-        report.teaPhase = report.teaPhase || b.waitTea;
-        if (b.waitExit) {
-            report.ended = true;
-            ++after;
-            continue;
-        }
-        if (!stage.idle() || ++think < ThinkFrames) continue;
-        think = 0;
-        const auto move = moves < MovesBeforePlates ? lineMove(b) : platePair(b);
-        if (!move) {
-            report.error = moves < MovesBeforePlates ? "no line to make" : "the two plates did not meet";
-            break;
-        }
-        report.platePair = moves == MovesBeforePlates;
-        stage.play(*move);
-        ++moves;
+        going = play.afterFrame();
     }
-    if (report.error.empty() && !(report.platePair && report.teaPhase && report.ended))
+    report.error = play.error;
+    if (report.error.empty() && !(play.platePair && play.teaPhase && play.ended))
         report.error = "the level did not end through its plate pair and tea phase";
     report.medianMs = quantile(costs, 0.5);
     report.p99Ms = quantile(costs, 0.99);

@@ -11,6 +11,7 @@
 #include "platform/native/Paths.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "tools/bench/BoardStage.h"
+#include "tools/bench/FrameCost.h"
 #include "tools/bench/RandomLevel.h"
 
 namespace bench {
@@ -19,12 +20,17 @@ namespace {
 
 constexpr int RestFrames = 40, BoosterGlowFrames = 30, BoosterEvery = 5, MoreMoves = 5;
 
-// Random moves on the board of a random level, and now and then the destroy booster.
+// Random moves on the board of a random level, and now and then the destroy booster; or the measured play.
 struct Show {
-    Show(engine::Engine& e, uint32_t seed) : stage(e, randomLevel(seed), 2), rng(seed) {}
+    Show(engine::Engine& e, uint32_t seed)
+        : stage(e, seed > 0 ? randomLevel(seed) : benchLevel(), 2), script(stage), scripted(seed == 0), rng(seed) {}
 
     void frame(double seconds) {
         stage.frame(seconds);
+        if (scripted) {
+            script.afterFrame();
+            return;
+        }
         board::Board& b = *stage.board;
         if (b.waitChance) {
             b.level.movesCounter += MoreMoves;
@@ -56,6 +62,8 @@ struct Show {
     }
 
     BoardStage stage;
+    ScriptedPlay script;
+    bool scripted;
     std::mt19937 rng;
     int rest = 0, moves = 0;
     board::CardPtr pending;

@@ -12,7 +12,7 @@
 namespace {
 
 void usage() {
-    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED [--frames N]]");
+    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED | --show-measured] [--frames N]");
 }
 
 // The frame cost of a scripted level; false when the play could not be made.
@@ -35,9 +35,12 @@ bool frameCost() {
 int main(int argc, char** argv) {
     long soakMoves = 0, benchMoves = 3000, showSeed = 0, showFrames = 0;
     uint32_t seed = 1;
+    bool showMeasured = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
+        if (arg == "--show-measured") {
+            showMeasured = true;
+        } else if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
             const long value = std::strtol(argv[++i], nullptr, 10);
             if (value <= 0) {
                 std::fprintf(stderr, "%s needs a whole number above 0, not %s\n", arg.c_str(), argv[i]);
@@ -56,7 +59,8 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
-    if (showSeed > 0) return bench::showBoard(static_cast<uint32_t>(showSeed), static_cast<int>(showFrames));
+    if (showSeed > 0 || showMeasured)
+        return bench::showBoard(static_cast<uint32_t>(showMeasured ? 0 : showSeed), static_cast<int>(showFrames));
     const bool measured = soakMoves > 0 || frameCost();
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
