@@ -71,8 +71,10 @@ struct Show {
 
 }  // namespace
 
-int showBoard(uint32_t seed, int frames) {
+int showBoard(uint32_t seed, int frames, int width, int height) {
     platform::PlatformConfig config;
+    config.width = width;
+    config.height = height;
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
     config.title = "Tobrello board";
     std::string error;

@@ -12,7 +12,8 @@
 namespace {
 
 void usage() {
-    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED | --show-measured] [--frames N]");
+    std::puts(
+        "usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED | --show-measured] [--frames N] [--size WxH]");
 }
 
 // The frame cost of a scripted level; false when the play could not be made.
@@ -36,10 +37,17 @@ int main(int argc, char** argv) {
     long soakMoves = 0, benchMoves = 3000, showSeed = 0, showFrames = 0;
     uint32_t seed = 1;
     bool showMeasured = false;
+    int width = 1280, height = 720;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--show-measured") {
             showMeasured = true;
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 100 || height < 100) {
+                std::fprintf(stderr, "--size needs a width and a height of 100 or more, as 720x1280, not %s\n",
+                             argv[i]);
+                return 2;
+            }
         } else if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
             const long value = std::strtol(argv[++i], nullptr, 10);
             if (value <= 0) {
@@ -60,7 +68,8 @@ int main(int argc, char** argv) {
         }
     }
     if (showSeed > 0 || showMeasured)
-        return bench::showBoard(static_cast<uint32_t>(showMeasured ? 0 : showSeed), static_cast<int>(showFrames));
+        return bench::showBoard(static_cast<uint32_t>(showMeasured ? 0 : showSeed), static_cast<int>(showFrames), width,
+                                height);
     const bool measured = soakMoves > 0 || frameCost();
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
