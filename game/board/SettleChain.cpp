@@ -307,6 +307,7 @@ void SettleChain::stopConveyer() {
     if (b.conveyers.empty()) return;
     bool rebuild = false;
     std::vector<CardPtr> moved;
+    std::vector<ConveyerPtr> carriers;  // the belt that carried each moved piece
     for (const ConveyerPtr& belt : b.conveyers) {
         CardPtr card = belt->card;
         belt->card = nullptr;
@@ -329,6 +330,7 @@ void SettleChain::stopConveyer() {
         card->y = card->ty * Size;
         if (card->type >= CardType::Placeholder) rebuild = true;
         moved.push_back(card);
+        carriers.push_back(belt);
     }
     for (const CardPtr& card : moved) {
         if (!b.items.contains(card->ty, card->tx)) continue;
@@ -345,10 +347,8 @@ void SettleChain::stopConveyer() {
             card->plus->y = card->y;
         }
     }
-    for (size_t i = 0; i < moved.size(); ++i) {
-        const ConveyerPtr& belt = b.conveyers[i];
-        b.pieces.wave(moved[i], belt->dx * Size / 20, belt->dy * Size / 20, 0.12);
-    }
+    for (size_t i = 0; i < moved.size(); ++i)
+        b.pieces.wave(moved[i], carriers[i]->dx * Size / 20, carriers[i]->dy * Size / 20, 0.12);
     if (rebuild) b.createLinks();
     for (const CardPtr& card : moved) {
         const int own = card->type == CardType::Caged ? card->type0 : card->type;
