@@ -135,7 +135,7 @@ void Pieces::releaseOverlay(const CardPtr& card) {
     card->plus = nullptr;
     card->timeBomb = false;
     b.timeline.stopOf(plus.get());
-    if (card->onDisplay) b.obstacles.destroyPlus(*card, plus, timeBomb);
+    if (card->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
 }
 
 void Pieces::addPlus(const CardPtr& card) {
