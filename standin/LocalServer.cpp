@@ -17,7 +17,37 @@ namespace {
 constexpr size_t mostRequestBytes = 5 << 20;
 constexpr const char* loopback = "127.0.0.1";
 constexpr int threads = 4;
-constexpr time_t keepAliveSeconds = 1;
+constexpr time_t keepAliveSeconds = 5;
+
+// The HTTP library refuses URL-encoded bodies above 8 KiB, and the levels document and the reports are far
+// longer: their forms are read here instead, up to the server's own limit.
+using FormHandler = std::function<void(const httplib::Params&, httplib::Response&)>;
+
+void postForm(httplib::Server& http, const std::string& path, FormHandler handler) {
+    http.Post(path, [handler = std::move(handler)](const httplib::Request&, httplib::Response& reply,
+                                                   const httplib::ContentReader& read) {
+        std::string body;
+        bool tooLong = false;
+        read([&](const char* data, size_t length) {
+            tooLong = body.size() + length > mostRequestBytes;
+            if (!tooLong) body.append(data, length);
+            return !tooLong;
+        });
+        if (tooLong) {
+            reply.status = 413;
+            reply.set_content("the form is larger than " + std::to_string(mostRequestBytes) + " bytes", "text/plain");
+            return;
+        }
+        httplib::Params fields;
+        httplib::detail::parse_query_text(body, fields);
+        handler(fields, reply);
+    });
+}
+
+std::string field(const httplib::Params& fields, const std::string& name) {
+    const auto found = fields.find(name);
+    return found == fields.end() ? "" : found->second;
+}
 
 int64_t systemSeconds() {
     using namespace std::chrono;
@@ -58,7 +88,9 @@ std::string LocalServer::start() {
     route();
     parts_->http.new_task_queue = [] { return new httplib::ThreadPool(threads); };
     parts_->http.set_payload_max_length(mostRequestBytes);
-    // A connection kept open would hold up a stop until it times out.
+    // A connection kept open would hold up a stop until it times out, so each serves one request; that
+    // request may come late from a client busy with other work (a game loading its pictures).
+    parts_->http.set_keep_alive_max_count(1);
     parts_->http.set_keep_alive_timeout(keepAliveSeconds);
     port_ = config_.port > 0 ? (parts_->http.bind_to_port(loopback, config_.port) ? config_.port : -1)
                              : parts_->http.bind_to_any_port(loopback);
@@ -111,8 +143,8 @@ void LocalServer::route() {
     parts.http.Get("/levels/levels.xml", [&parts](const httplib::Request&, httplib::Response& reply) {
         reply.set_content(parts.levels.document(), "application/xml");
     });
-    parts.http.Post("/levels/levels.php", [&parts](const httplib::Request& request, httplib::Response& reply) {
-        const std::string text = request.get_param_value("levels");
+    postForm(parts.http, "/levels/levels.php", [&parts](const httplib::Params& fields, httplib::Response& reply) {
+        const std::string text = field(fields, "levels");
         if (const std::string why = parts.levels.upload(text); !why.empty()) {
             reply.status = 400;
             reply.set_content(why, "text/plain");
@@ -120,9 +152,8 @@ void LocalServer::route() {
         }
         reply.set_content(std::to_string(text.size()), "text/plain");
     });
-    parts.http.Post("/levels/reports.php", [&parts, now](const httplib::Request& request, httplib::Response& reply) {
-        if (const std::string why = parts.levels.report(request.get_param_value("bugs"), std::to_string(now()));
-            !why.empty()) {
+    postForm(parts.http, "/levels/reports.php", [&parts, now](const httplib::Params& fields, httplib::Response& reply) {
+        if (const std::string why = parts.levels.report(field(fields, "bugs"), std::to_string(now())); !why.empty()) {
             reply.status = 400;
             reply.set_content(why, "text/plain");
             return;

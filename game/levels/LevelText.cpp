@@ -475,6 +475,13 @@ private:
 
 }  // namespace
 
+std::string goalName(int code) {
+    for (const Named& entry : goalNames) {
+        if (entry.code == code) return std::string(entry.name);
+    }
+    return std::to_string(code);
+}
+
 LevelTextResult readLevelText(std::string_view text, std::string_view source) {
     return Reader(source).read(text);
 }

@@ -43,4 +43,7 @@ struct LevelTextResult {
 
 LevelTextResult readLevelText(std::string_view text, std::string_view source);
 
+// The word the format uses for a goal code ("red", "sauce", "fish"), or the code itself.
+std::string goalName(int code);
+
 }  // namespace levels

@@ -24,7 +24,9 @@ void TopBar::showTopBar() {
     kit_.services.setTransitionScene(true);
     hideStartScreen(kit_.overlays);
     auto scene = kit_.services.currentScene();
-    if (scene && scene->filter() && !kit_.services.videoBannerShown()) kit_.shell.unfade();
+    // Dimmed: with software rendering a fade sets no filter, and only the lost touch tells.
+    const bool dimmed = scene && (scene->filter() || !scene->touchable());
+    if (dimmed && !kit_.services.videoBannerShown()) kit_.shell.unfade();
     setVisible(true);
     kit_.services.hideDailyButton();
     kit_.services.hideGiftizButton();

@@ -87,7 +87,8 @@ double neighbourWorth(const Board& b, const std::vector<Cell>& cells) {
 
 double specialGoalWorth(const LevelState& level, size_t pieces) {
     double worth = 0;
-    if (pieces == 4 && (goalOpen(level, target::Shuriken) || goalOpen(level, target::Knife))) worth += WantedSpecialMade;
+    if (pieces == 4 && (goalOpen(level, target::Shuriken) || goalOpen(level, target::Knife)))
+        worth += WantedSpecialMade;
     if (pieces >= 5 && (goalOpen(level, target::Bomb) || goalOpen(level, target::Plate))) worth += WantedSpecialMade;
     return worth;
 }

@@ -152,7 +152,7 @@ PlayResult replayCode(const std::string& code, const levels::Levels& catalogue, 
 }
 
 std::string resultJson(const PlayResult& r) {
-    const nlohmann::json line = {{"level", r.level},   {"win", r.win},           {"score", r.score},
+    const nlohmann::json line = {{"level", r.level}, {"win", r.win},       {"score", r.score},
                                  {"stars", r.stars}, {"replay", r.replay}, {"position", r.position}};
     return line.dump();
 }

@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "game/levels/Levels.h"
+#include "tools/levels/BoardSheet.h"
 #include "tools/levels/BotPlay.h"
 #include "tools/levels/LevelsDocument.h"
 #include "tools/levels/Rating.h"
@@ -44,6 +45,12 @@ int main(int argc, char** argv) {
     rate->add_option("--plays", rating.plays, "plays a level")->required()->check(CLI::Range(1, 100000));
     rate->add_option("--first-seed", rating.firstSeed, "the seed of the first play");
     rate->add_option("--jobs", rating.jobs, "plays at once (default: one per core)")->check(CLI::Range(0, 1024));
+    BoardSheetOptions sheet;
+    CLI::App* sheets = app.add_subcommand("sheet", "draw every level's opening board, thirty to a PNG sheet");
+    sheets->add_option("levels", numbers, "the levels (default: all)");
+    sheets->add_option("--assets", sheet.assets, "the baked asset folder")->required();
+    sheets->add_option("--out", sheet.output, "the folder for levels-sheet-K.png")->required();
+    sheets->add_option("--seed", sheet.seed, "the seed of the random pieces");
     CLI11_PARSE(app, argc, argv);
 
     const levels::Levels& catalogue = levels::Levels::builtIn();
@@ -72,6 +79,14 @@ int main(int argc, char** argv) {
                 return 2;
             }
         writeRating(std::cout, rateLevels(catalogue, numbers, rating));
+    } else if (sheets->parsed()) {
+        if (numbers.empty()) numbers = allLevels(catalogue);
+        try {
+            for (const auto& file : drawBoardSheets(catalogue, numbers, sheet)) std::cout << file.string() << "\n";
+        } catch (const std::exception& e) {
+            std::cerr << "tobrello-levels: " << e.what() << "\n";
+            return 2;
+        }
     }
     return 0;
 }

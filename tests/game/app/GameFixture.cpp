@@ -16,7 +16,7 @@ void GameFixture::start(const Launch& launch) {
     for (const std::string& argument : launch.arguments) args.push_back(argument.c_str());
     const auto parsed = game::parseCommandLine(static_cast<int>(args.size()), args.data());
     if (!parsed.line) throw std::runtime_error(parsed.output);
-    game = std::make_unique<game::TobrelloGame>(*platform, settings, *parsed.line, core::Factories{});
+    game = std::make_unique<game::TobrelloGame>(*platform, settings, *parsed.line, factories);
 }
 
 bool GameFixture::runUntilStarted(double seconds) {

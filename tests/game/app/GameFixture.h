@@ -37,4 +37,6 @@ public:
     std::unique_ptr<game::TobrelloGame> game;
     // Values to store before the game starts.
     std::vector<std::pair<std::string, std::string>> stored;
+    // The scenes and overlays the game makes; none by default, so that placeholders stand in.
+    core::Factories factories;
 };

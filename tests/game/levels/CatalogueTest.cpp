@@ -1,10 +1,10 @@
 // The built-in catalogue: it compiles, every member passes the outside-level checks, and lookups prefer edits.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "game/levels/LevelBody.h"
 #include "game/levels/LevelCheck.h"
@@ -114,8 +114,8 @@ TEST(Catalogue, TypesSeedsAndTimedLevelsByNumber) {
     for (const auto& [name, array] : Levels::builtIn().members()) {
         const LevelHeader h = readHeader(array);
         EXPECT_NE(h.levelType, 13) << name;
-        EXPECT_TRUE(h.levelType == 1 || h.levelType == 4 || h.levelType == 0 || h.levelType == 3 ||
-                    h.levelType == 11 || h.levelType == 14)
+        EXPECT_TRUE(h.levelType == 1 || h.levelType == 4 || h.levelType == 0 || h.levelType == 3 || h.levelType == 11 ||
+                    h.levelType == 14)
             << name;
         const int seed = name == "level1" ? 2 : name == "level1005" ? 1 : 0;
         EXPECT_EQ(h.seedCounter, seed) << name;
@@ -167,7 +167,9 @@ TEST(Catalogue, BlocksAppearOnlyWhereTheyBelong) {
         if (cage) {
             EXPECT_TRUE(n == 23 || (n >= 131 && n <= 171)) << n;
         }
-        EXPECT_EQ(blockOf(body, LevelBlockTag::Portal) != nullptr, contains({161, 162, 163, 164, 165, 166, 169, 170, 172}, n)) << n;
+        EXPECT_EQ(blockOf(body, LevelBlockTag::Portal) != nullptr,
+                  contains({161, 162, 163, 164, 165, 166, 169, 170, 172}, n))
+            << n;
         EXPECT_EQ(blockOf(body, LevelBlockTag::Fall) != nullptr, contains({108, 117, 120}, n)) << n;
         if (blockOf(body, LevelBlockTag::Sous)) {
             EXPECT_TRUE((n >= 4 && n <= 130) || n == 1005) << n;
@@ -268,4 +270,15 @@ TEST(Catalogue, SauceAndFixedPiecesWhereTheyAreTold) {
                 EXPECT_TRUE(code == 109 || code == 161) << n;
             }
     }
+}
+
+TEST(Catalogue, TypeAndColourCountsOverAllMembers) {
+    std::map<int, int> types, colours;
+    for (const auto& [name, array] : Levels::builtIn().members()) {
+        const LevelHeader h = readHeader(array);
+        ++types[h.levelType];
+        ++colours[h.typesCounter];
+    }
+    EXPECT_EQ(types, (std::map<int, int>{{0, 1}, {1, 150}, {3, 1}, {4, 63}, {11, 5}, {14, 1}}));
+    EXPECT_EQ(colours, (std::map<int, int>{{3, 1}, {4, 12}, {5, 169}, {6, 39}}));
 }

@@ -1,15 +1,16 @@
 // The catalogue on the real board: level 1 guides as its tutorial says, every level opens playable, the bot
 // wins every distinct map level within a few seeds, and its plays replay to the same end.
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cctype>
 #include <thread>
+
+#include <gtest/gtest.h>
 
 #include "game/board/Board.h"
 #include "game/board/CardType.h"
 #include "game/levels/LevelHeader.h"
 #include "game/levels/Levels.h"
+#include "game/levels/MoveHistory.h"
 #include "tools/levels/BotPlay.h"
 #include "tools/levels/LevelsDocument.h"
 
@@ -68,13 +69,19 @@ TEST(Tutorial, TheHintsShowAThreeToTheRightThenAFourInARow) {
     settle(b);
     const auto first = b.hintedMove();
     ASSERT_TRUE(first);
+    // The pointing hand's fingertip lies on row 3, column 1 first, then on row 6, column 3.
     EXPECT_EQ(directionOf(*first), 0);
     EXPECT_EQ(first->size(), 8u);  // the mover and the two it lines up with
+    EXPECT_EQ((*first)[2], 3);
+    EXPECT_EQ((*first)[3], 1);
+    for (size_t i = 4; i < first->size(); i += 2) EXPECT_EQ((*first)[i], 3);
     play(b, *first);
     settle(b);
     const auto second = b.hintedMove();
     ASSERT_TRUE(second);
     ASSERT_EQ(second->size(), 10u);
+    EXPECT_EQ((*second)[2], 6);
+    EXPECT_EQ((*second)[3], 3);
     // The four lie in one row: a knife.
     const int d = directionOf(*second);
     const int row = (*second)[2] + (d == 1 ? 1 : d == 3 ? -1 : 0);
@@ -113,6 +120,19 @@ TEST(CatalogueBoards, TheBotWinsEveryDistinctLevelWithinAFewSeeds) {
     });
 }
 
+namespace {
+
+// A position with its count of settled moves left out: a replayed shuffle try settles the board once more
+// than the shuffle of the play did, so that count alone may differ.
+std::vector<int> boardOf(const std::string& position) {
+    constexpr size_t SettledCount = 20;
+    std::vector<int> values = levels::unpackPosition(position).value_or(std::vector<int>{});
+    if (values.size() > SettledCount) values[SettledCount] = 0;
+    return values;
+}
+
+}  // namespace
+
 TEST(Bot, APlayReplaysToTheSameEnd) {
     const Levels& catalogue = Levels::builtIn();
     // Moves levels only: a replay steps its moves 0.9 s apart, so a timed level's clock ends it elsewhere.
@@ -122,7 +142,8 @@ TEST(Bot, APlayReplaysToTheSameEnd) {
         const levelstool::PlayResult replayed = levelstool::replayCode(played.replay, catalogue, {}, error);
         EXPECT_EQ(error, "");
         EXPECT_EQ(replayed.score, played.score) << number;
-        EXPECT_EQ(replayed.position, played.position) << number;
+        EXPECT_FALSE(boardOf(played.position).empty()) << number;
+        EXPECT_EQ(boardOf(replayed.position), boardOf(played.position)) << number;
     }
     std::string error;
     levelstool::replayCode("not a code!", catalogue, {}, error);
