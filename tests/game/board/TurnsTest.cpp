@@ -201,13 +201,7 @@ TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
 }
 
 TEST(Shuffle, ABoardWithoutMovesIsAnnouncedAndShuffled) {
-    TextLevel level;
-    level.seed = 3;
-    TestBoard t(
-        "b r g\n"
-        "r g b\n"
-        "g b r\n",
-        level, false);
+    TestBoard t(stuckGrid, stuckLevel(), false);
     Board& b = *t.board;
     b.locked = true;
     t.settle(400);
