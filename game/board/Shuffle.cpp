@@ -119,12 +119,12 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
                 raw->x = x0 + (x1 - x0) * p;
                 raw->y = y0 + (y1 - y0) * p;
                 const double hop = (0.5 - p) * (0.5 - p);
-                raw->pivotDY = 200 - hop * 800;
+                raw->pivotDY = raw->restPivotDY + 200 - hop * 800;
                 raw->setScale(rest + 0.18 - hop * 0.72);
                 if (raw->plus) raw->plus->x = raw->x, raw->plus->y = raw->y;
             },
             [this, raw, weak] {
-                raw->pivotDY = 0;
+                raw->pivotDY = raw->restPivotDY;
                 if (CardPtr c = weak.lock(); c && c->onDisplay) b.order.put(c, DrawOrder::Place::AboveFloor);
             },
             y0 * 0.002 + x0 * 0.0002);

@@ -16,7 +16,10 @@ constexpr float frameScale = 0.6f, sauceScale = 0.62f, beltScale = 0.697f, porta
 constexpr float cageScaleX = 0.72f, cageScaleY = 0.7f;
 constexpr float randomAlpha = 0.25f, randomOffset = 15;
 constexpr int randomKinds[] = {2, 3, 4, 5};
-constexpr float randomPlaces[][2] = {{-15, 15}, {15, 15}, {15, -15}, {-15, -15}};
+constexpr float randomPlaces[][2] = {{-randomOffset, randomOffset},
+                                     {randomOffset, randomOffset},
+                                     {randomOffset, -randomOffset},
+                                     {-randomOffset, -randomOffset}};
 constexpr float bombAnchorX = 58, bombAnchorY = 72;                 // the ball's centre in the bomb picture
 constexpr float fuseX = 64 - bombAnchorX, fuseY = 5 - bombAnchorY;  // where the spark sits on it
 constexpr float plusX = -5, plusY = -2;                             // the badge's corner from the piece's centre

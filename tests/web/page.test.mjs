@@ -369,7 +369,7 @@ describe('plays of the desktop', () => {
              await page.waitForTimeout(3000);  // the tutorial's boxes slide in
              for (const {from, to} of swapsOf(bot.replay)) {
                  await swap(page, from, to);
-                 await page.waitForTimeout(2500);  // the board settles
+                 await page.waitForTimeout(3000);  // the board settles
              }
              await page.waitForFunction(() => window._gaq.some((command) => command[1] === '/level 1 complete'),
                                         null, {timeout: 20000});

@@ -63,6 +63,14 @@ TEST(TimeBombs, ACounterAtOneEndsTheLevelOnce) {
     b.startLevel(level, 2);
     EXPECT_EQ(b.n.timebombN, 2);
     EXPECT_EQ(b.items.at(0, 0)->plusTimerN, 1);
+    // Its body rests off the picture's centre, and a landing bounce comes back there.
+    const CardPtr bomb = b.items.at(0, 0);
+    EXPECT_EQ(bomb->texture.rfind("bombpart", 0), 0u);
+    bomb->vy = 16;
+    b.pieces.waveDown(bomb);
+    for (int i = 0; i < 120; ++i) b.frame(1.0 / 60);
+    EXPECT_EQ(bomb->pivotDX, -4);
+    EXPECT_NEAR(bomb->pivotDY, 6, 1e-9);
     b.waitTimebomb = true;
     b.locked = true;
     int overs = 0;
