@@ -1,7 +1,7 @@
 // The whole game with its online services over loopback: the local server inside the process logs a new player
 // in, a purchase reaches the top bar and the shop, a finished level reaches the server and is still there after
-// a restart, a start screen shows the server's ranking, --offline (or a server that cannot start) plays offline
-// without asking anybody, and --demo-services hands the phone facade its stand-ins.
+// a restart, a start screen shows the server's ranking, the daily prize is taken once, --offline (or a server that
+// cannot start) plays offline without asking anybody, and --demo-services hands the phone facade its stand-ins.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -16,6 +16,7 @@
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
 #include "game/Factories.h"
+#include "game/map/DailyBonus.h"
 #include "game/screens/Shop.h"
 #include "game/screens/TopBar.h"
 
@@ -229,6 +230,34 @@ TEST(Online, AStartScreenShowsTheServersRanking) {
     EXPECT_EQ(rows[0].score, 2400);
     game.game.advance(0.1);
     EXPECT_TRUE(shows(*app.overlays.startScreen, "2400"));
+}
+
+TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);  // the splash screen shows, and the prize's button with it
+    ASSERT_FALSE(app.player.dailyBonusId.empty());
+    const auto& button = app.overlays.bonusButton;
+    ASSERT_TRUE(button && button->visible());
+    // Its picture lies up and left of its origin.
+    const engine::Point at = button->localToGlobal({-button->width() / 4, -button->height() / 4});
+    game.game.platform->tap(at.x, at.y);
+    game.game.advance(0.1);
+    auto* popup = [&]() -> engine::DisplayObject* {
+        for (const auto& child : app.engine.stage().children())
+            if (dynamic_cast<map::DailyBonus*>(child.get())) return child.get();
+        return nullptr;
+    }();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(app.overlays.splashScreen->visible());
+    EXPECT_TRUE(game.runUntil([&] { return game.idle(); }));
+    // Taken once: the next run has no prize waiting.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    EXPECT_TRUE(game.app().player.dailyBonusId.empty());
 }
 
 TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {
