@@ -1,13 +1,18 @@
 #include "game/Factories.h"
 
+#include "game/EditorWiring.h"
 #include "game/MapWiring.h"
+#include "game/PlayWiring.h"
+#include "game/ScreensWiring.h"
 
 namespace game {
 
 core::Factories gameFactories() {
     core::Factories factories;
-    // The map, level and editor scenes and the screens register here as they join the build.
     addMapFactories(factories);
+    addScreens(factories);
+    addPlayFactories(factories);
+    addEditorFactory(factories);
     return factories;
 }
 

@@ -43,6 +43,8 @@ void LoadingScreen::load(std::function<void()> ready) {
         }
         layer_->addChild(logo_);
         layout();
+        // A page shows a logo of its own while the program downloads; it gives way once this one is up.
+        if (auto& page = engine_.platform().page(); page.available()) page.call("loadingShown", {});
         if (ready) ready();
     });
 }

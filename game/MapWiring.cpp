@@ -1,16 +1,22 @@
 #include "game/MapWiring.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/display/Quad.h"
 #include "game/App.h"
 #include "game/CommandLine.h"
+#include "game/ScreensWiring.h"
 #include "game/map/CoinBonus.h"
 #include "game/map/DailyBonus.h"
 #include "game/map/DailyButton.h"
 #include "game/map/MapHost.h"
 #include "game/map/MapScene.h"
+#include "game/screens/Avatar.h"
+#include "game/screens/SplashScreen.h"
+#include "game/screens/StartScreen.h"
+#include "game/screens/TopBar.h"
 #include "platform/Log.h"
 
 namespace game {
@@ -34,9 +40,9 @@ public:
     bool gameLoaded() const override { return app().startup.gameLoaded(); }
     bool userStatLoaded() const override { return app().startup.userStatLoaded; }
     float topBarPadding() const override {
-        const auto& bar = app().overlays.topBar;
+        auto bar = topBar();
         if (!bar || !bar->visible()) return 0;
-        return std::max(0.0f, bar->bounds(nullptr).bottom());
+        return std::max(0.0f, bar->paddingTop());
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
     bool splashShown() const override { return shown(app().overlays.splashScreen.get()); }
@@ -46,61 +52,103 @@ public:
     std::shared_ptr<core::Scene> makeMap(int page) override { return app().makeMap(page); }
     void showScene(std::shared_ptr<core::Scene> scene) override { app().showScene(std::move(scene)); }
 
-    void hideTopBar(double) override {
-        auto& overlays = app().overlays;
-        if (overlays.topBar) overlays.topBar->setVisible(false);
-        if (overlays.splashScreen) overlays.splashScreen->show();
+    void hideTopBar(double time) override {
+        if (auto bar = topBar()) bar->hideTopBar(time);
     }
-    void stepStartScreen(int) override {}
-    void pressPlay() override {}
+    void stepStartScreen(int direction) override {
+        auto screen = startScreen();
+        if (!screen || !screen->visible()) return;
+        if (direction < 0) {
+            screen->onPrevLevel();
+        } else {
+            screen->onNextLevel();
+        }
+    }
+    void pressPlay() override {
+        auto screen = startScreen();
+        if (screen && screen->visible()) screen->onPlayHandler();
+    }
     void hideSplash() override {
         if (!splashShown()) return;
-        app().overlays.splashScreen->setVisible(false);
-        app().unfade();
+        if (auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen)) {
+            splash->hide();
+        } else {
+            app().overlays.splashScreen->setVisible(false);
+            app().unfade();
+        }
     }
-    engine::DisplayPtr getAvatar(const std::string&, std::function<void()> loaded) override {
+    engine::DisplayPtr getAvatar(const std::string& socialId, std::function<void()> loaded) override {
+        if (const screens::ScreenKit* kit = screenKit()) {
+            auto picture = screens::getAvatar(*kit, socialId);
+            picture->onLoad([loaded = std::move(loaded)](screens::Avatar&) { loaded(); });
+            return picture;
+        }
         auto blank = std::make_shared<engine::Quad>(portraitSize, portraitSize);
         blank->setPivot(portraitSize / 2, portraitSize / 2);
         blank->setAlpha(0);
         app().engine.clock().delay(blankLoadDelay, std::move(loaded));
         return blank;
     }
-    void showProfile(const std::string& id) override { platform::logInfo("profile of {}", id); }
+    void showProfile(const std::string& id) override {
+        if (connection::Facade* facade = online().facade()) facade->showProfile(id);
+    }
     void showInviteBonus(int coins) override {
-        if (invite_) return;
-        invite_ = open(map::CoinBonus::Kind::Invite, coins, [this] { invite_.reset(); });
+        if (!awards_[awardIndex(map::CoinBonus::Kind::Invite)]) online().rewards.showInviteBonus(coins);
     }
 
     bool isOpen(map::Closable what) const override {
         switch (what) {
             case map::Closable::Shop: return shopShown();
             case map::Closable::StartScreen: return startScreenShown();
-            case map::Closable::InviteAward: return invite_ != nullptr;
-            case map::Closable::GiftAward: return gift_ != nullptr;
+            case map::Closable::VideoOffer: return online().videoOffer && online().videoOffer->stripUp();
+            case map::Closable::InviteAward: return award(map::CoinBonus::Kind::Invite) != nullptr;
+            case map::Closable::GiftAward: return award(map::CoinBonus::Kind::Gift) != nullptr;
+            case map::Closable::FriendPicker: return online().invite && online().invite->open();
             case map::Closable::DailyPrize: return daily_ != nullptr;
             case map::Closable::Banner: return app().messageBar.bannerUp();
-            default: return false;
+            case map::Closable::Help: return topBar() && topBar()->help()->visible();
+            case map::Closable::Promotion: return online().videoOffer && online().videoOffer->promoUp();
         }
+        return false;
     }
     void close(map::Closable what) override {
         switch (what) {
             case map::Closable::Shop: app().openShop(0); break;
             case map::Closable::StartScreen:
-                app().overlays.startScreen->setVisible(false);
-                app().unfade();
+                if (auto screen = startScreen()) {
+                    screen->hide();
+                } else {
+                    app().overlays.startScreen->setVisible(false);
+                    app().unfade();
+                }
                 break;
-            case map::Closable::InviteAward: invite_->finish(); break;
-            case map::Closable::GiftAward: gift_->finish(); break;
+            case map::Closable::Help:
+                if (auto bar = topBar()) {
+                    bar->hideHelp();
+                    app().unfade();
+                }
+                break;
+            case map::Closable::VideoOffer: online().videoOffer->hideVideoBanner(); break;
+            case map::Closable::InviteAward: award(map::CoinBonus::Kind::Invite)->finish(); break;
+            case map::Closable::GiftAward: award(map::CoinBonus::Kind::Gift)->finish(); break;
+            case map::Closable::FriendPicker: online().invite->closeInvite(); break;
             case map::Closable::DailyPrize:
                 daily_->finish();
                 daily_.reset();
                 break;
             case map::Closable::Banner: app().bannerClose(); break;
-            default: break;
+            case map::Closable::Promotion: online().videoOffer->hidePromo(); break;
         }
     }
-    void hiddenReset() override { clearOptions(); }
-    void logOut() override {}
+    void hiddenReset() override {
+        clearOptions();
+        if (auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen))
+            splash->showConnect();
+        logOut();
+    }
+    void logOut() override {
+        if (connection::Facade* facade = online().facade()) facade->closeSession();
+    }
     void leaveKeyToSystem() override {}
     void showVersion() override { app().showError(versionText()); }
     void toggleAntiAliasing() override {
@@ -112,52 +160,107 @@ public:
         auto& window = app().platform.window();
         window.setFullScreen(!window.fullScreen());
     }
-    void rearmVideoOffer() override { app().videoBannerClosed = false; }
+    void rearmVideoOffer() override { online().videoBannerClosed = false; }
     void clearOptions() override { app().options.clear(app().player.fb_id); }
 
-    // The daily prize button was pressed: the prize popup opens for the waiting prize.
+    // The daily prize button was pressed: the prize popup opens for the waiting prize, over the map
+    // rather than over the splash screen.
     void openDailyPrize() {
-        auto& player = app().player;
-        if (daily_ || player.dailyBonusId.empty()) return;
-        std::string name = player.dailyBonusId;
-        for (const auto& [booster, entry] : player.boosters)
-            if (entry.id == player.dailyBonusId) name = booster;
-        if (auto& button = app().overlays.bonusButton) button->setVisible(false);
-        auto popup =
-            std::make_shared<map::DailyBonus>(app().context, player.dailyBonusId, name, app().enableSound, [this] {
-                daily_.reset();
-                app().player.dailyBonusId.clear();
-            });
+        auto& a = app();
+        if (shopShown()) close(map::Closable::Shop);
+        if (auto& button = a.overlays.bonusButton) button->setVisible(false);
+        if (daily_ || a.player.dailyBonusId.empty()) return;
+        if (a.overlays.splashScreen) a.overlays.splashScreen->setVisible(false);
+        if (auto bar = topBar()) bar->hideTimerPanel();
+        openDailyPrize(a.player.dailyBonusId, "", [this] { dailyClosed(); });
+    }
+    // The daily prize popup for the waiting prize; `closed` runs once when it has gone.
+    void openDailyPrize(const std::string& id, const std::string& name, std::function<void()> closed) {
+        if (daily_ || id.empty()) return;
+        std::string prize = name;
+        for (const auto& [booster, entry] : app().player.boosters) {
+            if (prize.empty() && entry.id == id) prize = booster;
+        }
+        auto popup = std::make_shared<map::DailyBonus>(app().context, id, prize.empty() ? id : prize, app().enableSound,
+                                                       [this, closed = std::move(closed)] {
+                                                           daily_.reset();
+                                                           if (closed) closed();
+                                                       });
         popup->setScale(app().view.iScale);
         daily_ = popup;
         app().engine.stage().addChild(popup);
     }
+    // A coin award, one of each kind at a time; `closed` runs once when it has gone.
+    void openAward(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
+        auto& open = awards_[awardIndex(kind)];
+        if (open) return;
+        auto popup = std::make_shared<map::CoinBonus>(app().context, kind, coins, app().enableSound,
+                                                      [this, kind, closed = std::move(closed)] {
+                                                          awards_[awardIndex(kind)].reset();
+                                                          if (closed) closed();
+                                                      });
+        popup->setScale(app().view.iScale);
+        app().engine.stage().addChild(popup);
+        open = popup;
+    }
 
 private:
     static bool shown(const engine::DisplayObject* overlay) { return overlay && overlay->visible(); }
-
-    std::shared_ptr<map::CoinBonus> open(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
-        auto popup = std::make_shared<map::CoinBonus>(app().context, kind, coins, app().enableSound, std::move(closed));
-        popup->setScale(app().view.iScale);
-        app().engine.stage().addChild(popup);
-        return popup;
+    // Where the top bar has gone, the splash screen comes back over the dimmed page, as before the prize.
+    void dailyClosed() {
+        auto& a = app();
+        daily_.reset();
+        a.player.dailyBonusId.clear();
+        const bool barHidden = !a.overlays.topBar || !a.overlays.topBar->visible();
+        // The splash screen dims the page itself.
+        if ((a.mode.isMobile || a.mode.debug) && barHidden && a.overlays.splashScreen) a.overlays.splashScreen->show();
+    }
+    std::shared_ptr<screens::TopBar> topBar() const {
+        return std::dynamic_pointer_cast<screens::TopBar>(app().overlays.topBar);
+    }
+    std::shared_ptr<screens::StartScreen> startScreen() const {
+        return std::dynamic_pointer_cast<screens::StartScreen>(app().overlays.startScreen);
     }
 
+    connection::Online& online() const { return app().online.connection(); }
+    static size_t awardIndex(map::CoinBonus::Kind kind) { return static_cast<size_t>(kind); }
+    map::CoinBonus* award(map::CoinBonus::Kind kind) const { return awards_[awardIndex(kind)].get(); }
+
     map::MapState state_;
-    std::shared_ptr<map::CoinBonus> invite_, gift_;
+    std::array<std::shared_ptr<map::CoinBonus>, 3> awards_;  // by kind
     std::shared_ptr<map::DailyBonus> daily_;
     int antiAliasing_ = 0;
 };
 
+std::weak_ptr<AppMapHost>& lastHost() {
+    static std::weak_ptr<AppMapHost> host;
+    return host;
+}
+
 }  // namespace
+
+void openMapDailyPrize(const std::string& id, const std::string& name, std::function<void()> closed) {
+    if (auto host = lastHost().lock()) host->openDailyPrize(id, name, std::move(closed));
+}
+
+void openMapCoinAward(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
+    if (auto host = lastHost().lock()) host->openAward(kind, coins, std::move(closed));
+}
+
+map::MapState* appMapState() {
+    auto host = lastHost().lock();
+    return host ? &host->mapState() : nullptr;
+}
 
 void addMapFactories(core::Factories& factories) {
     auto host = std::make_shared<AppMapHost>();
+    lastHost() = host;
     factories.map = [host](core::GameContext& context, int page) {
         return std::make_shared<map::MapScene>(context, *host, page);
     };
     factories.dailyButton = [host](core::GameContext& context) {
-        return std::make_shared<map::DailyButton>(context, [host] { host->openDailyPrize(); });
+        return std::make_shared<map::DailyButton>(
+            context, [] { App::instance()->online.connection().rewards.onDailyHandler(); });
     };
 }
 

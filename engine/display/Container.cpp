@@ -7,6 +7,16 @@
 
 namespace engine {
 
+// The children are let go before they are freed: a child's destructor may remove another object from this
+// container, which must not meet a list that is being torn down.
+Container::~Container() {
+    std::vector<DisplayPtr> children = std::move(children_);
+    children_.clear();
+    for (auto& child : children) {
+        if (child->parent() == this) child->setParent(nullptr);
+    }
+}
+
 DisplayPtr Container::addChild(DisplayPtr child) {
     return addChildAt(std::move(child), numChildren());
 }

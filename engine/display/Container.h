@@ -16,6 +16,10 @@ namespace engine {
 
 class Container : public DisplayObject {
 public:
+    Container() = default;
+    Container(const Container&) = delete;
+    Container& operator=(const Container&) = delete;
+    ~Container() override;
     int numChildren() const { return static_cast<int>(children_.size()); }
     const std::vector<DisplayPtr>& children() const { return children_; }
     // Adds on top; a child that has a parent is taken from it first. Returns the child.

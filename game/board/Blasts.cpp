@@ -26,6 +26,7 @@ void Blasts::moveHalf(const HalfPtr& half, double dt) {
     if (half->y > b.settings.allBottom + 50) {
         std::erase(b.halfs, half);
         b.timeline.stopOf(half.get());
+        half->onDisplay = false;
     }
 }
 
@@ -40,7 +41,10 @@ void Blasts::packHalves(const CardPtr& pack, double ux, double uy) {
         half->scaleX = half->scaleY = pack->scaleX * (first ? 1.2 : 1);
         half->vx = (first ? 9 : 10) * ux;
         half->vy = (first ? 9 : 10) * uy;
-        b.addHalf(half);
+        if (first)
+            b.addHalf(half, pack, false);
+        else
+            b.addHalf(half, DrawOrder::Place::Top);
     }
 }
 

@@ -33,10 +33,29 @@ CardPtr Board::at(int row, int column) const {
     return items.contains(row, column) ? items.at(row, column) : nullptr;
 }
 
-void Board::show(const CardPtr& card) {
+void Board::show(const CardPtr& card, DrawOrder::Place place) {
     if (!card || card->onDisplay) return;
-    card->onDisplay = true;
-    display.push_back(card);
+    order.put(card, place);
+}
+
+void Board::addHalf(const HalfPtr& half, DrawOrder::Place place) {
+    halfs.push_back(half);
+    order.put(half, place);
+}
+
+void Board::addHalf(const HalfPtr& half, const Drawn& other, bool over) {
+    halfs.push_back(half);
+    if (over)
+        order.putOver(half, other);
+    else
+        order.putUnder(half, other);
+}
+
+void Board::refreshDisplay() {
+    order.sweep();
+    display.clear();
+    for (const Drawn& item : order.items())
+        if (const CardPtr* card = std::get_if<CardPtr>(&item)) display.push_back(*card);
 }
 
 void Board::float_(double x, double y, int points, int colourKind) {
@@ -53,8 +72,9 @@ void Board::sound(const std::string& name, double* last, double interval) {
     listener.playSound(name);
 }
 
-void Board::frame(double seconds, double timeScale) {
+void Board::frame(double seconds, double scale) {
     currentTime = clock_;
+    timeScale = scale;
     frameCut = false;
     if (waitExit) {
         for (int i = 0; i < drawN; ++i)
@@ -78,7 +98,7 @@ void Board::frame(double seconds, double timeScale) {
         }
     }
     timeline.advance(seconds * timeScale);
-    std::erase_if(display, [](const CardPtr& card) { return !card->onDisplay; });
+    refreshDisplay();
     clock_ += seconds * 1000;
 }
 
@@ -114,7 +134,6 @@ bool Board::subStep(double dt) {
                 if (!card->onDisplay) {
                     card->alpha = 1;
                     card->angle = 0;
-                    show(card);
                 }
                 cutters.runSaw(card, shuriken ? 1 : 0, shuriken ? 0 : -1);
                 break;

@@ -15,6 +15,7 @@
 #include "game/board/Card.h"
 #include "game/board/CardUtil.h"
 #include "game/board/Cutters.h"
+#include "game/board/DrawOrder.h"
 #include "game/board/Features.h"
 #include "game/board/Goals.h"
 #include "game/board/Gravity.h"
@@ -52,7 +53,7 @@ public:
     ~Board();
 
     // One frame of the level: `seconds` of frame time, `timeScale` the global time scale.
-    void frame(double seconds, double timeScale = 1);
+    void frame(double seconds, double scale = 1);
     // One sub-step of the resolve loop with step factor dt; false when the frame's work ends here.
     bool subStep(double dt);
 
@@ -96,14 +97,17 @@ public:
     std::deque<CardPtr> destroyed, activated, armed;
     std::vector<CardPtr> saws, teaRolls;
     std::vector<HalfPtr> halfs;
-    std::vector<CardPtr> display;  // every piece on display, for the display side to mirror
+    DrawOrder order;               // what lies over what, for the display side to mirror
+    std::vector<CardPtr> display;  // the pieces of `order`, bottom first, as the last frame left them
 
+    int builds = 0;  // boards built so far: a display redraws the floor when it changes
     bool locked = false, swapping = false, touchable = true;
     int currentStep = 0, currentNoDown = 0;
     bool noDown = false;
     bool frameCut = false;  // the frame's work ended early
     int drawN = 1;
     double currentTime = 0;  // ms since the board began, read at the start of the frame
+    double timeScale = 1;    // the global time scale of the current frame
     bool waitTea = false, waitFish = false, waitTimebomb = false, waitConveyer = false;
     bool waitChance = false, waitExit = false, waitTutorial = false;
     int teaStep = 0, teaStepNext = 0, fishState = 0, conveyerState = 0;
@@ -133,16 +137,22 @@ public:
     // Helpers shared by the parts.
     CardPtr at(int row, int column) const;
     bool inside(int row, int column) const { return items.contains(row, column); }
-    void show(const CardPtr& card);
+    // Puts a piece that is not on display yet among the pieces (by default on top of them).
+    void show(const CardPtr& card, DrawOrder::Place place = DrawOrder::Place::UnderMarker);
     void createLinks();
     bool checkTopFall(int row, int column) const;
-    void addHalf(const HalfPtr& half) { halfs.push_back(half); }
+    // A flying fragment, drawn at a place or just over or under another picture.
+    void addHalf(const HalfPtr& half, DrawOrder::Place place);
+    void addHalf(const HalfPtr& half, const Drawn& other, bool over);
     void float_(double x, double y, int points, int colourKind);
     // Plays a sound when sound is on and, for a throttled one, `interval` ms have passed since `last`.
     void sound(const std::string& name, double* last = nullptr, double interval = 0);
     double clockMs() const { return clock_; }
 
 private:
+    // Drops from the drawing order what left the display, and lists the pieces drawn.
+    void refreshDisplay();
+
     double clock_ = 0;
     class NoEffects : public BoardEffects {};
     NoEffects noEffects_;

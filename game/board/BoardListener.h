@@ -45,6 +45,8 @@ public:
     virtual void onPrizeChanged(int /*prizes*/) {}
     // A replay ran out of moves or stopped fitting the board: the player has the board now.
     virtual void onReplayEnded() {}
+    // The number of the move a developer asked the hint for, floating over its first piece in black.
+    virtual void onHintNumber(double /*x*/, double /*y*/, int /*number*/) {}
 };
 
 // A listener that ignores everything: for tests, the bot and the benchmark.

@@ -65,6 +65,7 @@ void Builder::initCards(const std::vector<int>& values, size_t start) {
     b.level.width = body.width;
     b.level.height = body.height;
     clear();
+    ++b.builds;
     Bounds& bounds = b.bounds;
     for (int i = 0; i < b.level.height; ++i)
         for (int j = 0; j < b.level.width; ++j) {
@@ -229,6 +230,8 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
 }
 
 void Builder::initShowCards() {
+    // Bottom rows first: blockers just over the floor in that order, pieces on top of each other.
+    std::vector<CardPtr> blockers;
     for (int i = b.level.height - 1; i >= 0; --i)
         for (int j = 0; j < b.level.width; ++j) {
             const CardPtr& card = b.items.at(i, j);
@@ -236,7 +239,10 @@ void Builder::initShowCards() {
             card->y = i * Size;
             const bool shown =
                 card->type != CardType::Gap && (card->type != CardType::Placeholder || b.settings.showPlaceholders);
-            if (shown) b.show(card);
+            if (shown && card->type >= CardType::Placeholder)
+                blockers.push_back(card);
+            else if (shown)
+                b.show(card);
             if (card->plusTimerN != 0) b.pieces.addTimer(card, card->plusTimerN);
             if (card->plus) {
                 card->plus->x = card->x;
@@ -244,6 +250,7 @@ void Builder::initShowCards() {
             }
             if (card->type == CardType::Placeholder) card->index1 = -1;
         }
+    for (auto it = blockers.rbegin(); it != blockers.rend(); ++it) b.show(*it, DrawOrder::Place::AboveFloor);
 }
 
 }  // namespace board

@@ -16,6 +16,7 @@ constexpr double MaxShurikenSpeed = 13;
 constexpr int Finished = -100;
 constexpr int PieceCut = 25, PackCut = 150;
 constexpr double Pi = std::numbers::pi;
+constexpr double HeartScale = 0.4, HeartGrownScale = 0.5, HeartRiseSeconds = 1.5, HeartGrowSeconds = 0.4;
 
 enum class Hit { Go, Stop, Removed };
 
@@ -36,7 +37,7 @@ void Cutters::runSaw(const CardPtr& card, int dx, int dy) {
     Card* raw = card.get();
     b.timeline.stopOf(raw);
     card->setScale(card->scale0);
-    b.show(card);
+    b.order.put(card, DrawOrder::Place::OverMarker);
     card->saved = true;
     card->vx = dx;
     card->vy = dy;
@@ -164,15 +165,17 @@ void Cutters::sawFragment(const CardPtr& saw, bool horizontal, double v, bool bl
         else
             half->vx = -3 - 0.1 * v, half->vy = -6 - 0.3 * v, angleTo = -7;
     }
-    (void)blowfish;
     Half* raw = half.get();
     const double a0 = half->angle;
     b.timeline.tween(half, 2, Ease::Out, [raw, a0, angleTo](double p) { raw->angle = a0 + (angleTo - a0) * p; });
-    b.addHalf(half);
+    // Off an iron block it falls behind the saw, off a blowfish in front; off its own kind under every piece.
+    if (ownKind)
+        b.addHalf(half, DrawOrder::Place::UnderMarker);
+    else
+        b.addHalf(half, saw, blowfish);
 }
 
 void Cutters::halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, double v) {
-    (void)saw;
     const int own = piece->type0;
     std::string lower, upper;
     double lowerPivot = 0.4, upperPivot = 0.6, lowerScale = 1.2;
@@ -189,7 +192,8 @@ void Cutters::halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, 
     } else {
         lower = "pack_1_half1", upper = "pack_1_half2";
     }
-    auto make = [&](const std::string& texture, double pivot, double scale, double vx, double vy) {
+    // The lower half falls behind the saw, the upper one in front of it.
+    auto make = [&](const std::string& texture, double pivot, double scale, double vx, double vy, bool over) {
         auto half = std::make_shared<Half>(texture);
         half->x = piece->x;
         half->y = piece->y;
@@ -197,34 +201,42 @@ void Cutters::halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, 
         half->scaleX = half->scaleY = scale;
         half->vx = vx;
         half->vy = vy;
-        b.addHalf(half);
+        b.addHalf(half, saw, over);
     };
     const double s = piece->scaleX;
     if (horizontal) {
-        make(lower, 0.4 + (lowerPivot - 0.4), s * lowerScale, 5 + 0.1 * v, -0.1 * v);
-        make(upper, upperPivot, s, 3 + 0.1 * v, -0.5 * v);
+        make(lower, lowerPivot, s * lowerScale, 5 + 0.1 * v, -0.1 * v, false);
+        make(upper, upperPivot, s, 3 + 0.1 * v, -0.5 * v, true);
     } else {
-        make(lower, lowerPivot, s * lowerScale, 3 + 0.1 * v, -0.3 * v);
-        make(upper, upperPivot, s, -3 - 0.1 * v, -0.3 * v);
+        make(lower, lowerPivot, s * lowerScale, 3 + 0.1 * v, -0.3 * v, false);
+        make(upper, upperPivot, s, -3 - 0.1 * v, -0.3 * v, true);
     }
 }
 
-void Cutters::heart(const CardPtr& piece) {
+void Cutters::heart(const CardPtr& saw, const CardPtr& piece) {
     auto half = std::make_shared<Half>("val_heart");
     half->x = piece->x;
     half->y = piece->y;
-    half->scaleX = half->scaleY = 0.4;
-    // The heart rises and fades on its own; it is not thrown like the other fragments.
+    half->scaleX = half->scaleY = HeartScale;
+    // The heart rises and fades on its own, between the lower half and the saw; it is no falling fragment.
+    // It keeps its own pace when the play runs faster.
+    b.order.putUnder(half, saw);
     Half* raw = half.get();
-    const double y0 = half->y;
-    auto hearts = std::make_shared<HalfPtr>(half);
+    const double y0 = half->y, pace = std::max(1.0, b.timeScale);
     b.timeline.tween(
-        half, 1.5, Ease::In,
+        half, HeartRiseSeconds * pace, Ease::In,
         [raw, y0](double p) {
             raw->y = y0 - 100 * p;
             raw->alpha = 1 - p;
         },
-        [hearts] { (*hearts)->visible = false; });
+        [raw] { raw->onDisplay = false; });
+    Timeline::Tween grow;
+    grow.owner = half;
+    grow.seconds = HeartGrowSeconds * pace;
+    grow.curve = Ease::OutElastic;
+    grow.repeat = 3;
+    grow.update = [raw](double p) { raw->scaleX = raw->scaleY = HeartScale + (HeartGrownScale - HeartScale) * p; };
+    b.timeline.add(std::move(grow));
     b.sound("prize", &prizeSound_, PrizeSoundMs);
     ++b.level.prizeCounter;
     b.listener.onPrizeChanged(b.level.prizeCounter);
@@ -270,7 +282,7 @@ bool Cutters::hit(const CardPtr& saw, int row, int column, bool horizontal) {
     if (own < 10) {
         halves(saw, piece, horizontal, v);
         b.pieces.remove(piece);
-        if (own == CardType::White && b.settings.valentine) heart(piece);
+        if (own == CardType::White && b.settings.valentine) heart(saw, piece);
     } else if (own == CardType::Blowfish) {
         b.sound("knivesHit2");
         auto part = std::make_shared<Half>("BlowFish_03");
@@ -280,7 +292,7 @@ bool Cutters::hit(const CardPtr& saw, int row, int column, bool horizontal) {
         if (!horizontal) part->pivotFX = 0.4;
         part->vx = horizontal ? 5 + 0.2 * v : 3 + 0.1 * v;
         part->vy = horizontal ? -0.2 * v : -0.3 * v;
-        b.addHalf(part);
+        b.addHalf(part, saw, false);
         sawFragment(saw, horizontal, v, true, false);
         if (CardPtr slot = b.items.at(row, column); slot->type == CardType::Placeholder) slot->wait = 0;
         b.obstacles.ironStrike(piece, horizontal ? 1 : 0);

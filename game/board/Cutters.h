@@ -25,7 +25,7 @@ private:
     void fadeFinished(const CardPtr& saw);
     void sawFragment(const CardPtr& saw, bool horizontal, double v, bool blowfish, bool ownKind);
     void halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, double v);
-    void heart(const CardPtr& piece);
+    void heart(const CardPtr& saw, const CardPtr& piece);
     Board& b;
     double shurikenSound_ = 0, knifeSound_ = 0, prizeSound_ = 0;
 };

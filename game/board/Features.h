@@ -21,6 +21,7 @@ struct Half {
     // Pivot as fractions of the picture's size; centred unless set.
     double pivotFX = 0.5, pivotFY = 0.5;
     bool visible = true;
+    bool onDisplay = false;  // in the board's drawing order
 };
 using HalfPtr = std::shared_ptr<Half>;
 

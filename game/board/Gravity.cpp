@@ -57,10 +57,14 @@ void Gravity::visit(int row, int column, double dt) {
     if (card->y < endY) {
         fallStep(card, dt);
     } else {
+        // A piece at rest is at its cell: one that was still sliding sideways (a special made in the
+        // middle of its slide) is put there too.
         card->y = endY;
+        card->x = Size * card->tx;
+        card->vx = 0;
         card->vy = 0;
         card->fall = false;
-        if (card->plus) card->plus->y = card->y;
+        if (card->plus) card->plus->x = card->x, card->plus->y = card->y;
     }
 }
 
@@ -87,6 +91,9 @@ CardPtr Gravity::lookForPiece(const CardPtr& slot, int row, int column) {
     if (!b.checkTopFall(row, column)) return slot;
     auto slide = [&](int sourceColumn, double direction) {
         CardPtr source = b.items.at(i1 - 1, sourceColumn);
+        // It slides out from behind the piece under its cell: drawn over that one from now on.
+        if (const CardPtr under = b.at(row, sourceColumn); under && b.order.below(source, under))
+            b.order.swapPlaces(source, under);
         b.matches.dropIt(source, false, 0);
         source->tx = column;
         source->ty = row;
@@ -177,6 +184,9 @@ bool Gravity::land(CardPtr& card, CardPtr& bcard, bool* throughPortal) {
         const FallLink& under = b.links.at(r + 1, c + dc);
         const CardPtr next = under.bottom != 0 ? b.at(r + 1 + under.bottom, c + dc) : nullptr;
         const int wait = next ? static_cast<int>(next->wait) : 0;
+        const CardPtr wasUnder = b.at(r + 1, c);
+        if (wasUnder && card->type >= 1 && card->type <= 89 && b.order.below(card, wasUnder))
+            b.order.swapPlaces(card, wasUnder);
         b.matches.dropIt(card, false, wait);
         card->tx = c + dc;
         card->ty = r + 1;

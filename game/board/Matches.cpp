@@ -75,7 +75,7 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
         }
         if (l >= 4 && (card == target || (second && card == second))) {
             const bool isSecond = card != target;
-            total += makeSpecial(card, isSecond ? secondSpecial : special, isSecond, isSecond ? 1.4 : 0.8);
+            total += makeSpecial(card, isSecond ? secondSpecial : special, isSecond ? 1.4 : 0.8);
         } else if (!caged) {
             total += destroyOne(card, true, GroupPiece);
         }
@@ -104,8 +104,7 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
     b.float_(target->x, target->y, total, std::max(t, 1));
 }
 
-int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double growSeconds) {
-    (void)second;
+int Matches::makeSpecial(const CardPtr& card, int kind, double growSeconds) {
     if (kind == 0) return 0;
     if (card->timeBomb) {
         // A time bomb on a piece that becomes a special goes without giving moves.
@@ -126,9 +125,9 @@ int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double grow
     const bool shuriken = isShuriken(kind), knife = isKnife(kind);
     if (isCutter(own)) {
         CardPtr made = b.pieces.make(kind);
-        made->tx = card->tx, made->ty = card->ty, made->x = card->x, made->y = card->y;
+        made->tx = card->tx, made->ty = card->ty, made->x = card->x, made->y = card->y, made->vx = card->vx;
         b.items.at(card->ty, card->tx) = made;
-        b.show(made);
+        b.order.putOver(made, card);
         b.pieces.destroy(card, false);
         b.cutters.runSaw(card, isShuriken(own) ? 1 : 0, isShuriken(own) ? 0 : -1);
     } else if (isBomb(own)) {
@@ -221,13 +220,15 @@ void Matches::dropIt(CardPtr card1, bool destroy, int wait1) {
         }
         return;
     }
-    if (link.hasId) {
+    // Only a piece passes a portal: a pack, a cage or iron on the entry stays, and the exit waits empty.
+    const CardPtr entry = link.hasId ? b.at(row + link.idy, column + link.idx) : nullptr;
+    if (entry && entry->type > 0 && entry->type < CardType::Placeholder) {
         const int entryRow = row + link.idy, entryColumn = column + link.idx;
         const auto& pair = b.portals.at(entryRow, entryColumn);
         CardPtr slot = placeholder(entryColumn, entryRow, entryRow * Size, card1->vy, wait1);
         CardPtr piece = b.items.at(entryRow, entryColumn);
         CardPtr copy = b.pieces.clone(piece);
-        b.show(copy);
+        b.order.putOver(copy, piece);
         piece->copy = copy;
         piece->alpha = 0;
         piece->tx = column;

@@ -10,8 +10,7 @@ constexpr int PlusMoves = 5, CagePoints = 110;
 constexpr double BlowfishSoundMs = 500;
 }  // namespace
 
-void Obstacles::destroyPlus(const Card& card, const std::shared_ptr<Overlay>& plus, bool timeBomb) {
-    (void)card;
+void Obstacles::destroyPlus(const std::shared_ptr<Overlay>& plus, bool timeBomb) {
     if (!b.waitChance && !b.waitTea && !timeBomb) {
         b.level.movesCounter += PlusMoves;
         b.listener.onExtraMoves(PlusMoves);
@@ -23,7 +22,7 @@ void Obstacles::destroyPlus(const Card& card, const std::shared_ptr<Overlay>& pl
         half->y = plus->y;
         half->vx = 5;
         half->vy = -9;
-        b.addHalf(half);
+        b.addHalf(half, DrawOrder::Place::OverMarker);
     }
     if (timeBomb) --b.n.timebombN;
 }
@@ -34,13 +33,14 @@ void Obstacles::destroyCage(const CardPtr& card, double vx1, double vx2, double 
     HalfPtr back = b.cageBacks.contains(card->ty, card->tx) ? b.cageBacks.at(card->ty, card->tx) : nullptr;
     if (!front) front = card->cageFront;
     if (!back) back = card->cageBack;
+    // The front flies off over everything; the back keeps its place just under the piece.
     if (front) {
         front->vx = vx1, front->vy = vy1;
-        b.addHalf(front);
+        b.addHalf(front, DrawOrder::Place::Top);
     }
     if (back) {
         back->vx = vx2, back->vy = vy2;
-        b.addHalf(back);
+        b.addHalf(back, card, false);
     }
     if (!b.waitExit) b.goals.changeScore(CagePoints);
     b.float_(card->x, card->y, CagePoints, card->type0 % 10);

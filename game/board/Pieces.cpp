@@ -11,6 +11,7 @@ namespace board {
 namespace {
 
 constexpr double FadeSeconds = 0.35, FlipSeconds = 0.15;
+constexpr double TimeBombPivotDX = -4, TimeBombPivotDY = 6;
 constexpr int ArmedTag = 2;
 constexpr double Pi = std::numbers::pi;
 
@@ -57,7 +58,7 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     b.timeline.stopOf(card.get());
     if (card->copy) {
         card->setScale(card->scale0);
-        card->pivotDX = card->pivotDY = 0;
+        card->restPivot();
         card->copy->onDisplay = false;
         card->copy = nullptr;
     }
@@ -65,14 +66,7 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     card->isArea = isAreaKind(kind);
     Card* raw = card.get();
     if (kind == CardType::Placeholder) {
-        const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(
-            card, FadeSeconds, Ease::InOut,
-            [raw, a0, alpha0](double p) {
-                raw->alpha = lerp(alpha0, 0, p);
-                raw->angle = a0 - Pi * p;
-            },
-            [this, card] { remove(card); });
+        fadeOut(card);
         return;
     }
     if (animate) {
@@ -95,22 +89,26 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     if (clip) b.effects.onClip(*clip);
 }
 
+void Pieces::fadeOut(const CardPtr& card) {
+    Card* raw = card.get();
+    const double a0 = card->angle, alpha0 = card->alpha;
+    b.timeline.tween(
+        card, FadeSeconds, Ease::InOut,
+        [raw, a0, alpha0](double p) {
+            raw->alpha = lerp(alpha0, 0, p);
+            raw->angle = a0 - Pi * p;
+        },
+        [this, card] { remove(card); });
+}
+
 void Pieces::destroy(const CardPtr& card, bool fade) {
     if (!card || card->type == CardType::Destroyed) return;
     card->type = CardType::Destroyed;
     card->touchable = false;
     if (fade) {
-        card->pivotDX = card->pivotDY = 0;
+        card->restPivot();
         b.timeline.stopOf(card.get());
-        Card* raw = card.get();
-        const double a0 = card->angle, alpha0 = card->alpha;
-        b.timeline.tween(
-            card, FadeSeconds, Ease::InOut,
-            [raw, a0, alpha0](double p) {
-                raw->alpha = lerp(alpha0, 0, p);
-                raw->angle = a0 - Pi * p;
-            },
-            [this, card] { remove(card); });
+        fadeOut(card);
     }
     releaseOverlay(card);
     if (card->copy) {
@@ -137,7 +135,7 @@ void Pieces::releaseOverlay(const CardPtr& card) {
     card->plus = nullptr;
     card->timeBomb = false;
     b.timeline.stopOf(plus.get());
-    if (card->onDisplay) b.obstacles.destroyPlus(*card, plus, timeBomb);
+    if (card->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
 }
 
 void Pieces::addPlus(const CardPtr& card) {
@@ -156,6 +154,10 @@ void Pieces::addTimer(const CardPtr& card, int moves) {
     card->texture = "bombpart" + std::to_string(own % 10);
     card->scale0 = restScale(card->type);
     card->setScale(card->scale0);
+    // The bomb's round body lies low and left in its picture, under its fuse.
+    card->restPivotDX = TimeBombPivotDX;
+    card->restPivotDY = TimeBombPivotDY;
+    card->restPivot();
     releaseOverlay(card);
     auto plus = std::make_shared<Overlay>();
     plus->timeBomb = true;
@@ -229,7 +231,7 @@ void Pieces::waveDown(const CardPtr& card) {
         },
         [this, card, raw, plus, peak, root] {
             b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-                raw->pivotDY = lerp(peak, 0, p);
+                raw->pivotDY = lerp(peak, raw->restPivotDY, p);
                 if (plus) plus->pivotDY = lerp(3 * root, 2, p);
             });
         });
@@ -241,13 +243,13 @@ void Pieces::wave(const CardPtr& card, double dx, double dy, double seconds) {
     b.timeline.tween(
         card, seconds, Ease::Out,
         [=](double p) {
-            raw->pivotDX = -dx * p;
-            raw->pivotDY = -dy * p;
+            raw->pivotDX = raw->restPivotDX - dx * p;
+            raw->pivotDY = raw->restPivotDY - dy * p;
         },
         [this, card, raw, dx, dy] {
             b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-                raw->pivotDX = -dx * (1 - p);
-                raw->pivotDY = -dy * (1 - p);
+                raw->pivotDX = raw->restPivotDX - dx * (1 - p);
+                raw->pivotDY = raw->restPivotDY - dy * (1 - p);
             });
         });
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     void startIdle(const CardPtr& card);
+    // Fades to nothing while turning half a circle back, then leaves the display.
+    void fadeOut(const CardPtr& card);
     void blink(const std::weak_ptr<Card>& card, double after);
     double cosmetic() { return std::uniform_real_distribution<double>(0, 1)(cosmetic_); }
 

@@ -30,7 +30,10 @@ void Shuffle::showHint(bool recalc, int n) {
         for (const CardPtr& card : b.hintCards) {
             if (!b.timeline.hasOf(card.get())) continue;
             b.timeline.stopOf(card.get());
-            card->setScale(card->scale0);
+            if (card == b.hintCards.front())
+                b.pieces.setScale(card, card->scale0);
+            else
+                card->setScale(card->scale0);
         }
         b.hintCards.clear();
         size_t pick = 0;
@@ -43,6 +46,8 @@ void Shuffle::showHint(bool recalc, int n) {
         const MoveVector& move = moves[pick];
         for (size_t i = 2; i + 1 < move.size() && b.hintCards.size() < 7; i += 2)
             if (move[i + 1] >= 0) b.hintCards.push_back(b.items.at(move[i], move[i + 1]));
+        if (n >= 0 && !b.hintCards.empty())
+            b.listener.onHintNumber(b.hintCards.front()->x, b.hintCards.front()->y, static_cast<int>(pick) + 1);
     }
     pulseHints();
 }
@@ -99,18 +104,30 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
             continue;
         }
         Card* raw = card.get();
+        const std::weak_ptr<Card> weak = card;
         const double x0 = card->x, y0 = card->y, rest = card->scale0;
+        // In its hop the piece is drawn over every other; it lands at the bottom of the pieces.
+        auto lift = [this, weak, started = false]() mutable {
+            if (started) return;
+            started = true;
+            if (CardPtr c = weak.lock(); c && c->onDisplay) b.order.put(c, DrawOrder::Place::OverMarker);
+        };
         b.timeline.tween(
             card, FlySeconds, Ease::InOut,
-            [raw, x0, y0, x1, y1, rest](double p) {
+            [raw, x0, y0, x1, y1, rest, lift](double p) mutable {
+                lift();
                 raw->x = x0 + (x1 - x0) * p;
                 raw->y = y0 + (y1 - y0) * p;
                 const double hop = (0.5 - p) * (0.5 - p);
-                raw->pivotDY = 200 - hop * 800;
+                raw->pivotDY = raw->restPivotDY + 200 - hop * 800;
                 raw->setScale(rest + 0.18 - hop * 0.72);
                 if (raw->plus) raw->plus->x = raw->x, raw->plus->y = raw->y;
             },
-            [raw] { raw->pivotDY = 0; }, y0 * 0.002 + x0 * 0.0002);
+            [this, raw, weak] {
+                raw->pivotDY = raw->restPivotDY;
+                if (CardPtr c = weak.lock(); c && c->onDisplay) b.order.put(c, DrawOrder::Place::AboveFloor);
+            },
+            y0 * 0.002 + x0 * 0.0002);
     }
     if (animation) {
         b.timeline.after(TouchAgain, [this] {

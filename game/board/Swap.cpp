@@ -21,7 +21,13 @@ int limitOf(const Board& b) {
 }  // namespace
 
 void Swap::onTouch(const CardPtr& card, const Touch& touch) {
-    if (!card || card->type == CardType::Destroyed || !card->restsInCell()) return;
+    if (!card) return;
+    // An untouchable board takes no touch, but a piece held from before is still let go.
+    if (!b.touchable) {
+        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) card->hold = false;
+        return;
+    }
+    if (card->type == CardType::Destroyed || !card->restsInCell()) return;
     if (touch.phase != TouchPhase::Began && cancelled_ == card.get()) {
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) cancelled_ = nullptr;
         return;
@@ -199,6 +205,9 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
         (booster ? "1" : "") + std::to_string(direction) + std::to_string(card1->tx) + std::to_string(card1->ty);
     b.pieces.removeTweens(card1);
     b.pieces.removeTweens(card2);
+    // The moved piece goes over the other while they pass.
+    orderSwapped_ = b.order.below(card1, card2);
+    if (orderSwapped_) b.order.swapPlaces(card1, card2);
     b.items.at(card1->ty, card1->tx) = card2;
     b.items.at(card2->ty, card2->tx) = card1;
     animate(card1, card2, dx, dy, false,
@@ -337,6 +346,8 @@ void Swap::undo(const CardPtr& card1, const CardPtr& card2, int dx, int dy) {
     std::swap(card1->ty, card2->ty);
     b.items.at(card1->ty, card1->tx) = card1;
     b.items.at(card2->ty, card2->tx) = card2;
+    if (orderSwapped_) b.order.swapPlaces(card1, card2);
+    orderSwapped_ = false;
     animate(card1, card2, dx, dy, true, [card1, card2] { card1->hold = card2->hold = false; });
 }
 

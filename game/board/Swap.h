@@ -50,6 +50,7 @@ private:
     double beganX_ = 0, beganY_ = 0;
     const Card* cancelled_ = nullptr;
     std::string swapCurrent_;
+    bool orderSwapped_ = false;  // the swap put the moved piece over the other
 };
 
 }  // namespace board

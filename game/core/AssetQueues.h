@@ -17,6 +17,7 @@ struct AssetEntry {
 
 struct AssetVersions {
     static constexpr std::string_view assets = "1.111", sounds = "1.04", translation = "1.49";
+    static constexpr std::string_view program = "28.07.2016";  // the build date the version line shows
 };
 
 // What decides the queues.

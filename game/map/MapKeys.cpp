@@ -159,7 +159,8 @@ bool MapKeys::backRouting(const platform::KeyEvent& key) {
         return consumed();
     }
     if (p.menuCounter == settings.integer("map_quiet_count")) return consumed();
-    if (host.splashShown() || !p.filter()) {
+    // A dimmed page has a filter, or with software rendering (no filter) no touch.
+    if (host.splashShown() || (!p.filter() && p.touchable())) {
         platform::logInfo("exit");
         host.leaveKeyToSystem();
         return false;

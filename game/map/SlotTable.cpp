@@ -1,11 +1,12 @@
 #include "game/map/SlotTable.h"
 
 #include <array>
-#include <charconv>
 #include <stdexcept>
 #include <vector>
 
 #include <fmt/format.h>
+
+#include "engine/assets/Numbers.h"
 
 extern const std::string_view stopsTsv;
 
@@ -33,9 +34,9 @@ std::vector<std::string_view> split(std::string_view line) {
     }
 }
 
+// The web build's standard library reads no real numbers with from_chars; the engine's reader serves both.
 bool number(std::string_view cell, float& out) {
-    const auto [end, fault] = std::from_chars(cell.data(), cell.data() + cell.size(), out);
-    return fault == std::errc{} && end == cell.data() + cell.size();
+    return engine::parseFloat(cell, out);
 }
 
 bool onPage(engine::Point p) {

@@ -211,7 +211,7 @@ void SdlWindow::handleMouse(const SDL_Event& event) {
     bool down = event.type == SDL_MOUSEBUTTONDOWN;
     if (down == mouseDown_) return;
     mouseDown_ = down;
-    if (down) mouseId_ = freeTouchId();  // 0 unless a finger holds it
+    if (down) mouseId_ = touches_.freeId();  // 0 unless a finger holds it
     touch(mouseId_, down ? TouchPhase::Began : TouchPhase::Ended, logical(event.button.x), logical(event.button.y),
           true);
     if (!down) mouseId_ = 0;
@@ -225,19 +225,13 @@ void SdlWindow::handleWheel(const SDL_MouseWheelEvent& event) {
     tell("wheel", [&](WindowListener& l) { l.onWheel(wheel); });
 }
 
-int SdlWindow::freeTouchId() const {
-    int id = 0;
-    while (down_.count(id)) ++id;
-    return id;
-}
-
 void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
     // Finger positions come from 0 to 1 across the window.
     float x = event.x * static_cast<float>(width()), y = event.y * static_cast<float>(height());
     auto it = fingers_.find(event.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (it != fingers_.end()) return;
-        int id = freeTouchId();
+        int id = touches_.freeId();
         fingers_[event.fingerId] = id;
         touch(id, TouchPhase::Began, x, y, false);
         return;
@@ -249,15 +243,12 @@ void SdlWindow::handleFinger(const SDL_TouchFingerEvent& event) {
 }
 
 void SdlWindow::touch(int id, TouchPhase phase, float x, float y, bool mouse) {
-    TouchEvent event{.id = id, .phase = phase, .x = x, .y = y, .mouse = mouse};
-    if (phase == TouchPhase::Began || phase == TouchPhase::Moved) down_[id] = event;
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) down_.erase(id);
+    const TouchEvent event = touches_.note(id, phase, x, y, mouse);
     tell("touch", [&](WindowListener& l) { l.onTouch(event); });
 }
 
 void SdlWindow::cancelTouches() {
-    auto down = std::exchange(down_, {});
-    for (auto& [id, event] : down) touch(id, TouchPhase::Cancelled, event.x, event.y, event.mouse);
+    for (const TouchEvent& event : touches_.cancelAll()) tell("touch", [&](WindowListener& l) { l.onTouch(event); });
     fingers_.clear();
     mouseDown_ = false;
     mouseId_ = 0;

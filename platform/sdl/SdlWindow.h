@@ -7,6 +7,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "platform/TouchesDown.h"
 #include "platform/Window.h"
 
 namespace platform {
@@ -51,7 +52,6 @@ private:
     void touch(int id, TouchPhase phase, float x, float y, bool mouse);
     void cancelTouches();
     void setActive(bool focused, bool minimized);
-    int freeTouchId() const;
     // SDL's window coordinates to logical pixels.
     float logical(int windowCoordinate) const { return static_cast<float>(windowCoordinate) / scale_; }
 
@@ -68,7 +68,7 @@ private:
     bool focused_ = true, minimized_ = false, mouseDown_ = false;
     int mouseId_ = 0;                      // the mouse's touch id while its button is down
     std::map<SDL_FingerID, int> fingers_;  // SDL's finger to our touch id
-    std::map<int, TouchEvent> down_;       // the last event of each touch that is down
+    TouchesDown touches_;
 };
 
 }  // namespace platform

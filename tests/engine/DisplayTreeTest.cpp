@@ -173,3 +173,30 @@ TEST_F(Tree, OnlyRealChangesMarkTheStage) {
     box->addChild(loose);
     EXPECT_TRUE(stage->hasChanged());
 }
+
+namespace {
+// Takes another object out of its parent when it dies, as an owner of an overlay does.
+struct Remover : Container {
+    DisplayPtr other;
+    ~Remover() override {
+        if (other) other->removeFromParent();
+    }
+};
+}  // namespace
+
+TEST(TreeTeardown, AChildMayRemoveASiblingWhileItsParentDies) {
+    auto overlay = std::make_shared<Quad>(4, 4, 0xffffff);
+    std::weak_ptr<Quad> watch = overlay;
+    {
+        auto parent = std::make_shared<Container>();
+        auto remover = std::make_shared<Remover>();
+        remover->other = overlay;
+        // The overlay lies below: its slot is already let go when the remover dies.
+        parent->addChild(overlay);
+        parent->addChild(remover);
+        parent->addChild(std::make_shared<Quad>(4, 4));
+        remover.reset();
+        overlay.reset();
+    }
+    EXPECT_TRUE(watch.expired());
+}

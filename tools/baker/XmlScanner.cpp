@@ -118,8 +118,7 @@ XmlElement XmlScanner::element(std::size_t at) const {
             if (--depth == 0) {
                 auto name = text_.substr(pos + 2, end - pos - 2);
                 while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-                if (name != found.name)
-                    fail(fmt::format("</{}> closes <{}>", name, found.name), pos);
+                if (name != found.name) fail(fmt::format("</{}> closes <{}>", name, found.name), pos);
                 found.contentEnd = pos;
                 found.end = end + 1;
                 return found;

@@ -1,6 +1,7 @@
 #include "tools/bench/Soak.h"
 
 #include <algorithm>
+#include <deque>
 #include <random>
 #include <sstream>
 
@@ -91,6 +92,40 @@ std::string check(const Board& b, const std::vector<int>& gaps, const std::vecto
     return out.str();
 }
 
+// The play replayed from its seed and its move codes must end on the same board with the same score.
+std::string replayDiffers(const levels::LevelArray& level, const Board& played) {
+    std::deque<std::string> codes;
+    std::string code;
+    int field = 0;
+    for (char ch : played.historyCurrent + "|") {
+        if (ch != '|') {
+            code += ch;
+            continue;
+        }
+        if (field++ >= 4) codes.push_back(code);  // after level, version, engine version and seed
+        code.clear();
+    }
+    QuietListener quiet;
+    Board replay(quiet);
+    replay.settings.allBottom = played.settings.allBottom;
+    replay.startReplay(level, 2, played.level.seed, codes);
+    for (long f = 0; f < MaxFramesPerMove * static_cast<long>(codes.size() + 2); ++f) {
+        if (!replay.historyPlay && idle(replay)) break;
+        if (replay.waitExit || (played.waitExit && !replay.locked && !replay.historyPlay)) break;
+        replay.frame(1.0 / 60);
+    }
+    std::ostringstream out;
+    if (replay.level.score != played.level.score)
+        out << "the replay scores " << replay.level.score << ", the play " << played.level.score << "; ";
+    for (int r = 0; r < played.level.height; ++r)
+        for (int c = 0; c < played.level.width; ++c)
+            if (replay.items.at(r, c)->type != played.items.at(r, c)->type) {
+                out << "the replay differs at " << r << "," << c << "; ";
+                return out.str();
+            }
+    return out.str();
+}
+
 struct Player {
     explicit Player(uint32_t seed) : rng(seed) {}
     std::mt19937 rng;
@@ -142,14 +177,15 @@ struct Player {
 
 }  // namespace
 
-SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::string&)>& fault) {
+SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::string&)>& fault, bool replays) {
     SoakReport report;
-    Player player(seed);
     QuietListener listener;
     while (report.moves < moves) {
         const uint32_t levelSeed = seed * 7919u + static_cast<uint32_t>(report.levels);
         const levels::LevelArray level = randomLevel(levelSeed);
         ++report.levels;
+        // Each level has its own player, so that a fault is found again from the level's seed alone.
+        Player player(levelSeed);
         Board b(listener);
         b.settings.allBottom = 900;
         b.startLevel(level, 2);
@@ -168,6 +204,8 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
             ++report.faults;
             fault(out.str());
         };
+        bool steered = false;                   // the soak changed the board itself: a replay cannot follow
+        bool faulted = false, settled = false;  // settled: the play stopped on a board at rest
         for (int played = 0; played <= MovesPerLevel && report.moves < moves; ++played) {
             int frames = 0;
             while (!idle(b) && !b.waitExit && !b.waitChance && frames < MaxFramesPerMove) {
@@ -179,10 +217,15 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
             report.longestMoveFrames = std::max<long>(report.longestMoveFrames, frames);
             if (frames >= MaxFramesPerMove) {
                 where("the move did not come to rest");
+                faulted = true;
                 break;
             }
-            if (b.waitExit) break;
+            if (b.waitExit) {
+                settled = true;
+                break;
+            }
             if (b.waitChance) {  // take the continue offer: five more moves
+                steered = true;
                 b.level.movesCounter += 5;
                 b.waitChance = false;
                 b.touchable = true;
@@ -191,11 +234,22 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
             }
             if (const std::string wrong = check(b, gaps, untouched); !wrong.empty()) {
                 where(wrong);
+                faulted = true;
                 break;
             }
-            if (played == MovesPerLevel) break;
-            if (b.level.timed()) b.level.movesCounter = std::max(0, b.level.movesCounter - 2);
+            if (played == MovesPerLevel) {
+                settled = true;
+                break;
+            }
+            if (b.level.timed()) {
+                steered = true;
+                b.level.movesCounter = std::max(0, b.level.movesCounter - 2);
+            }
             if (player.act(b)) ++report.moves;
+        }
+        if (replays && settled && !steered && !faulted) {
+            ++report.replayed;
+            if (const std::string wrong = replayDiffers(level, b); !wrong.empty()) where(wrong);
         }
     }
     return report;

@@ -36,7 +36,8 @@ public:
         lostForNoMoves = noMoves;
     }
     void onMoveSettled() override { ++settled; }
-    std::vector<int> floats;
+    void onHintNumber(double, double, int number) override { hintNumbers.push_back(number); }
+    std::vector<int> floats, hintNumbers;
     std::vector<std::string> codes, sounds;
     bool over = false, lostForNoMoves = false;
     int settled = 0;

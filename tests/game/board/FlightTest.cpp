@@ -128,7 +128,7 @@ TEST(Fragments, FallUnderGravityAndLeaveBelowTheStage) {
     b.settings.allBottom = 100;
     auto half = std::make_shared<Half>("r_1");
     half->vx = 2;
-    b.addHalf(half);
+    b.addHalf(half, board::DrawOrder::Place::OverMarker);
     b.blasts.moveHalf(half, 1);
     EXPECT_EQ(half->vy, 1);
     EXPECT_EQ(half->y, 1);

@@ -63,6 +63,14 @@ TEST(TimeBombs, ACounterAtOneEndsTheLevelOnce) {
     b.startLevel(level, 2);
     EXPECT_EQ(b.n.timebombN, 2);
     EXPECT_EQ(b.items.at(0, 0)->plusTimerN, 1);
+    // Its body rests off the picture's centre, and a landing bounce comes back there.
+    const CardPtr bomb = b.items.at(0, 0);
+    EXPECT_EQ(bomb->texture.rfind("bombpart", 0), 0u);
+    bomb->vy = 16;
+    b.pieces.waveDown(bomb);
+    for (int i = 0; i < 120; ++i) b.frame(1.0 / 60);
+    EXPECT_EQ(bomb->pivotDX, -4);
+    EXPECT_NEAR(bomb->pivotDY, 6, 1e-9);
     b.waitTimebomb = true;
     b.locked = true;
     int overs = 0;
@@ -179,6 +187,11 @@ TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
     EXPECT_EQ(hint->size(), 12u) << "the line of five beats the shorter moves";
     t.frames(250);
     EXPECT_EQ(t.board->hintCards.size(), 5u);
+    EXPECT_TRUE(t.recorder.hintNumbers.empty()) << "the idle hint shows no number";
+    // A developer steps through the moves by number; past the last it wraps round.
+    const int count = static_cast<int>(CardUtil::cardSearchMoves(t.board->items, 5, 3).size());
+    for (int n : {0, 1, count}) t.board->shuffle.showHint(true, n);
+    EXPECT_EQ(t.recorder.hintNumbers, (std::vector<int>{1, 2, 1}));
 }
 
 TEST(Shuffle, ABoardWithoutMovesIsAnnouncedAndShuffled) {
@@ -235,4 +248,35 @@ TEST(Replay, AHistoryPlaysBackToTheSameBoard) {
     EXPECT_EQ(textOf(replayed), textOf(played));
     EXPECT_EQ(replayed.level.score, played.level.score);
     EXPECT_EQ(second.codes, first.codes);
+}
+
+TEST(FishTurn, FishClearedByABittenPlateAreCountedAndThePlateGoes) {
+    TextLevel level;
+    level.goals[0] = {73, 5};
+    TestBoard t(
+        "F P\n"
+        "1 1\n",
+        level, false);
+    Board& b = *t.board;
+    const CardPtr plate = t.at(0, 1);
+    b.waitFish = true;
+    b.locked = true;
+    t.settle();
+    EXPECT_EQ(b.n.fishN, 0) << "the eater and the new fish both went";
+    EXPECT_EQ(b.level.goals[0].counter, 3);
+    EXPECT_EQ(b.level.score, 0) << "without score";
+    EXPECT_FALSE(plate->onDisplay) << "the bitten plate does not linger";
+}
+
+TEST(Cutters, ASpecialThatWaitedPastItsFadeStillFlies) {
+    TestBoard t("Kr b\no g\n", {}, false);
+    Board& b = *t.board;
+    const CardPtr knife = t.at(0, 0);
+    b.matches.destroyOne(knife);
+    t.frames(40);  // the board is not resolving: the fade-out runs to its end
+    EXPECT_FALSE(knife->onDisplay);
+    b.locked = true;
+    b.subStep(1);
+    EXPECT_TRUE(knife->onDisplay);
+    EXPECT_EQ(b.saws.size(), 1u);
 }

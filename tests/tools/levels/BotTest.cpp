@@ -69,13 +69,19 @@ TEST(Tutorial, TheHintsShowAThreeToTheRightThenAFourInARow) {
     settle(b);
     const auto first = b.hintedMove();
     ASSERT_TRUE(first);
+    // The pointing hand's fingertip lies on row 3, column 1 first, then on row 6, column 3.
     EXPECT_EQ(directionOf(*first), 0);
     EXPECT_EQ(first->size(), 8u);  // the mover and the two it lines up with
+    EXPECT_EQ((*first)[2], 3);
+    EXPECT_EQ((*first)[3], 1);
+    for (size_t i = 4; i < first->size(); i += 2) EXPECT_EQ((*first)[i], 3);
     play(b, *first);
     settle(b);
     const auto second = b.hintedMove();
     ASSERT_TRUE(second);
     ASSERT_EQ(second->size(), 10u);
+    EXPECT_EQ((*second)[2], 6);
+    EXPECT_EQ((*second)[3], 3);
     // The four lie in one row: a knife.
     const int d = directionOf(*second);
     const int row = (*second)[2] + (d == 1 ? 1 : d == 3 ? -1 : 0);

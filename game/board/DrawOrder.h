@@ -1,0 +1,60 @@
+// What lies over what among the board's moving pictures, bottom first. Above the floor (cells, sauce, belts,
+// portals) come the blockers and the pieces; the pieces' marker follows them, and over it what is drawn over
+// every piece: cutters in flight, fragments, a shuffled piece in its hop. A piece brings its own layers: the
+// back of its cage just under it, its overlay and the front of its cage just over it. The rules keep this
+// order as they move pieces; a display only follows it.
+#pragma once
+
+#include <cstddef>
+#include <variant>
+#include <vector>
+
+#include "game/board/Card.h"
+#include "game/board/Features.h"
+
+namespace board {
+
+using Drawn = std::variant<CardPtr, HalfPtr>;
+
+class DrawOrder {
+public:
+    enum class Place {
+        AboveFloor,   // the lowest of the blockers and pieces
+        UnderMarker,  // over every piece: the top of the pieces' band
+        OverMarker,   // just over the pieces' marker, under what was put there before
+        Top,          // over everything
+    };
+
+    // Puts an item at a place (taking it from where it was) and marks it drawn.
+    void put(const Drawn& item, Place place);
+    // Puts an item just over or just under another, in that one's band; at the top of the pieces' band when
+    // the other is not drawn.
+    void putOver(const Drawn& item, const Drawn& other);
+    void putUnder(const Drawn& item, const Drawn& other);
+    bool drawn(const Drawn& item) const { return find(item) >= 0; }
+    bool below(const Drawn& a, const Drawn& b) const;
+    // The two trade places; nothing when either is not drawn.
+    void swapPlaces(const Drawn& a, const Drawn& b);
+    // Drops what has left the display since.
+    void sweep();
+    // Forgets the blockers and pieces (a board rebuilt); what lies over the marker stays.
+    void clearPieces();
+    void clear();
+
+    const std::vector<Drawn>& items() const { return items_; }
+    // Items below this index lie under the pieces' marker.
+    size_t marker() const { return marker_; }
+
+private:
+    int find(const Drawn& item) const;
+    void take(const Drawn& item);
+    void insert(const Drawn& item, size_t at, bool underMarker);
+
+    std::vector<Drawn> items_;
+    size_t marker_ = 0;
+};
+
+// Whether the item is still on display, as the rules say.
+bool onDisplay(const Drawn& item);
+
+}  // namespace board

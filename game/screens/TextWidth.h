@@ -1,0 +1,17 @@
+// The width of the glyphs of a text sprite (not of its box), in its parent's units.
+#pragma once
+
+#include "engine/display/Container.h"
+#include "engine/display/TextField.h"
+
+namespace screens {
+
+inline float textWidth(const engine::Container& sprite) {
+    for (const engine::DisplayPtr& child : sprite.children()) {
+        if (auto field = std::dynamic_pointer_cast<engine::TextField>(child))
+            return field->textBounds().width * field->scaleX() * sprite.scaleX();
+    }
+    return 0;
+}
+
+}  // namespace screens

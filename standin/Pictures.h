@@ -1,0 +1,18 @@
+// Profile pictures of the local server: each social id gets a round face of its own colours, the same every
+// time, as a PNG.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// The PNG of a social id's picture, `size` pixels square.
+std::string profilePicture(const std::string& id, int size = 100);
+// PNG bytes of RGBA rows, top row first.
+std::string encodePng(int width, int height, const std::vector<uint8_t>& rgba);
+// Whether `id` may name a picture (letters, digits, '-' and '_', at most 64).
+bool pictureIdAllowed(const std::string& id);
+
+}  // namespace standin

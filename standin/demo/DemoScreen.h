@@ -1,0 +1,58 @@
+// Where the demonstration services show themselves: a modal panel, plainly headed "Demonstration" with the
+// service's name, that asks the player what the service should do (log in, cancel, fail; send, share; close
+// an advert; watch or skip a video), and short notes at the foot of the screen for what a real service would
+// do out of sight. Everything lies on the engine's layer above the game.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/display/TextField.h"
+
+namespace standin {
+
+class DemoScreen {
+public:
+    struct Choice {
+        std::string label;
+        std::function<void()> picked;
+    };
+    static constexpr const char* heading = "Demonstration";
+    static constexpr double noteSeconds = 2.5;
+
+    explicit DemoScreen(engine::Engine& engine);
+    ~DemoScreen();
+
+    // Shows a panel for `service` with `text` and the choices; picking one closes the panel and then runs it.
+    void ask(const std::string& service, const std::string& text, std::vector<Choice> choices);
+    // A video of `seconds`: the panel counts down, then closes and runs `watched`; Skip runs `skipped`.
+    void play(const std::string& service, int seconds, std::function<void()> watched, std::function<void()> skipped);
+    // A line at the foot of the screen for a moment.
+    void note(const std::string& service, const std::string& text);
+
+    bool asking() const { return panel_ != nullptr; }
+    // The panel's body text and its choices' labels, for tests.
+    std::string shownText() const;
+    std::vector<std::string> shownChoices() const;
+    // Picks a choice of the panel by its label, as a tap on its button would.
+    bool pick(const std::string& label);
+
+private:
+    engine::ContainerPtr makePanel(const std::string& service, const std::string& text);
+    void addChoices(std::vector<Choice> choices);
+    void close();
+    engine::TextFieldPtr text(float w, float h, float size, const std::string& value);
+    void layout();
+
+    engine::Engine& engine_;
+    engine::ContainerPtr panel_, sheet_, notes_;
+    engine::TextFieldPtr body_;
+    std::vector<Choice> choices_;
+    platform::Handle countdown_, resize_, noteTimer_;
+    platform::Alive alive_ = platform::makeAlive();
+};
+
+}  // namespace standin

@@ -1,0 +1,148 @@
+// The demonstration phone services through the phone facade against the local server: the push token, the
+// social login's three outcomes, requests and shares, both interstitial networks, both rewarded videos (paid
+// in the game and credited at the server), loyalty rewards and attribution.
+#include <gtest/gtest.h>
+
+#include "Harness.h"
+#include "ServerFixture.h"
+#include "connection/PhoneFacade.h"
+#include "standin/SamplePeople.h"
+#include "standin/demo/DemoServices.h"
+
+using harness::Device;
+
+namespace {
+
+class StubShop : public core::ShopRole {
+public:
+    void createItems() override {}
+    void changeTab(int) override {}
+    int currentTab() const override { return 1; }
+};
+
+struct DemoPhone {
+    explicit DemoPhone(harness::ServerFixture& server, double draw = 0.5)
+        : device(folder.path().string() + "/phone", server.address(), setup(draw)) {
+        engine.start();
+        device.overlays.shopBar = std::make_shared<StubShop>();
+        demo = std::make_unique<standin::DemoServices>(
+            engine, [this, &server](int coins) { server.server().creditVideo(device.player.serverToken, coins); });
+        servicesMade = demo->services();
+        device.boot();
+    }
+    harness::DeviceSetup setup(double draw) {
+        harness::DeviceSetup made;
+        made.services = [this] { return servicesMade; };
+        made.random = [draw] { return draw; };
+        return made;
+    }
+    // Moves both clocks on: the engine's (the services' panels) and the facade's timers.
+    void run(double seconds) {
+        for (double t = 0; t < seconds; t += 0.05) {
+            device.platform.advance(0.05);
+            device.passTime(0.05);
+        }
+        device.settle();
+    }
+    connection::PhoneFacade& facade() { return static_cast<connection::PhoneFacade&>(*device.online->facade()); }
+    standin::DemoScreen& screen() { return demo->screen(); }
+
+    TempFolder folder;
+    Device device;
+    engine::Engine engine{device.platform};
+    std::unique_ptr<standin::DemoServices> demo;
+    platform::PhoneServices servicesMade;
+};
+
+}  // namespace
+
+TEST(DemoServices, EveryPathOfThePhoneRuns) {
+    harness::ServerFixture server;
+    DemoPhone phone(server);
+    Device& device = phone.device;
+    phone.run(1.5);
+    EXPECT_FALSE(device.player.serverToken.empty());
+    // A push token, escaped on the way, registered at the server.
+    EXPECT_TRUE(device.player.deviceToken.starts_with("<demo:"));
+    EXPECT_EQ(device.options.get(device.options.appKey("_device")), device.player.deviceToken);
+
+    // The social login: cancelled, failed, then done; the sample friends come with the record.
+    device.host.splash = true;
+    for (const char* outcome : {"Cancel", "Fail"}) {
+        device.online->facade()->openSession();
+        ASSERT_EQ(phone.screen().shownChoices(), (std::vector<std::string>{"Log in", "Cancel", "Fail"}));
+        EXPECT_TRUE(phone.screen().pick(outcome));
+        phone.run(0.1);
+        EXPECT_EQ(device.player.fb_id, "");
+    }
+    EXPECT_EQ(device.host.connectOffered, 2);
+    device.online->facade()->openSession();
+    phone.screen().pick("Log in");
+    phone.run(0.5);
+    phone.run(0.5);
+    EXPECT_EQ(device.player.fb_id, standin::samplePlayer().id);
+    EXPECT_FALSE(device.player.friends.empty());
+    ASSERT_FALSE(device.player.toInvite.empty());
+
+    // A game request and a share show what they send.
+    device.online->facade()->addFriends({device.player.toInvite[0].id});
+    EXPECT_NE(phone.screen().shownText().find(device.player.toInvite[0].name), std::string::npos);
+    phone.screen().pick("Send");
+    device.online->facade()->wallPost("Level 1 cleared");
+    EXPECT_NE(phone.screen().shownText().find("Level 1 cleared"), std::string::npos);
+    phone.screen().pick("Share");
+
+    // The first network's interstitial after a level, while the end screen shows.
+    EXPECT_FALSE(phone.facade().secondNetworkChosen());
+    EXPECT_TRUE(phone.facade().readyAdBuddiz());
+    device.host.endScreen = true;
+    phone.facade().showAdBuddiz();
+    EXPECT_EQ(phone.screen().shownChoices(), (std::vector<std::string>{"Close"}));
+    phone.screen().pick("Close");
+
+    // The first network's video pays one coin, in the game and at the server.
+    const int coins = device.player.coins();
+    ASSERT_TRUE(phone.facade().adBuddizVideoReady);
+    phone.facade().showAdBuddizVideo();
+    EXPECT_FALSE(device.host.music);
+    phone.run(3.2);
+    phone.run(1.6);
+    EXPECT_TRUE(device.host.music);
+    EXPECT_EQ(device.host.videoAwards, (std::vector<int>{1}));
+    // The mediation network, started with the record, is ready with its row in the shop; its video pays five.
+    EXPECT_TRUE(phone.facade().brandConnectReady);
+    EXPECT_EQ(device.host.shopRows, 1);
+    device.host.shopRow();
+    phone.run(3.2);
+    phone.run(1.6);
+    EXPECT_EQ(device.host.videoAwards, (std::vector<int>{1, 5}));
+    device.online->login.soap_getInitInfo();
+    device.settle();
+    EXPECT_EQ(device.player.coins(), coins + 6);
+
+    // Loyalty rewards and the third-level attribution event.
+    device.online->rewards.showGiftizButton();
+    EXPECT_TRUE(phone.facade().giftizStarted());
+    device.online->rewards.onGiftizHandler();
+    EXPECT_NE(phone.screen().shownText().find("Missions completed in the game: 0"), std::string::npos);
+    phone.screen().pick("Close");
+    device.play(2, true, 100, 1);
+    device.play(3, true, 100, 1);
+    device.online->rewards.onGiftizHandler();
+    EXPECT_NE(phone.screen().shownText().find("Missions completed in the game: 1"), std::string::npos);
+}
+
+TEST(DemoServices, TheSecondInterstitialNetwork) {
+    harness::ServerFixture server;
+    DemoPhone phone(server, 0.1);
+    phone.run(1.5);
+    EXPECT_TRUE(phone.facade().secondNetworkChosen());
+    EXPECT_FALSE(phone.facade().readyAdBuddiz());
+    EXPECT_FALSE(phone.facade().adBuddizVideoReady);
+    ASSERT_TRUE(phone.facade().readyCharboost());
+    phone.facade().showCharboost();  // not while no level has ended
+    EXPECT_FALSE(phone.screen().asking());
+    phone.device.host.ended = true;
+    phone.facade().showCharboost();
+    EXPECT_EQ(phone.screen().shownChoices(), (std::vector<std::string>{"Close"}));
+}

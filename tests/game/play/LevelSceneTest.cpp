@@ -1,0 +1,121 @@
+// The level scene in the real game: set-up in the three start modes, level 1, the end of a level and what
+// happens once it is left.
+#include <gtest/gtest.h>
+
+#include "PlayFixture.h"
+#include "game/levels/MoveHistory.h"
+
+TEST(LevelScene, NormalStartRecordsItsHeaderAndResolvesFirst) {
+    PlayFixture game;
+    game.begin();
+    play::GameScene& scene = game.play(5);
+    const board::Board& b = scene.board();
+    EXPECT_EQ(scene.startMode(), play::StartMode::Normal);
+    EXPECT_TRUE(b.locked);
+    ASSERT_EQ(b.historyPositions.size(), 1u);
+    const auto history = levels::MoveHistory::read(b.historyCurrent);
+    ASSERT_TRUE(history);
+    EXPECT_EQ(history->level, 5);
+    EXPECT_EQ(history->engineVersion, 18);
+    EXPECT_EQ(history->seed, b.level.seed);
+    EXPECT_TRUE(history->codes.empty());
+    EXPECT_TRUE(game.settle());
+    EXPECT_EQ(b.historyPositions.size(), 2u);
+}
+
+TEST(LevelScene, LevelOneIsAGuidedLevelWithoutHud) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(1);
+    const board::Board& b = scene.board();
+    EXPECT_FALSE(b.locked);
+    EXPECT_EQ(scene.tutorial().step(), 2);
+    EXPECT_FALSE(game.app().overlays.topBar->visible());
+    game.frames(1);
+    for (const auto& part : {engine::DisplayPtr(scene.hud().leftPanel), engine::DisplayPtr(scene.hud().topPanel),
+                             engine::DisplayPtr(scene.hud().iconDestroy), engine::DisplayPtr(scene.numbers().movesText),
+                             engine::DisplayPtr(scene.numbers().scoreText)})
+        EXPECT_FALSE(part->visible());
+    // Each good swap moves the guide on; the third ends the level, won, through the tea phase.
+    const int steps[] = {3, 4, 0};
+    for (const int step : steps) {
+        ASSERT_TRUE(game.settle()) << step;
+        EXPECT_TRUE(game.playAnyMove());
+        game.frames(0.3);
+        EXPECT_EQ(scene.tutorial().step(), step);
+    }
+    for (int i = 0; i < 60 * 30 && !scene.over(); ++i) game.frames(1.0 / 60);
+    ASSERT_TRUE(scene.over());
+    EXPECT_TRUE(scene.board().waitTea);
+    game.frames(2);
+    EXPECT_TRUE(game.app().overlays.topBar->visible());
+    EXPECT_TRUE(game.app().overlays.endScreen->visible());
+}
+
+TEST(LevelScene, PositionStartTakesThePositionsSeedAndIsPlayableAtOnce) {
+    PlayFixture game;
+    game.begin();
+    play::GameScene& played = game.play(5);
+    EXPECT_TRUE(game.settle());
+    std::vector<int> position = played.board().historyPositions.back();
+    position[5] = 4321;  // the seed of the play it was taken from
+    game.app().startPosition(levels::packPosition(position));
+    play::GameScene* scene = game.scene();
+    ASSERT_TRUE(scene);
+    EXPECT_NE(scene, &played);
+    const board::Board& b = scene->board();
+    EXPECT_EQ(scene->startMode(), play::StartMode::Position);
+    EXPECT_EQ(b.level.seed, 4321);
+    EXPECT_EQ(b.historyPositions.size(), 2u);
+    EXPECT_FALSE(b.locked);
+    EXPECT_FALSE(b.waitConveyer);
+    EXPECT_TRUE(b.touchable);
+    EXPECT_EQ(levels::MoveHistory::read(b.historyCurrent)->seed, 4321);
+}
+
+TEST(LevelScene, NothingOfALevelActsAfterItWasLeft) {
+    PlayFixture game;
+    game.begin({"android"});
+    game.app().isOffline = false;
+    play::GameScene& scene = game.play(10);
+    EXPECT_TRUE(game.settle());
+    // The hint banner of a hard level when three moves are left, and the shop that comes 3 s after the offer.
+    scene.board().level.movesCounter = 4;
+    EXPECT_TRUE(game.playAnyMove());
+    EXPECT_TRUE(game.settle());
+    ASSERT_TRUE(scene.banner().shown());
+    const engine::ContainerPtr banner = scene.banner().banner();
+    EXPECT_EQ(banner->stage(), &game.app().engine.stage());
+    scene.board().level.movesCounter = 1;
+    EXPECT_TRUE(game.playAnyMove());
+    game.settle(5);
+    ASSERT_TRUE(scene.offer().shown());
+    scene.offer().takeExtra();
+    EXPECT_EQ(game.messageText(), "Not enough coins");
+    game.app().showMap(1);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        game.frames(1.0 / 60);
+        EXPECT_NE(game.messageText(), game.app().language.languageTexts("connectForShop"));
+    }
+    EXPECT_FALSE(banner->stage());
+    EXPECT_TRUE(game.app().currentScene()->isMap());
+}
+
+TEST(LevelScene, ALayoutRedrawsTheNumbersWithoutAPulse) {
+    PlayFixture game;
+    game.begin();
+    play::GameScene& scene = game.play(5);
+    EXPECT_TRUE(game.settle());
+    const auto& clock = game.app().engine.clock();
+    const engine::ContainerPtr before = scene.numbers().scoreText;
+    game.platform->resize(720, 1280);
+    game.frames(1.0 / 60);
+    ASSERT_NE(scene.numbers().scoreText, before);
+    EXPECT_FALSE(clock.hasTweensOf(scene.numbers().scoreText.get()));
+    EXPECT_EQ(play::layoutClassOf(720, 1280), scene.plan().kind);
+    // Points pulse the score.
+    EXPECT_TRUE(game.playAnyMove());
+    game.frames(1);
+    EXPECT_GT(scene.board().level.score, 0);
+    EXPECT_TRUE(clock.hasTweensOf(scene.numbers().scoreText.get()));
+}

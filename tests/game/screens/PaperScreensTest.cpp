@@ -1,0 +1,239 @@
+#include "game/screens/EndScreen.h"
+#include "game/screens/LevelHooks.h"
+#include "game/screens/StartScreen.h"
+#include "game/screens/TopBar.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace screens::testing {
+namespace {
+
+levels::LevelArray levelOf(int type, int goal, int count) {
+    levels::LevelArray level = {type, 1, 5, 0, 20, goal, count, 0, 0, 0, 0, 1000, 2000, 3000, 9, 9};
+    level.resize(level.size() + 81, 1);
+    return level;
+}
+
+class FakeMap : public core::Scene {
+public:
+    explicit FakeMap(engine::animation::Clock& clock) : Scene(clock) {}
+    bool isMap() const override { return true; }
+};
+
+class FakeLevel : public core::Scene, public LevelHooks {
+public:
+    explicit FakeLevel(engine::animation::Clock& clock) : Scene(clock) {}
+    bool isLevel() const override { return true; }
+    void setWaitHelp(bool) override {}
+    void exitLevel() override {}
+    std::string historyCurrent() const override { return ""; }
+    std::vector<std::vector<int>> historyPositions() const override { return {}; }
+    int prizeCounter() const override { return 7; }
+    void showMapScene() override { ++toMap; }
+    void recreateGame() override { ++again; }
+    int toMap = 0, again = 0;
+};
+
+class StartScreenTest : public ScreenFixture {
+protected:
+    StartScreenTest() {
+        overlays.topBar = std::make_shared<TopBar>(kit);
+        handOver.levelEdited[20] = levelOf(1, 4, 10);
+        handOver.levelEdited[21] = levelOf(11, 4, 10);
+        screen = std::make_shared<StartScreen>(kit);
+        stage->addChild(screen);
+        player.progress.levelLast = 21;
+    }
+    std::shared_ptr<StartScreen> screen;
+};
+
+TEST_F(StartScreenTest, ABoosterIsBoughtForCoinsOrExplainedWhyNot) {
+    screen->show(20);
+    player.setCoins(1);
+    screen->buyItem(2, 0);
+    EXPECT_EQ(shell.messages.back(), "Log in with Facebook to continue") << "a guest";
+    run(2);
+    EXPECT_FALSE(shell.called("openShop 3"));
+    player.fb_id = "42";
+    screen->buyItem(2, 0);
+    EXPECT_EQ(shell.messages.back(), "Not enough coins");
+    run(StartScreen::shopDelay + 0.05);
+    EXPECT_TRUE(shell.called("openShop 3")) << "the coins tab a second later";
+    player.setCoins(30);
+    shop.tab(2)[1].itemAmount = "10";
+    screen->buyItem(2, 1);
+    EXPECT_EQ(shell.messages.back(), "You reach your limit");
+    screen->buyItem(2, 0);
+    EXPECT_TRUE(services.calls.size() <= 1) << "no server token, nothing bought";
+    player.serverToken = "t";
+    screen->buyItem(2, 0);
+    EXPECT_EQ(player.coins(), 27) << "the coins go at once";
+    EXPECT_TRUE(services.called("buyItem 13"));
+}
+
+TEST_F(StartScreenTest, ShowsTheHoleOfItsKindOfLevel) {
+    screen->show(20);
+    EXPECT_TRUE(screen->hole(2)->visible());
+    EXPECT_FALSE(screen->hole(3)->visible());
+    screen->show(21);
+    EXPECT_FALSE(screen->hole(2)->visible());
+    EXPECT_TRUE(screen->hole(3)->visible());
+    EXPECT_TRUE(screen->count(3)->visible());
+    EXPECT_TRUE(services.called("getLevel 21")) << "online without rows, the leaderboard is asked for";
+}
+
+TEST_F(StartScreenTest, ArrowsStopAtTheEnds) {
+    screen->show(1);
+    screen->onPrevLevel();
+    EXPECT_EQ(screen->currentLevel(), 1);
+    screen->show(21);
+    screen->onNextLevel();
+    EXPECT_EQ(screen->currentLevel(), 21);
+    screen->onPrevLevel();
+    EXPECT_EQ(screen->currentLevel(), 20);
+}
+
+TEST_F(StartScreenTest, PlayShowsTheLevelOnlyWhenItWasStarted) {
+    screen->show(20);
+    shell.acceptLevels = false;
+    screen->onPlayHandler();
+    EXPECT_TRUE(screen->visible());
+    EXPECT_FALSE(shell.called("showLevel"));
+    shell.acceptLevels = true;
+    services.walk = 20;
+    screen->onPlayHandler();
+    EXPECT_FALSE(screen->visible());
+    EXPECT_TRUE(shell.called("showLevel"));
+    EXPECT_EQ(services.walk, 0);
+    EXPECT_EQ(screen->currentLevel(), 20) << "Play keeps the level";
+}
+
+TEST_F(StartScreenTest, ClosingAfterAWalkRebuildsTheMap) {
+    auto map = std::make_shared<FakeMap>(clock);
+    services.scene = map;
+    services.mapN = 2;
+    services.walk = 31;
+    screen->show(31);
+    screen->hide();
+    EXPECT_TRUE(shell.called("showMap 2"));
+    EXPECT_TRUE(services.called("placeAvatar"));
+    EXPECT_EQ(services.walk, 0);
+    EXPECT_EQ(screen->currentLevel(), 0);
+}
+
+TEST_F(StartScreenTest, TurningTheStageRedrawsTheListInTheOtherLayout) {
+    ratings.at(20) = {{"a", "", 300}, {"b", "", 200}, {"c", "", 100}, {"d", "", 50}};
+    screen->show(20);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 4) << "landscape: a guest sees up to six";
+    stage->setSize(720, 1280);
+    screen->onResize();
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 3) << "portrait: three";
+    EXPECT_TRUE(screen->papers().facebookButton()->visible()) << "a guest sees Connect";
+    EXPECT_FALSE(screen->papers().inviteButton()->visible());
+}
+
+class EndScreenTest : public ScreenFixture {
+protected:
+    EndScreenTest() {
+        overlays.topBar = std::make_shared<TopBar>(kit);
+        handOver.levelEdited[20] = levelOf(1, 4, 10);
+        screen = std::make_shared<EndScreen>(kit);
+        stage->addChild(screen);
+        services.scene = level;
+        player.levelMax = 173;
+    }
+    core::LevelResult result(int levelNumber, bool win, int score) {
+        core::LevelResult r;
+        r.level = levelNumber;
+        r.win = win;
+        r.score = score;
+        r.starScores = {1000, 2000, 3000};
+        r.goalCounters = {3, 0, 0};
+        return r;
+    }
+    std::shared_ptr<FakeLevel> level = std::make_shared<FakeLevel>(clock);
+    std::shared_ptr<EndScreen> screen;
+};
+
+TEST_F(EndScreenTest, AWinShowsStarsAndTheWayOnAFailOnlyAgain) {
+    screen->show(result(20, true, 2500));
+    run(EndScreen::activateDelay + 0.05);
+    EXPECT_TRUE(screen->visible());
+    EXPECT_TRUE(screen->nextButton()->visible());
+    EXPECT_TRUE(screen->shareButton()->visible());
+    EXPECT_FALSE(screen->againButton()->visible());
+    EXPECT_TRUE(screen->flowerShown(0));
+    EXPECT_TRUE(screen->flowerShown(1));
+    EXPECT_FALSE(screen->flowerShown(2));
+    EXPECT_TRUE(screen->papers().goalRows().drawn().empty());
+
+    screen->show(result(20, false, 500));
+    EXPECT_FALSE(screen->nextButton()->visible());
+    EXPECT_TRUE(screen->againButton()->visible());
+    EXPECT_FALSE(screen->flowerShown(0));
+    EXPECT_FALSE(screen->papers().goalRows().drawn().empty());
+
+    auto replay = result(20, true, 2500);
+    replay.replay = true;
+    screen->show(replay);
+    EXPECT_TRUE(screen->againButton()->visible()) << "after a replay even a win shows only Again";
+    EXPECT_FALSE(screen->nextButton()->visible());
+}
+
+TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
+    struct Case {
+        int level, locked;
+        std::string call;
+    };
+    const std::vector<Case> cases = {
+        {30, 0, "showMap 1"},
+        {31, 0, "showMap 2"},
+        {40, 41, ""},
+        {173, 0, "showGamesBanner Come back soon"},
+    };
+    for (const Case& c : cases) {
+        shell.calls.clear();
+        level->toMap = 0;
+        services.walk = 0;
+        player.lockedLevel = c.locked;
+        screen->show(result(c.level, true, 2500));
+        screen->onNextHandler();
+        if (c.call.rfind("showMap", 0) == 0) {
+            EXPECT_TRUE(shell.called(c.call)) << c.level;
+            EXPECT_EQ(services.walk, c.level + 1) << c.level;
+        } else {
+            EXPECT_EQ(level->toMap, 1) << c.level;
+            EXPECT_EQ(services.walk, 0) << c.level;
+            if (!c.call.empty()) {
+                EXPECT_TRUE(shell.called(c.call)) << c.level;
+            }
+        }
+    }
+}
+
+TEST_F(EndScreenTest, AgainNeedsALife) {
+    player.setLifes(0);
+    screen->show(result(20, false, 100));
+    screen->onAgainHandler();
+    EXPECT_EQ(level->toMap, 1);
+    EXPECT_TRUE(shell.called("showNoLives"));
+    EXPECT_EQ(level->again, 0);
+    player.setLifes(2);
+    screen->show(result(20, false, 100));
+    screen->onAgainHandler();
+    EXPECT_TRUE(shell.called("startLevel 20"));
+    EXPECT_EQ(level->again, 1);
+}
+
+TEST_F(EndScreenTest, ShareTellsTheLevelAndTheScore) {
+    screen->show(result(20, true, 2500));
+    screen->onShareHandler();
+    EXPECT_TRUE(services.calls.empty()) << "no social network, no share";
+    services.social = true;
+    english.insert(english.size() - 9, "<shareWallText>Level NNN: MMM!</shareWallText>");
+    language.changeLanguage("en_US");
+    screen->onShareHandler();
+    EXPECT_TRUE(services.called("wallPost Level 20: 2500!"));
+}
+
+}  // namespace
+}  // namespace screens::testing

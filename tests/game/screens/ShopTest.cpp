@@ -1,0 +1,107 @@
+#include "game/screens/Shop.h"
+#include "game/screens/TopBar.h"
+#include "tests/game/screens/ScreenFixture.h"
+
+namespace screens::testing {
+namespace {
+
+class ShopTest : public ScreenFixture {
+protected:
+    ShopTest() {
+        player.setLifes(3);
+        overlays.topBar = std::make_shared<TopBar>(kit);
+        shopBar = std::make_shared<Shop>(kit);
+        shopBar->createItems();
+        shopBar->changeTab(1);
+    }
+    std::shared_ptr<Shop> shopBar;
+};
+
+TEST_F(ShopTest, ABuyTakesTheCoinsAtOnceAndAsksTheServer) {
+    player.setCoins(5);
+    shopBar->buyItem(0);
+    EXPECT_EQ(player.coins(), 4);
+    EXPECT_EQ(player.lifes(), 4) << "a life is added at once";
+    EXPECT_TRUE(services.called("buyItem 2"));
+    EXPECT_EQ(shell.events.back(), "Shop/Buy/life1");
+    player.lifeUnlim = 1e12;
+    shopBar->buyItem(0);
+    EXPECT_EQ(player.coins(), 3) << "unlimited lives: the coin still goes";
+    EXPECT_EQ(player.lifes(), 4);
+}
+
+TEST_F(ShopTest, TooFewCoinsOrTheLimitBuyNothing) {
+    player.setCoins(1);
+    shopBar->changeTab(2);
+    shopBar->buyItem(0);
+    EXPECT_EQ(shell.messages.back(), "Not enough coins");
+    EXPECT_EQ(shopBar->currentTab(), 2);
+    run(Shop::coinsTabDelay + 0.05);
+    EXPECT_EQ(shopBar->currentTab(), 3) << "the coins tab a second later";
+    shop.tab(2)[1].itemAmount = "10";
+    player.setCoins(50);
+    shopBar->changeTab(2);
+    EXPECT_TRUE(shopBar->maxShown(2, 1));
+    EXPECT_FALSE(shopBar->maxShown(2, 0));
+    shopBar->buyItem(1);
+    EXPECT_EQ(shell.messages.back(), "You reach your limit");
+    EXPECT_EQ(player.coins(), 50);
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_TRUE(shopBar->countShown(2, 0));
+    shopBar->changeTab(1);
+    EXPECT_FALSE(shopBar->countShown(1, 0)) << "no count on the lives tab";
+}
+
+TEST_F(ShopTest, BoosterCountsFollowTheServer) {
+    player.boosters["swap1"] = {.n = 4, .i = 2, .j = 1, .id = "12"};
+    shopBar->updateBoosters();
+    EXPECT_EQ(shopBar->countText(2, 1), "4");
+    shopBar->updateBooster(9, 0, 1);
+    shopBar->updateBooster(2, 7, 1);
+    EXPECT_EQ(shopBar->countText(2, 1), "4") << "a row that is not there changes nothing";
+}
+
+TEST_F(ShopTest, ExtraRowsComeAndGo) {
+    int pressed = 0;
+    shopBar->setVisible(true);
+    EXPECT_EQ(shopBar->addButton(3, "video2", "Earn free coins", "", [&pressed] { ++pressed; }), 1);
+    EXPECT_EQ(shopBar->addButton(3, "video2", "Second", "", [] {}), 2);
+    shopBar->changeTab(3);
+    shopBar->buyItem(0);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(services.calls.empty()) << "an extra row costs nothing";
+    shopBar->removeButton(3, 1);
+    EXPECT_EQ(shopBar->rowCount(3), 1);
+    shopBar->removeButton(3, 5);
+    EXPECT_EQ(shopBar->rowCount(3), 1);
+    for (int i = 0; i < 4; ++i) shopBar->addButton(3, "video2", "More", "", [] {});
+    EXPECT_EQ(shopBar->rowCount(3), 5);
+    EXPECT_EQ(shopBar->addButton(3, "video2", "Full", "", [] {}), 0) << "a full tab takes no more";
+}
+
+TEST_F(ShopTest, PressingTheShownTabPlaysNoClick) {
+    int clicks = 0;
+    struct Counting : platform::Sound {
+        explicit Counting(int& n) : n(n) {}
+        std::shared_ptr<platform::Channel> play(bool, float) override {
+            ++n;
+            return nullptr;
+        }
+        double seconds() const override { return 0; }
+        int& n;
+    };
+    auto click = std::make_shared<Counting>(clicks);
+    kit.sound = [click](std::string_view name) -> std::shared_ptr<platform::Sound> {
+        return name == "click" ? click : nullptr;
+    };
+    shopBar->onClickTab(1);
+    EXPECT_EQ(clicks, 0);
+    shopBar->onClickTab(2);
+    EXPECT_EQ(clicks, 1);
+    soundOn = false;
+    shopBar->onClickTab(3);
+    EXPECT_EQ(clicks, 1) << "sounds off, no click";
+}
+
+}  // namespace
+}  // namespace screens::testing
