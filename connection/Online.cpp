@@ -19,7 +19,9 @@ RestrictionKinds restrictionKinds(const core::Settings& settings) {
 
 Online::Online(Context context, const std::string& host, platform::PhoneServices services)
     : ctx(context),
-      client(context.platform.http(), host, context.settings.text("soap_namespace"), context.player, context.ratings,
+      noServer_(context.timers),
+      client(host.empty() ? static_cast<platform::Http&>(noServer_) : context.platform.http(), host,
+             context.settings.text("soap_namespace"), context.player, context.ratings,
              restrictionKinds(context.settings)),
       login(*this),
       results(*this),

@@ -11,6 +11,7 @@
 #include "connection/Facade.h"
 #include "connection/InviteHost.h"
 #include "connection/Login.h"
+#include "connection/NoServer.h"
 #include "connection/Results.h"
 #include "connection/Rewards.h"
 #include "connection/ServerCalls.h"
@@ -26,7 +27,8 @@ public:
     // The seconds of the next-life countdown while the game is offline.
     static constexpr int offlineRegenerationTime = 1797;
 
-    // `host` is the game host's base address, ending with "/" (the local server's when none is set).
+    // `host` is the game host's base address, ending with "/" (the local server's when none is set); empty when
+    // the run has no game server.
     Online(Context context, const std::string& host, platform::PhoneServices services);
     ~Online();
     Online(const Online&) = delete;
@@ -44,6 +46,11 @@ public:
     std::function<double()> randomSource;
 
     Context ctx;
+
+private:
+    NoServer noServer_;  // the client's transport when there is no host
+
+public:
     SoapClient client;
     Login login;
     Results results;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/Layout.h"
+#include "game/MapWiring.h"
 #include "game/PlaceholderScene.h"
 #include "game/levels/CompressURL.h"
 #include "platform/Log.h"
@@ -17,9 +18,9 @@ namespace {
 App* theApp = nullptr;
 
 constexpr int mostLevelMax = 10000;
+constexpr int developerLevelLast = 16;
 constexpr double shopFlip = 1.1;
 constexpr float shopTurn = 0.9f;
-constexpr float giftizPressed = 0.9f;
 
 // The darkening matrix of popups and the sepia one of a plain fade on Android, row by row.
 // clang-format off
@@ -41,17 +42,6 @@ std::string forcedLanguage(const core::RunMode& mode, const core::LaunchParamete
     return mode.debug ? "de_DE" : "";
 }
 
-std::vector<std::string> splitGames(std::string_view text) {
-    std::vector<std::string> games;
-    while (!text.empty()) {
-        const size_t at = text.find("||");
-        if (at != 0) games.emplace_back(text.substr(0, at));
-        if (at == std::string_view::npos) break;
-        text.remove_prefix(at + 2);
-    }
-    return games;
-}
-
 }  // namespace
 
 App* App::instance() {
@@ -62,11 +52,11 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
          const CommandLine& line, core::Factories factories_, LoadingScreen& loading_)
     : platform(platform_),
       engine(engine_),
-      settings(settings_),
+      settings(OnlineServices::settingsOfRun(settings_, line, platform_.device(), standIns)),
       parameters(line.parameters),
-      mode(core::RunMode::derive(platform_.device(), settings_, parameters)),
+      mode(core::RunMode::derive(platform_.device(), settings, parameters)),
       options(platform_.store(), mode.appId),
-      ratings(core::Ratings::withSamples(settings_)),
+      ratings(core::Ratings::withSamples(settings)),
       language([&engine_](std::string_view name) { return engine_.assets().text(name); },
                forcedLanguage(mode, parameters),
                platform_.device().languages.empty() ? "en_US" : platform_.device().languages.front()),
@@ -76,7 +66,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       factories(std::move(factories_)),
       context{*this,   engine,   settings, mode,  parameters, options,  player,   shop,
               ratings, language, sprites,  music, particles,  handOver, overlays, view},
-      offlineRun(line.offline),
+      online(*this, standIns, line),
       root(std::make_shared<engine::Container>()),
       scenes(*root, engine_.timers()),
       messageBar(engine_.stage(), engine_.clock(), sprites, language, mode.isMobile),
@@ -84,6 +74,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       levelStarts(*this),
       banners(*this),
       loading(loading_),
+      rewardsButton(engine_.clock()),
       animations_(engine_.clock()) {
     platform.window().setFrameRate(mode.isSoftware ? softwareFrameRate : frameRate);
     for (const char* name : {"referrer", "ref", "fb_source"}) {
@@ -103,10 +94,16 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
     readStoredOptions();
     if (mode.debug) {
         startDeveloperRun();
-    } else {
-        startGuest();
+    } else if (auto& page = platform.page(); page.available()) {
+        if (mode.enableConsole) page.console("-create-");
+        page.on("showError", [this](const std::vector<std::string>& args) { showError(args.empty() ? "" : args[0]); });
     }
-    if (mode.debug) parameters["language"] = forcedLanguage(mode, parameters);
+    online.start();
+    if (mode.debug) {
+        // The developer identity plays from level 16 whatever its stored progress says.
+        player.progress.levelLast = developerLevelLast;
+        parameters["language"] = forcedLanguage(mode, parameters);
+    }
 }
 
 App::~App() {
@@ -124,10 +121,7 @@ void App::readStoredOptions() {
     const std::string& id = player.fb_id;
     player.serverToken = options.get(options.userKey(id, "_token"), "").value_or("");
     player.playerName = options.get(options.userKey(id, "_name"), "").value_or("");
-    offlineGames = splitGames(options.get(options.userKey(id, "_games"), "").value_or(""));
-    const std::string progress =
-        options.get(options.userKey(id, "_levels"), core::Progress::empty).value_or(std::string(core::Progress::empty));
-    player.progress = core::Progress::read(progress, player.levelMax);
+    // The queued results and the local progress are the online services' to read.
 }
 
 void App::startDeveloperRun() {
@@ -141,45 +135,14 @@ void App::startDeveloperRun() {
             address.replace(at, 4, platform::urlEncode(player.fb_id));
         player.avatarUrl = address;
     }
-    player.progress.levelLast = 16;
     player.serverToken = settings.text(mode.testServer ? "developer_test_server_token" : "developer_server_token");
     mode.enableKeys = true;
     player.setBooster("destroy1", 10);
     options.set(options.userKey(player.fb_id, "_lifes"), "2");
-    loginFailed();
-}
-
-void App::startGuest() {
-    auto& page = platform.page();
-    if (page.available()) {
-        if (mode.enableConsole) page.console("-create-");
-        page.on("showError", [this](const std::vector<std::string>& args) { showError(args.empty() ? "" : args[0]); });
-    }
-    // No social client in this build reports a logged-in player, so the game goes on as the guest.
-    if (!player.fb_id.empty()) {
-        player.serverId.clear();
-        player.serverToken.clear();
-    }
-    player.fb_id.clear();
-    player.playerName = options.get(options.userKey("", "_name"), "").value_or("");
-    player.avatarUrl = options.get(options.userKey("", "_avatar"), "").value_or("");
-    player.serverToken = options.get(options.userKey("", "_token"), "").value_or("");
-    offlineGames = splitGames(options.get(options.userKey("", "_games"), "").value_or(""));
-    const std::string progress =
-        options.get(options.userKey("", "_levels"), core::Progress::empty).value_or(std::string(core::Progress::empty));
-    player.progress = core::Progress::read(progress, player.levelMax);
-    loginFailed();
-}
-
-void App::loginFailed() {
-    // This build carries no game-server client: the login cannot happen, and play goes on from the values
-    // stored on the device, as after a failed login.
-    if (!offlineRun) platform::logInfo("no game server in this build: playing offline");
-    isOffline = true;
-    if (startup.gameLoaded()) startup.startLocal();
 }
 
 void App::addedHandler() {
+    online.attachDisplay();
     startup.addedHandler();
 }
 
@@ -232,6 +195,7 @@ void App::showScene(std::shared_ptr<core::Scene> scene) {
         if (overlays.topBar) overlays.topBar->hideLevel();
         music.switchTo(core::Music::mapLoop);
         if (current->isMap()) startup.currentMapN = current->mapPage();
+        online.sceneShown();
     }
     current->onShown();
 }
@@ -262,32 +226,7 @@ void App::startPosition(const std::string& code) {
 }
 
 void App::finishLevel(const core::LevelResult& result) {
-    if (result.replay || player.levelLast1 != 0) return;
-    // The local part of a result: a first play, or a won play with a higher score, is the level's new best,
-    // kept on the device and queued for the server (this build has no client to send it).
-    core::LevelProgress& best = player.progress.at(result.level);
-    if (!best.played || (result.win && result.score > best.score)) {
-        best.played = true;
-        best.score = result.score;
-        best.stars = result.stars;
-        best.replay = levels::CompressURL::pack(result.history);
-        options.set(options.userKey(player.fb_id, "_levels"), player.progress.text());
-        offlineGames.push_back(fmt::format("{}|{}|{}|{}", result.level, result.score, result.stars, best.replay));
-        std::string queue;
-        for (const std::string& game : offlineGames) queue += (queue.empty() ? "" : "||") + game;
-        options.set(options.userKey(player.fb_id, "_games"), queue);
-    }
-    if (result.win && !mode.debug) {
-        if (overlays.topBar) {
-            overlays.topBar->updateLifes(1);
-        } else {
-            player.setLifes(player.lifes() + 1);
-            options.set(options.userKey(player.fb_id, "_lifes"), std::to_string(player.lifes()));
-        }
-    }
-    auto& topBar = overlays.topBar;
-    if (isOffline && topBar && player.lifes() < core::Player::fullLives && !topBar->countingDown())
-        topBar->setRegeneration(offlineRegenerationTime, player.lifes());
+    online.connection().results.finishLevel(result);
 }
 
 void App::showError(const std::string& message, bool hide) {
@@ -334,7 +273,7 @@ void App::openShop(int tab) {
     if (player.serverToken.empty()) {
         showError(language.languageTexts("connectForShop"));
         if (!mode.isMobile) {
-            if (platform.page().available()) platform.page().call("doLogin", {});
+            if (connection::Facade* facade = online.facade()) facade->doLogin();
         } else if (overlays.splashScreen && !overlays.splashScreen->visible() && scene && scene->isMap()) {
             overlays.splashScreen->show();
         }
@@ -348,8 +287,8 @@ void App::openShop(int tab) {
         } else {
             shopBar->setVisible(false);
             unfade();
-            if (overlays.bonusButton) overlays.bonusButton->setVisible(false);
-            if (giftizButton) giftizButton->setVisible(false);
+            online.connection().rewards.hideDailyButton();
+            rewardsButton.hide();
             if (scene && scene->isLevel()) {
                 scene->setWaitShop(false);
             } else if (player.lifes() <= 0) {
@@ -370,8 +309,9 @@ void App::openShop(int tab) {
     if (tab != 0) shopBar->changeTab(tab);
     if (scene && scene->isLevel()) {
         scene->setWaitShop(true);
-    } else if (overlays.bonusButton && !player.dailyBonusId.empty()) {
-        overlays.bonusButton->setVisible(true);
+    } else {
+        if (rewardsButton.exists()) online.connection().rewards.showGiftizButton();
+        online.connection().rewards.showDailyButton();
     }
     if (overlays.topBar) overlays.topBar->showCoins();
 }
@@ -416,30 +356,15 @@ void App::onResize() {
         if (screen && screen->visible()) screen->onResize();
     }
     if (const auto& scene = currentScene()) scene->onResize();
-    if (giftizButton) {
-        const layout::Placed placed = layout::rewardsButton(w, h);
-        giftizButton->setScale(placed.scale);
-        giftizButton->setPosition(placed.x, placed.y);
-    }
+    rewardsButton.layout(w, h);
+    online.onResize();
     if (overlays.splashScreen) overlays.splashScreen->onResize();
     if (auto& daily = overlays.bonusButton) {
         const layout::Placed placed = layout::dailyButton(w, h);
         daily->setScale(placed.scale);
         daily->setPosition(placed.x, placed.y);
     }
-}
-
-void App::makeRewardsButton(engine::Container& parent) {
-    if (!(mode.isAndroid || mode.isLocal) || !startup.menuAtlas) return;
-    engine::Texture picture = startup.menuAtlas->texture("giftiz_logo");
-    if (!picture) return;
-    giftizButton = std::make_shared<engine::Button>(picture);
-    giftizButton->setVisible(false);
-    giftizButton->setPivotY(giftizButton->height());
-    giftizButton->setScaleWhenDown(giftizPressed);
-    // The loyalty-rewards service that this button opens is not part of this build.
-    giftizButton->onTriggered([this] { giftizButton->setVisible(false); });
-    parent.addChild(giftizButton);
+    relayoutMapPopups();
 }
 
 void App::contextLost() {

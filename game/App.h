@@ -15,7 +15,10 @@
 #include "game/LevelStarts.h"
 #include "game/LoadingScreen.h"
 #include "game/MessageBar.h"
+#include "game/OnlineServices.h"
+#include "game/RewardsButton.h"
 #include "game/SceneHolder.h"
+#include "game/StandIns.h"
 #include "game/Startup.h"
 #include "game/core/GameContext.h"
 
@@ -60,14 +63,14 @@ public:
     void trackEvent(const std::string& category, const std::string& action, const std::string& label) override;
 
     void showScene(std::shared_ptr<core::Scene> scene);
-    // The loyalty-rewards button, on Android and installed builds.
-    void makeRewardsButton(engine::Container& parent);
     void bannerClose();
 
     // The shared state and the services, by part.
     platform::Platform& platform;
     engine::Engine& engine;
-    const core::Settings& settings;
+    // What stands in for the outside: made first, so that the local server's address is in the settings.
+    StandIns standIns;
+    core::Settings settings;  // as this run has them
     core::LaunchParameters parameters;
     core::RunMode mode;
     core::Options options;
@@ -83,14 +86,12 @@ public:
     core::ViewScale view;
     core::Factories factories;
     core::GameContext context;
+    OnlineServices online;
 
     bool enableSound = true;
     bool isOffline = false;
-    bool offlineRun = false;  // --offline: no server in this run
     std::string holyday, gift, referrer;
-    std::vector<std::string> offlineGames;
     bool transitionScene = false;
-    bool videoBannerClosed = false;
 
     // The display: the scene lies lowest, the overlays above it, the message bar on top.
     engine::ContainerPtr root;
@@ -100,7 +101,7 @@ public:
     LevelStarts levelStarts;
     Banners banners;
     LoadingScreen& loading;
-    engine::ButtonPtr giftizButton;  // the loyalty-rewards button, hidden until its service shows it
+    RewardsButton rewardsButton;
     bool transitionInfo = false;
 
     const std::shared_ptr<core::Scene>& currentScene() const { return scenes.current(); }
@@ -115,8 +116,6 @@ public:
 private:
     void readStoredOptions();
     void startDeveloperRun();
-    void startGuest();
-    void loginFailed();
     void layoutOverlays(float w, float h);
 
     std::shared_ptr<engine::ColorMatrixFilter> darkFilter_, bwFilter_;

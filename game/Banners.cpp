@@ -10,7 +10,7 @@ Banners::Banners(App& app) : app_(app), animations_(app.engine.clock()) {}
 
 void Banners::askForLogin() {
     if (!app_.mode.isMobile) {
-        if (app_.platform.page().available()) app_.platform.page().call("doLogin", {});
+        if (connection::Facade* facade = app_.online.facade()) facade->doLogin();
         return;
     }
     animations_.delay(followUpDelay, [this] {
@@ -21,7 +21,7 @@ void Banners::askForLogin() {
 }
 
 void Banners::showNoLives() {
-    if (app_.messageBar.bannerUp()) return;
+    if (app_.messageBar.bannerUp() || app_.online.videoOfferUp()) return;
     app_.fade();
     const bool guestTexts = app_.player.fb_id.empty() && app_.language.texts().hasOwn("nomorelivesFB_title");
     const std::string text = guestTexts ? app_.language.languageTexts("nomorelivesFB_title") + "\n" +
@@ -57,14 +57,25 @@ void Banners::showGamesBanner(const std::string& text) {
         },
         [this] {
             bannerClose();
-            // With no video offer and no friend picker in this build, a guest is asked to log in.
-            if (app_.player.fb_id.empty()) askForLogin();
+            afterGamesBanner();
         });
+}
+
+void Banners::afterGamesBanner() {
+    connection::Online& online = app_.online.connection();
+    const auto& scene = app_.currentScene();
+    if (scene && scene->isMap() && !online.videoBannerClosed && app_.online.videoReady()) {
+        animations_.delay(nextBannerDelay, [this] { app_.online.connection().showVideoBanner(); });
+    } else if (!app_.player.fb_id.empty()) {
+        online.loadInvite();
+    } else if (!app_.mode.isMobile) {
+        askForLogin();
+    }
 }
 
 void Banners::bannerClose() {
     app_.messageBar.onBannerGone = [this] {
-        if (!app_.shopOpen()) app_.unfade();
+        if (!app_.shopOpen() && !app_.online.pickerOpen()) app_.unfade();
     };
     app_.messageBar.bannerClose();
 }

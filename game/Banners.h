@@ -1,6 +1,6 @@
 // The two banners of the message bar as the game uses them: the no-lives banner, whose heart leads to the
-// shop or the login, and the other-games banner, which opens another game's page; each dims the scene
-// while it is up.
+// shop or the login, and the other-games banner, which opens another game's page and whose close leads to the
+// video offer, the friend picker or the login; each dims the scene while it is up.
 #pragma once
 
 #include <string>
@@ -20,13 +20,16 @@ public:
 
     void showNoLives();
     void showGamesBanner(const std::string& text = "");
-    // Closes the banner that is up; the scene is released unless the shop lies over it.
+    // Closes the banner that is up; the scene is released unless the shop or the friend picker lies over it.
     void bannerClose();
 
 private:
     // What follows a banner for a player without a social login: the page's login, or on a phone the
     // message and the splash screen that offers it.
     void askForLogin();
+    // After the other-games banner: the video offer when a video is ready, else the friend picker for a social
+    // player, else a page's login.
+    void afterGamesBanner();
     void openGameLink(int game);
     void openAddress(const std::string& address);
 

@@ -31,8 +31,11 @@ void LevelStarts::refuse(const std::string& message, const std::string& why) {
 bool LevelStarts::startLevel(int level, bool screen) {
     auto& player = app_.player;
     if (player.levelLast1 != 0 || app_.shopOpen() || app_.transitionScene) return false;
+    connection::Online& online = app_.online.connection();
+    online.badVideo = online.badVideo2 = false;
     for (const char* mark : {"_badVideo", "_badVideo2"})
         app_.options.set(app_.options.userKey(player.fb_id, mark), std::nullopt);
+    app_.rewardsButton.hide();
     if (screen) {
         if (auto& startScreen = app_.overlays.startScreen) {
             startScreen->show(level);
@@ -46,12 +49,13 @@ bool LevelStarts::startLevel(int level, bool screen) {
         return true;
     }
     app_.particles.removeParticles();
-    if (!app_.mode.isMobile && !app_.mode.debug && player.fb_id.empty() && app_.platform.page().available())
-        app_.platform.page().call("doLogin", {});
+    if (!app_.mode.isMobile && !app_.mode.debug && player.fb_id.empty() && app_.online.facade())
+        app_.online.facade()->doLogin();
     app_.trackPageview(fmt::format("/level {}", level));
     app_.handOver.level = level;
     if (auto& topBar = app_.overlays.topBar) topBar->updateLevel();
     if (!app_.mode.debug) {
+        online.results.soap_requestGame(level);
         if (auto& topBar = app_.overlays.topBar) {
             topBar->updateLifes(-1);
         } else {

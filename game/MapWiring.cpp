@@ -1,6 +1,7 @@
 #include "game/MapWiring.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "engine/display/Quad.h"
@@ -88,23 +89,27 @@ public:
         app().engine.clock().delay(blankLoadDelay, std::move(loaded));
         return blank;
     }
-    void showProfile(const std::string& id) override { platform::logInfo("profile of {}", id); }
+    void showProfile(const std::string& id) override {
+        if (connection::Facade* facade = online().facade()) facade->showProfile(id);
+    }
     void showInviteBonus(int coins) override {
-        if (invite_) return;
-        invite_ = open(map::CoinBonus::Kind::Invite, coins, [this] { invite_.reset(); });
+        if (!awards_[awardIndex(map::CoinBonus::Kind::Invite)]) online().rewards.showInviteBonus(coins);
     }
 
     bool isOpen(map::Closable what) const override {
         switch (what) {
             case map::Closable::Shop: return shopShown();
             case map::Closable::StartScreen: return startScreenShown();
-            case map::Closable::InviteAward: return invite_ != nullptr;
-            case map::Closable::GiftAward: return gift_ != nullptr;
+            case map::Closable::VideoOffer: return online().videoOffer && online().videoOffer->stripUp();
+            case map::Closable::InviteAward: return award(map::CoinBonus::Kind::Invite) != nullptr;
+            case map::Closable::GiftAward: return award(map::CoinBonus::Kind::Gift) != nullptr;
+            case map::Closable::FriendPicker: return online().invite && online().invite->open();
             case map::Closable::DailyPrize: return daily_ != nullptr;
             case map::Closable::Banner: return app().messageBar.bannerUp();
             case map::Closable::Help: return topBar() && topBar()->help()->visible();
-            default: return false;
+            case map::Closable::Promotion: return online().videoOffer && online().videoOffer->promoUp();
         }
+        return false;
     }
     void close(map::Closable what) override {
         switch (what) {
@@ -123,18 +128,27 @@ public:
                     app().unfade();
                 }
                 break;
-            case map::Closable::InviteAward: invite_->finish(); break;
-            case map::Closable::GiftAward: gift_->finish(); break;
+            case map::Closable::VideoOffer: online().videoOffer->hideVideoBanner(); break;
+            case map::Closable::InviteAward: award(map::CoinBonus::Kind::Invite)->finish(); break;
+            case map::Closable::GiftAward: award(map::CoinBonus::Kind::Gift)->finish(); break;
+            case map::Closable::FriendPicker: online().invite->closeInvite(); break;
             case map::Closable::DailyPrize:
                 daily_->finish();
                 daily_.reset();
                 break;
             case map::Closable::Banner: app().bannerClose(); break;
-            default: break;
+            case map::Closable::Promotion: online().videoOffer->hidePromo(); break;
         }
     }
-    void hiddenReset() override { clearOptions(); }
-    void logOut() override {}
+    void hiddenReset() override {
+        clearOptions();
+        if (auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen))
+            splash->showConnect();
+        logOut();
+    }
+    void logOut() override {
+        if (connection::Facade* facade = online().facade()) facade->closeSession();
+    }
     void leaveKeyToSystem() override {}
     void showVersion() override { app().showError(versionText()); }
     void toggleAntiAliasing() override {
@@ -146,25 +160,45 @@ public:
         auto& window = app().platform.window();
         window.setFullScreen(!window.fullScreen());
     }
-    void rearmVideoOffer() override { app().videoBannerClosed = false; }
+    void rearmVideoOffer() override { online().videoBannerClosed = false; }
     void clearOptions() override { app().options.clear(app().player.fb_id); }
 
-    // The daily prize button was pressed: the prize popup opens for the waiting prize.
-    void openDailyPrize() {
-        auto& player = app().player;
-        if (daily_ || player.dailyBonusId.empty()) return;
-        std::string name = player.dailyBonusId;
-        for (const auto& [booster, entry] : player.boosters)
-            if (entry.id == player.dailyBonusId) name = booster;
-        if (auto& button = app().overlays.bonusButton) button->setVisible(false);
-        auto popup =
-            std::make_shared<map::DailyBonus>(app().context, player.dailyBonusId, name, app().enableSound, [this] {
-                daily_.reset();
-                app().player.dailyBonusId.clear();
-            });
+    // The daily prize popup for the waiting prize; `closed` runs once when it has gone.
+    void openDailyPrize(const std::string& id, const std::string& name, std::function<void()> closed) {
+        if (daily_ || id.empty()) return;
+        std::string prize = name;
+        for (const auto& [booster, entry] : app().player.boosters) {
+            if (prize.empty() && entry.id == id) prize = booster;
+        }
+        auto popup = std::make_shared<map::DailyBonus>(app().context, id, prize.empty() ? id : prize, app().enableSound,
+                                                       [this, closed = std::move(closed)] {
+                                                           daily_.reset();
+                                                           if (closed) closed();
+                                                       });
         popup->setScale(app().view.iScale);
         daily_ = popup;
         app().engine.stage().addChild(popup);
+    }
+    // A coin award, one of each kind at a time; `closed` runs once when it has gone.
+    void openAward(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
+        auto& open = awards_[awardIndex(kind)];
+        if (open) return;
+        auto popup = std::make_shared<map::CoinBonus>(app().context, kind, coins, app().enableSound,
+                                                      [this, kind, closed = std::move(closed)] {
+                                                          awards_[awardIndex(kind)].reset();
+                                                          if (closed) closed();
+                                                      });
+        auto& stage = app().engine.stage();
+        popup->setScale(map::CoinBonus::scaleFor(kind, stage.stageWidth(), stage.stageHeight(), app().view.iScale));
+        stage.addChild(popup);
+        open = popup;
+    }
+
+    // The stage changed size: the open prize popups fit themselves to it.
+    void relayoutPopups() {
+        for (const auto& award : awards_)
+            if (award) award->relayout();
+        if (daily_) daily_->relayout();
     }
 
 private:
@@ -176,15 +210,12 @@ private:
         return std::dynamic_pointer_cast<screens::StartScreen>(app().overlays.startScreen);
     }
 
-    std::shared_ptr<map::CoinBonus> open(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
-        auto popup = std::make_shared<map::CoinBonus>(app().context, kind, coins, app().enableSound, std::move(closed));
-        popup->setScale(app().view.iScale);
-        app().engine.stage().addChild(popup);
-        return popup;
-    }
+    connection::Online& online() const { return app().online.connection(); }
+    static size_t awardIndex(map::CoinBonus::Kind kind) { return static_cast<size_t>(kind); }
+    map::CoinBonus* award(map::CoinBonus::Kind kind) const { return awards_[awardIndex(kind)].get(); }
 
     map::MapState state_;
-    std::shared_ptr<map::CoinBonus> invite_, gift_;
+    std::array<std::shared_ptr<map::CoinBonus>, 3> awards_;  // by kind
     std::shared_ptr<map::DailyBonus> daily_;
     int antiAliasing_ = 0;
 };
@@ -195,6 +226,18 @@ std::weak_ptr<AppMapHost>& lastHost() {
 }
 
 }  // namespace
+
+void openMapDailyPrize(const std::string& id, const std::string& name, std::function<void()> closed) {
+    if (auto host = lastHost().lock()) host->openDailyPrize(id, name, std::move(closed));
+}
+
+void openMapCoinAward(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
+    if (auto host = lastHost().lock()) host->openAward(kind, coins, std::move(closed));
+}
+
+void relayoutMapPopups() {
+    if (auto host = lastHost().lock()) host->relayoutPopups();
+}
 
 map::MapState* appMapState() {
     auto host = lastHost().lock();
@@ -208,7 +251,8 @@ void addMapFactories(core::Factories& factories) {
         return std::make_shared<map::MapScene>(context, *host, page);
     };
     factories.dailyButton = [host](core::GameContext& context) {
-        return std::make_shared<map::DailyButton>(context, [host] { host->openDailyPrize(); });
+        return std::make_shared<map::DailyButton>(
+            context, [] { App::instance()->online.connection().rewards.onDailyHandler(); });
     };
 }
 

@@ -7,9 +7,40 @@ namespace game {
 
 namespace {
 
+connection::Online& online() {
+    return App::instance()->online.connection();
+}
+
+// What the level asks of the online services. The scene lives no longer than the application that made it.
 play::Services levelServices() {
     play::Services services;
     services.offline = [] { return App::instance() && App::instance()->isOffline; };
+    services.usePowerup = [](const std::string& powerUp) { online().calls.soap_usePowerup(powerUp); };
+    services.buyItem = [](const std::string& itemId, const std::string& extra) {
+        // The continue offer's extra is reported as used once the purchase is confirmed.
+        online().calls.waitExtraFive = extra == "5moves";
+        online().calls.waitExtraTime = extra == "time60";
+        online().calls.soap_buyItem(itemId);
+    };
+    services.showInterstitial = [] {
+        connection::Facade* facade = online().facade();
+        if (!facade) return false;
+        if (facade->readyAdBuddiz()) {
+            facade->showAdBuddiz();
+        } else if (facade->readyCharboost()) {
+            facade->showCharboost();
+        } else {
+            return false;
+        }
+        return true;
+    };
+    services.showPromo = [] {
+        if (auto& offer = online().videoOffer) offer->showPromo();
+    };
+    services.promoShown = [] { return online().videoOffer && online().videoOffer->promoUp(); };
+    services.hidePromo = [] {
+        if (auto& offer = online().videoOffer) offer->hidePromo();
+    };
     return services;
 }
 

@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-// What the screens ask of the application. This build has no game-server client and no social network:
-// the server calls do nothing (the game plays from stored values) and the social buttons are inert.
+// What the screens ask of the application: the state of the run, and the online services, which send nothing
+// without a server token and offer the social buttons only where there is a facade.
 class AppServices : public screens::ScreenServices {
 public:
     explicit AppServices(App& app) : app_(app) {}
@@ -29,17 +29,19 @@ public:
     void setTransitionScene(bool running) override { app_.transitionScene = running; }
     std::string levelHost() const override { return app_.settings.text("level_host"); }
 
-    void soap_getLevel(int, bool) override {}
-    void soap_buyItem(const std::string& itemId) override {
-        platform::logInfo("no game server in this build: item {} is not bought", itemId);
-    }
-    void soap_getLifeRegenerationRemain() override {}
-    void soap_auth() override {}
+    void soap_getLevel(int level, bool current) override { online().calls.soap_getLevel(level, current); }
+    void soap_buyItem(const std::string& itemId) override { online().calls.soap_buyItem(itemId); }
+    void soap_getLifeRegenerationRemain() override { online().calls.soap_getLifeRegenerationRemain(); }
+    void soap_auth() override { online().login.soap_auth(); }
 
-    bool hasSocial() const override { return false; }
-    void openSession() override {}
-    void wallPost(const std::string&, const std::string&, int) override {}
-    void loadInvite() override {}
+    bool hasSocial() const override { return app_.online.facade() != nullptr; }
+    void openSession() override {
+        if (connection::Facade* facade = app_.online.facade()) facade->openSession();
+    }
+    void wallPost(const std::string& text, const std::string& replay, int prize) override {
+        if (connection::Facade* facade = app_.online.facade()) facade->wallPost(text, replay, prize);
+    }
+    void loadInvite() override { online().loadInvite(); }
     void openFanPage() override {
         const std::string& address = app_.settings.text("fan_page");
         if (address.empty()) return;
@@ -50,17 +52,13 @@ public:
         }
     }
 
-    void showDailyButton() override {
-        if (app_.overlays.bonusButton && !app_.player.dailyBonusId.empty()) app_.overlays.bonusButton->setVisible(true);
+    void showDailyButton() override { online().rewards.showDailyButton(); }
+    void hideDailyButton() override { online().rewards.hideDailyButton(); }
+    void showGiftizButton() override {
+        if (app_.rewardsButton.exists()) online().rewards.showGiftizButton();
     }
-    void hideDailyButton() override {
-        if (app_.overlays.bonusButton) app_.overlays.bonusButton->setVisible(false);
-    }
-    void showGiftizButton() override {}
-    void hideGiftizButton() override {
-        if (app_.giftizButton) app_.giftizButton->setVisible(false);
-    }
-    bool videoBannerShown() const override { return false; }
+    void hideGiftizButton() override { app_.rewardsButton.hide(); }
+    bool videoBannerShown() const override { return app_.online.videoOfferUp(); }
 
     int& transitionLevel() override {
         if (map::MapState* state = appMapState()) return state->transitionLevel;
@@ -89,6 +87,7 @@ public:
 
 private:
     map::MapScene* mapScene() const { return dynamic_cast<map::MapScene*>(app_.currentScene().get()); }
+    connection::Online& online() const { return app_.online.connection(); }
 
     App& app_;
     int walk_ = 0;  // without a map in the build
@@ -139,6 +138,15 @@ struct ScreenSet {
         };
         kit.random = [this] { return std::uniform_real_distribution<double>(0, 1)(generator); };
         kit.holyday = app_.holyday;
+        boosters = app_.player.boostersChanged.listen([this] { redrawBoosters(); });
+    }
+
+    // A purchase or a record changed the boosters held: the shop shows the new counts, and so does the start
+    // screen while it is up.
+    void redrawBoosters() const {
+        if (auto* shop = dynamic_cast<screens::Shop*>(app.overlays.shopBar.get())) shop->updateBoosters();
+        auto* start = dynamic_cast<screens::StartScreen*>(app.overlays.startScreen.get());
+        if (start && start->visible()) start->updateBoosters();
     }
 
     App& app;
@@ -146,6 +154,7 @@ struct ScreenSet {
     std::mt19937 generator{std::random_device{}()};
     screens::ScreenKit kit;
     std::weak_ptr<screens::TopBar> topBar;
+    platform::Handle boosters;
 };
 
 // The set of the application running now. A new application makes its top bar first, which starts a new

@@ -259,6 +259,9 @@ void Startup::startGame() {
     winsAtlas = assets.atlas("wins");
     createOverlays();
     if (auto& topBar = app_.overlays.topBar) {
+        const connection::UserRecord& record = app_.online.connection().client.user_info;
+        if (!app_.isOffline && record.life_regeneration_remain > 0)
+            topBar->setRegeneration(record.life_regeneration_remain, record.life);
         if (!topBar->countingDown() && app_.isOffline && app_.player.lifes() < core::Player::fullLives)
             topBar->setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
         topBar->updateLifes();
@@ -269,6 +272,9 @@ void Startup::startGame() {
     }
     firstAction();
     if (app_.currentScene() && app_.currentScene()->isMap()) startOnMap();
+    connection::Online& online = app_.online.connection();
+    if (!app_.isOffline) online.calls.soap_getLevel(app_.player.levelLast());
+    if (app_.parameters.contains("gift")) online.rewards.showGiftBonus(giftCoins);
     app_.onResize();
 }
 
@@ -286,7 +292,9 @@ void Startup::createOverlays() {
     if (factories.endScreen) overlays.endScreen = add(factories.endScreen(context));
     if ((app_.mode.isMobile || app_.mode.isLocal) && factories.splashScreen)
         overlays.splashScreen = factories.splashScreen(context);
-    app_.makeRewardsButton(root);
+    if ((app_.mode.isAndroid || app_.mode.isLocal) && app_.online.loyaltyOffered()) {
+        app_.rewardsButton.make(root, menuAtlas, [this] { app_.online.connection().rewards.onGiftizHandler(); });
+    }
     if (app_.music.enableMusic && !app_.music.playing()) app_.music.startMusic();
     if (overlays.splashScreen) root.addChild(overlays.splashScreen);
     if (factories.dailyButton) overlays.bonusButton = add(factories.dailyButton(context));
@@ -324,9 +332,15 @@ void Startup::firstAction() {
 }
 
 void Startup::startOnMap() {
+    // Coins for invited friends who joined are shown as they are paid: the award adds them back on the map.
+    connection::UserRecord& record = app_.online.connection().client.user_info;
+    if (record.bonus_for_invite > 0) {
+        if (auto& topBar = app_.overlays.topBar) topBar->updateCoins(-record.bonus_for_invite);
+        app_.player.inviteBonusN = record.bonus_for_invite;
+        record.bonus_for_invite = 0;
+    }
     // The splash screen takes over the dimmed map on phones and installed builds; in a page the top bar's
     // arrival releases it. Without either part in the build the map is simply released.
-    // The top bar's arrival releases the map; without a top bar the map is simply released.
     auto slideTopBarIn = [this] {
         if (auto bar = std::dynamic_pointer_cast<screens::TopBar>(app_.overlays.topBar)) {
             bar->showTopBar();

@@ -22,6 +22,7 @@ public:
     static constexpr double secondQueueDelay = 1.5;
     static constexpr double splashDelay = 0.9, topBarDelay = 0.5;
     static constexpr float clickVolume = 0.01f;
+    static constexpr int giftCoins = 1;  // the gift award of a launch with `gift`
 
     explicit Startup(App& app);
 

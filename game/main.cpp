@@ -27,7 +27,9 @@ int main(int argc, char** argv) {
         std::fprintf(parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.output.c_str());
         return parsed.exitCode;
     }
-    const game::CommandLine& line = *parsed.line;
+    game::CommandLine line = *parsed.line;
+    // The options and the local server's players are kept in one folder.
+    if (line.dataDir.empty()) line.dataDir = platform::defaultDataFolder();
     core::Settings settings = core::Settings::defaults();
     if (!line.settingsFile.empty()) {
         std::ifstream file(line.settingsFile);
@@ -40,7 +42,7 @@ int main(int argc, char** argv) {
     platform::PlatformConfig config;
     config.device = platform::deviceFactsFor(line.device, platform::systemLanguages());
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
-    config.dataFolder = line.dataDir.empty() ? platform::defaultDataFolder() : line.dataDir;
+    config.dataFolder = line.dataDir;
     config.width = line.width;
     config.height = line.height;
     std::string error;

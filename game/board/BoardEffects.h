@@ -13,10 +13,15 @@ struct ClipEvent {
     double x = 0, y = 0, scaleX = 1, scaleY = 1;
     double fps = 20;
     int firstFrame = 0;
+    int lastFrame = -1;  // the last frame of the prefix that the clip has; -1 for all of them
+    int heldFrame = -1;  // a frame shown for `heldSeconds` instead
+    double heldSeconds = 0;
     bool additive = false;
     double rotation = 0;
-    // A clip that slides while it plays (the eating fish): where to, and how long.
+    // A clip that slides while it plays (the eating fish): where to, and how long (ease-out).
     double toX = 0, toY = 0, toRotation = 0, slideSeconds = 0;
+    // A clip that grows while it plays (a fish growing back): to what scale, after what, how long (elastic).
+    double growToX = 0, growToY = 0, growDelay = 0, growSeconds = 0;
 };
 
 inline ClipEvent clipAt(std::string frames, double x, double y, double scale, double fps, int firstFrame = 0) {

@@ -31,7 +31,7 @@ std::shared_ptr<engine::Container> layer(const std::shared_ptr<engine::Container
 }  // namespace
 
 BoardView::BoardView(engine::AtlasPtr items, engine::animation::Clock& clock)
-    : items_(std::move(items)), clock_(clock), root_(std::make_shared<engine::Container>()) {
+    : items_(std::move(items)), clock_(clock), animations_(clock), root_(std::make_shared<engine::Container>()) {
     // The floor: cells and belts, sauce, portals; then the board's own order; the clips over all.
     cells_ = layer(root_);
     sauce_ = layer(root_);
@@ -303,8 +303,12 @@ void BoardView::sync(const Board& b) {
 
 void BoardView::onClip(const ClipEvent& event) {
     std::vector<engine::Texture> frames = items_->frames(event.frames);
+    if (event.lastFrame >= 0 && static_cast<size_t>(event.lastFrame) + 1 < frames.size())
+        frames.resize(static_cast<size_t>(event.lastFrame) + 1);
     if (frames.empty()) return;
     auto clip = std::make_shared<engine::Clip>(frames, event.fps);
+    if (event.heldFrame >= 0 && event.heldFrame < clip->numFrames())
+        clip->setFrameDuration(event.heldFrame, event.heldSeconds);
     clip->setLoop(false);
     clip->centrePivot();
     clip->setScaleX(static_cast<float>(event.scaleX));
@@ -318,6 +322,15 @@ void BoardView::onClip(const ClipEvent& event) {
     clock_.add(clip);
     clip->play();
     playing_.push_back(clip);
+    if (event.slideSeconds > 0)
+        animations_.tween(clip, event.slideSeconds, engine::animation::Easing::EaseOut)
+            ->moveTo(static_cast<float>(event.toX), static_cast<float>(event.toY))
+            .rotateTo(static_cast<float>(event.toRotation));
+    if (event.growSeconds > 0)
+        animations_.tween(clip, event.growSeconds, engine::animation::Easing::EaseOutElastic)
+            ->to(engine::Property::ScaleX, static_cast<float>(event.growToX))
+            .to(engine::Property::ScaleY, static_cast<float>(event.growToY))
+            .delay(event.growDelay);
 }
 
 void BoardView::onPortalPlay(const Portal& portal, int fromFrame) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/animation/Clock.h"
+#include "engine/animation/Group.h"
 #include "engine/assets/Atlas.h"
 #include "engine/display/Clip.h"
 #include "engine/display/Container.h"
@@ -69,6 +70,7 @@ private:
 
     engine::AtlasPtr items_;
     engine::animation::Clock& clock_;
+    engine::animation::Group animations_;  // the clips' slides and growth
     std::shared_ptr<engine::Container> root_, cells_, sauce_, portals_, band_, clips_;
     std::unordered_map<const void*, Picture> pictures_;
     std::unordered_map<const void*, std::shared_ptr<engine::Clip>> portalClips_;

@@ -35,7 +35,8 @@ void Card::takeLook(int kind) {
     texture = kindTexture(kind);
     scale0 = restScale(kind);
     setScale(scale0);
-    pivotDX = pivotDY = 0;
+    restPivotDX = restPivotDY = 0;
+    restPivot();
 }
 
 bool Card::restsInCell() const {

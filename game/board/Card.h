@@ -41,6 +41,7 @@ struct Card {
     // What the display draws: texture by kind unless overridden, offsets of the pivot from its rest.
     std::string texture;
     double scale0 = 1, scaleX = 1, scaleY = 1, angle = 0, alpha = 1, pivotDX = 0, pivotDY = 0;
+    double restPivotDX = 0, restPivotDY = 0;  // where the pivot rests, off the picture's centre
     bool visible = true;
     Tint tint = Tint::None;
     bool onDisplay = false;  // in the board's display list
@@ -50,6 +51,7 @@ struct Card {
     void setKind(int kind);
     void takeLook(int kind);
     void setScale(double s) { scaleX = scaleY = s; }
+    void restPivot() { pivotDX = restPivotDX, pivotDY = restPivotDY; }
     bool live() const { return type > 0; }
     bool restsInCell() const;
 };

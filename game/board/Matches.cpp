@@ -75,7 +75,7 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
         }
         if (l >= 4 && (card == target || (second && card == second))) {
             const bool isSecond = card != target;
-            total += makeSpecial(card, isSecond ? secondSpecial : special, isSecond, isSecond ? 1.4 : 0.8);
+            total += makeSpecial(card, isSecond ? secondSpecial : special, isSecond ? 1.4 : 0.8);
         } else if (!caged) {
             total += destroyOne(card, true, GroupPiece);
         }
@@ -104,8 +104,7 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
     b.float_(target->x, target->y, total, std::max(t, 1));
 }
 
-int Matches::makeSpecial(const CardPtr& card, int kind, bool second, double growSeconds) {
-    (void)second;
+int Matches::makeSpecial(const CardPtr& card, int kind, double growSeconds) {
     if (kind == 0) return 0;
     if (card->timeBomb) {
         // A time bomb on a piece that becomes a special goes without giving moves.

@@ -23,7 +23,7 @@ public:
     CardPtr placeholder(int column, int row, double y, double vy, double wait);
 
 private:
-    int makeSpecial(const CardPtr& card, int kind, bool second, double growSeconds);
+    int makeSpecial(const CardPtr& card, int kind, double growSeconds);
     Board& b;
 };
 

@@ -10,8 +10,7 @@ constexpr int PlusMoves = 5, CagePoints = 110;
 constexpr double BlowfishSoundMs = 500;
 }  // namespace
 
-void Obstacles::destroyPlus(const Card& card, const std::shared_ptr<Overlay>& plus, bool timeBomb) {
-    (void)card;
+void Obstacles::destroyPlus(const std::shared_ptr<Overlay>& plus, bool timeBomb) {
     if (!b.waitChance && !b.waitTea && !timeBomb) {
         b.level.movesCounter += PlusMoves;
         b.listener.onExtraMoves(PlusMoves);

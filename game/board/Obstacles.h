@@ -14,7 +14,7 @@ class Obstacles {
 public:
     explicit Obstacles(Board& board) : b(board) {}
 
-    void destroyPlus(const Card& card, const std::shared_ptr<Overlay>& plus, bool timeBomb);
+    void destroyPlus(const std::shared_ptr<Overlay>& plus, bool timeBomb);
     void destroyCage(const CardPtr& card, double vx1 = -7, double vx2 = 7, double vy1 = -3, double vy2 = -3);
     void destroyFish(const CardPtr& card = nullptr);
     void destroyBlowFish(const CardPtr& card = nullptr);

@@ -11,6 +11,7 @@ namespace board {
 namespace {
 
 constexpr double FadeSeconds = 0.35, FlipSeconds = 0.15;
+constexpr double TimeBombPivotDX = -4, TimeBombPivotDY = 6;
 constexpr int ArmedTag = 2;
 constexpr double Pi = std::numbers::pi;
 
@@ -57,7 +58,7 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     b.timeline.stopOf(card.get());
     if (card->copy) {
         card->setScale(card->scale0);
-        card->pivotDX = card->pivotDY = 0;
+        card->restPivot();
         card->copy->onDisplay = false;
         card->copy = nullptr;
     }
@@ -105,7 +106,7 @@ void Pieces::destroy(const CardPtr& card, bool fade) {
     card->type = CardType::Destroyed;
     card->touchable = false;
     if (fade) {
-        card->pivotDX = card->pivotDY = 0;
+        card->restPivot();
         b.timeline.stopOf(card.get());
         fadeOut(card);
     }
@@ -134,7 +135,7 @@ void Pieces::releaseOverlay(const CardPtr& card) {
     card->plus = nullptr;
     card->timeBomb = false;
     b.timeline.stopOf(plus.get());
-    if (card->onDisplay) b.obstacles.destroyPlus(*card, plus, timeBomb);
+    if (card->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
 }
 
 void Pieces::addPlus(const CardPtr& card) {
@@ -153,6 +154,10 @@ void Pieces::addTimer(const CardPtr& card, int moves) {
     card->texture = "bombpart" + std::to_string(own % 10);
     card->scale0 = restScale(card->type);
     card->setScale(card->scale0);
+    // The bomb's round body lies low and left in its picture, under its fuse.
+    card->restPivotDX = TimeBombPivotDX;
+    card->restPivotDY = TimeBombPivotDY;
+    card->restPivot();
     releaseOverlay(card);
     auto plus = std::make_shared<Overlay>();
     plus->timeBomb = true;
@@ -226,7 +231,7 @@ void Pieces::waveDown(const CardPtr& card) {
         },
         [this, card, raw, plus, peak, root] {
             b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-                raw->pivotDY = lerp(peak, 0, p);
+                raw->pivotDY = lerp(peak, raw->restPivotDY, p);
                 if (plus) plus->pivotDY = lerp(3 * root, 2, p);
             });
         });
@@ -238,13 +243,13 @@ void Pieces::wave(const CardPtr& card, double dx, double dy, double seconds) {
     b.timeline.tween(
         card, seconds, Ease::Out,
         [=](double p) {
-            raw->pivotDX = -dx * p;
-            raw->pivotDY = -dy * p;
+            raw->pivotDX = raw->restPivotDX - dx * p;
+            raw->pivotDY = raw->restPivotDY - dy * p;
         },
         [this, card, raw, dx, dy] {
             b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-                raw->pivotDX = -dx * (1 - p);
-                raw->pivotDY = -dy * (1 - p);
+                raw->pivotDX = raw->restPivotDX - dx * (1 - p);
+                raw->pivotDY = raw->restPivotDY - dy * (1 - p);
             });
         });
 }

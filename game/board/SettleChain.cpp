@@ -16,7 +16,11 @@ constexpr double ShuffleDelay = 2, OfflineEndDelay = 0.01;
 constexpr double FishSoundMs = 500;
 // The bite clip plays frames 5 to 10 at 15 a second with frame 7 held 0.15 s; the fish grow back in
 // frames 11 to 14 at 20 a second.
-constexpr double BiteSeconds = 5.0 / 15 + 0.15, GrowSeconds = 4.0 / 20;
+constexpr int BiteFirst = 5, BiteLast = 10, BiteHeld = 7, GrowFirst = 11, GrowLast = 14;
+constexpr double BiteFps = 15, BiteHeldSeconds = 0.15, GrowFps = 20;
+constexpr double BiteSeconds = (BiteLast - BiteFirst) / BiteFps + BiteHeldSeconds,
+                 GrowSeconds = (GrowLast - GrowFirst + 1) / GrowFps;
+constexpr double FishScale = 0.65, GrowFrom = 0.5, SlideSeconds = 0.5;
 constexpr int BannerLevels[] = {10, 11, 14, 15, 20, 22, 24, 27, 30, 33};
 
 }  // namespace
@@ -137,35 +141,48 @@ void SettleChain::runFish(const CardPtr& chosen) {
         meal = food[static_cast<size_t>(b.random.choice(static_cast<int>(food.size())))];
     }
     fish->visible = false;
-    ClipEvent bite = clipAt("fish_", fish->x, fish->y, 0.65, 15, 5);
-    if (meal->tx < fish->tx) bite.scaleX = -0.65;
+    ClipEvent bite = clipAt("fish_", fish->x, fish->y, FishScale, BiteFps, BiteFirst);
+    bite.lastFrame = BiteLast;
+    bite.heldFrame = BiteHeld;
+    bite.heldSeconds = BiteHeldSeconds;
+    if (meal->tx < fish->tx) bite.scaleX = -FishScale;
     bite.toX = fish->x + (meal->tx - fish->tx) * Size;
     bite.toY = fish->y + (meal->ty - fish->ty) * Size;
     bite.toRotation = meal->ty > fish->ty ? 1.5707963 : meal->ty < fish->ty ? -1.5707963 : 0;
-    bite.slideSeconds = 0.5;
+    bite.slideSeconds = SlideSeconds;
     b.effects.onClip(bite);
+    const bool mirrored = bite.scaleX < 0;
     b.sound("fishEating", &fishSound_, FishSoundMs);
     Card* raw = meal.get();
     const double from = meal->scaleX;
     b.timeline.tween(
         meal, 0.5, Ease::Out, [raw, from](double p) { raw->setScale(from + (0.2 - from) * p); }, {}, 0.1);
-    b.timeline.after(BiteSeconds, [this, fish, meal] {
+    b.timeline.after(BiteSeconds, [this, fish, meal, mirrored] {
         CardPtr newFish = b.pieces.make(CardType::Fish);
         newFish->visible = false;
         newFish->tx = meal->tx, newFish->ty = meal->ty, newFish->x = meal->x, newFish->y = meal->y;
         b.items.at(meal->ty, meal->tx) = newFish;
         b.order.putUnder(newFish, meal);
-        fishBitten(fish, meal, newFish);
+        fishBitten(fish, meal, newFish, mirrored);
     });
 }
 
-void SettleChain::fishBitten(const CardPtr& fish, const CardPtr& meal, const CardPtr& newFish) {
-    for (const CardPtr& at : {fish, meal}) {
-        b.effects.onClip(clipAt("fish_", at->x, at->y, 0.5, 20, 11));
-    }
+void SettleChain::fishBitten(const CardPtr& fish, const CardPtr& meal, const CardPtr& newFish, bool mirrored) {
+    const int kind = meal->type;
+    // Both fish grow back, the old one first; not where a bomb or a plate was eaten, which clear them.
+    if (!isBomb(kind) && kind != CardType::Plate)
+        for (const CardPtr& at : {fish, meal}) {
+            ClipEvent grow = clipAt("fish_", at->x, at->y, GrowFrom, GrowFps, GrowFirst);
+            grow.lastFrame = GrowLast;
+            grow.scaleX = mirrored ? -GrowFrom : GrowFrom;
+            grow.growToX = mirrored ? -FishScale : FishScale;
+            grow.growToY = FishScale;
+            grow.growSeconds = at == fish ? 0.5 : 0.7;
+            grow.growDelay = at == fish ? 0 : 0.1;
+            b.effects.onClip(grow);
+        }
     meal->visible = false;
     if (meal->plus) meal->plus->visible = false;
-    const int kind = meal->type;
     if (isShuriken(kind) || isKnife(kind)) {
         meal->visible = true;
         meal->setScale(meal->scale0);
@@ -290,6 +307,7 @@ void SettleChain::stopConveyer() {
     if (b.conveyers.empty()) return;
     bool rebuild = false;
     std::vector<CardPtr> moved;
+    std::vector<ConveyerPtr> carriers;  // the belt that carried each moved piece
     for (const ConveyerPtr& belt : b.conveyers) {
         CardPtr card = belt->card;
         belt->card = nullptr;
@@ -312,6 +330,7 @@ void SettleChain::stopConveyer() {
         card->y = card->ty * Size;
         if (card->type >= CardType::Placeholder) rebuild = true;
         moved.push_back(card);
+        carriers.push_back(belt);
     }
     for (const CardPtr& card : moved) {
         if (!b.items.contains(card->ty, card->tx)) continue;
@@ -328,10 +347,8 @@ void SettleChain::stopConveyer() {
             card->plus->y = card->y;
         }
     }
-    for (size_t i = 0; i < moved.size(); ++i) {
-        const ConveyerPtr& belt = b.conveyers[i];
-        b.pieces.wave(moved[i], belt->dx * Size / 20, belt->dy * Size / 20, 0.12);
-    }
+    for (size_t i = 0; i < moved.size(); ++i)
+        b.pieces.wave(moved[i], carriers[i]->dx * Size / 20, carriers[i]->dy * Size / 20, 0.12);
     if (rebuild) b.createLinks();
     for (const CardPtr& card : moved) {
         const int own = card->type == CardType::Caged ? card->type0 : card->type;

@@ -25,7 +25,7 @@ private:
     bool endOfMove();
     void stopConveyer();
     void animateConveyer(double delay);
-    void fishBitten(const CardPtr& fish, const CardPtr& meal, const CardPtr& newFish);
+    void fishBitten(const CardPtr& fish, const CardPtr& meal, const CardPtr& newFish, bool mirrored);
     Board& b;
     double fishSound_ = 0;
 };

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/Stage.h"
 #include "game/levels/Levels.h"
 #include "game/map/AvatarWalk.h"
@@ -194,7 +195,7 @@ void MapScene::makeIcons() {
         if (opened)
             icon->setUseHandCursor(true);
         else
-            icon->setColor(greyIcon);
+            greyOut(*icon);
         map->addChild(icon);
         icons[static_cast<size_t>(s)] = icon;
         iButtons[icon.get()] = first + s + 1;
@@ -213,6 +214,16 @@ void MapScene::makeIcons() {
     }
     // Labels lie above every icon, so that a neighbour's icon never covers one.
     for (const auto& label : labels) map->addChild(label);
+}
+
+void MapScene::greyOut(engine::Image& icon) {
+    // The tint alone only darkens a dish and keeps its colours; without them a closed stop reads as closed.
+    icon.setColor(greyIcon);
+    auto grey = std::make_shared<engine::ColorMatrixFilter>();
+    grey->adjustSaturation(-1);
+    // Panning only moves the kept picture; it is drawn again when the view zooms.
+    grey->cache();
+    icon.setFilter(std::move(grey));
 }
 
 void MapScene::makeStars() {

@@ -107,6 +107,7 @@ private:
     void addedHandler();
     void makeMarks(int slot, bool pulse);
     void makeIcons();
+    void greyOut(engine::Image& icon);
     void makeStars();
     void makeButtons();
     void listenAll();

@@ -146,6 +146,11 @@ void SplashScreen::showAvatar() {
     });
 }
 
+void SplashScreen::showConnect() {
+    connectButton_->setVisible(true);
+    if (scroll_) scroll_->setVisible(false);
+}
+
 void SplashScreen::show() {
     setRotationY(flipTurn);
     setVisible(true);

@@ -20,6 +20,8 @@ public:
     void show() override;
     void hide();
     void showAvatar();
+    // Offers the login again (after a failed one, or the map's hidden reset).
+    void showConnect();
     void onResize() override;
     void onStartHandler();
     void onConnectHandler();

@@ -6,79 +6,64 @@
 #include <random>
 
 #include "engine/Engine.h"
-#include "game/board/Board.h"
-#include "game/board/BoardView.h"
 #include "game/board/CardType.h"
 #include "game/board/CardUtil.h"
 #include "platform/native/Paths.h"
 #include "platform/sdl/SdlPlatform.h"
+#include "tools/bench/BoardStage.h"
+#include "tools/bench/FrameCost.h"
 #include "tools/bench/RandomLevel.h"
 
 namespace bench {
 
 namespace {
 
-constexpr float Margin = 60;
+constexpr int RestFrames = 40, BoosterGlowFrames = 30, BoosterEvery = 5, MoreMoves = 5;
 
+// Random moves on the board of a random level, and now and then the destroy booster; or the measured play.
 struct Show {
-    Show(engine::Engine& e, uint32_t seed) : engine(e), rng(seed) {
-        view = std::make_unique<board::BoardView>(engine.assets().atlas("items"), engine.clock());
-        view->setCounterFont(engine.assets().font("goldcurrency"));
-        b = std::make_unique<board::Board>(listener, view.get());
-        b->startLevel(randomLevel(seed), 2);
-        view->build(*b);
-        // The board fills the window's height, centred, as a level would show it.
-        const float w = static_cast<float>(b->level.width * board::Size),
-                    h = static_cast<float>(b->level.height * board::Size);
-        const float stageW = static_cast<float>(engine.stage().stageWidth()),
-                    stageH = static_cast<float>(engine.stage().stageHeight());
-        const float scale = std::min((stageW - 2 * Margin) / w, (stageH - 2 * Margin) / h);
-        view->root()->setScale(scale);
-        view->root()->setPosition((stageW - w * scale) / 2 + 34 * scale, (stageH - h * scale) / 2 + 34 * scale);
-        engine.stage().addChild(view->root());
-    }
+    Show(engine::Engine& e, uint32_t seed)
+        : stage(e, seed > 0 ? randomLevel(seed) : benchLevel(), 2), script(stage), scripted(seed == 0), rng(seed) {}
 
     void frame(double seconds) {
-        b->frame(seconds);
-        view->sync(*b);
-        const bool idle = !b->locked && !b->swapping && b->touchable && !b->waitExit;
-        if (b->waitChance) {
-            b->level.movesCounter += 5;
-            b->waitChance = false;
-            b->touchable = true;
+        stage.frame(seconds);
+        if (scripted) {
+            script.afterFrame();
+            return;
         }
-        if (!idle || ++rest < 40) return;
+        board::Board& b = *stage.board;
+        if (b.waitChance) {
+            b.level.movesCounter += MoreMoves;
+            b.waitChance = false;
+            b.touchable = true;
+        }
+        if (!stage.idle() || ++rest < RestFrames) return;
         rest = 0;
         // Every fifth move the destroy booster: its target glows under the pointer for a while, then goes.
-        if (++moves % 5 == 0) {
-            const board::CardPtr target = b->items.at(static_cast<int>(rng() % static_cast<uint32_t>(b->level.height)),
-                                                      static_cast<int>(rng() % static_cast<uint32_t>(b->level.width)));
+        if (++moves % BoosterEvery == 0) {
+            const board::CardPtr target = b.items.at(static_cast<int>(rng() % static_cast<uint32_t>(b.level.height)),
+                                                     static_cast<int>(rng() % static_cast<uint32_t>(b.level.width)));
             if (target->type > 0 && target->type < board::CardType::Placeholder) {
-                b->swap.armBooster(true);
-                b->swap.onTouch(target, board::Touch{board::TouchPhase::Hover, target->x, target->y});
+                b.swap.armBooster(true);
+                b.swap.onTouch(target, board::Touch{board::TouchPhase::Hover, target->x, target->y});
                 pending = target;
-                rest = -30;
+                rest = -BoosterGlowFrames;
                 return;
             }
         }
         if (pending) {
-            b->swap.onTouch(pending, board::Touch{board::TouchPhase::Began, pending->x, pending->y});
-            b->swap.onTouch(pending, board::Touch{board::TouchPhase::Ended, pending->x, pending->y});
+            b.swap.onTouch(pending, board::Touch{board::TouchPhase::Began, pending->x, pending->y});
+            b.swap.onTouch(pending, board::Touch{board::TouchPhase::Ended, pending->x, pending->y});
             pending = nullptr;
             return;
         }
-        const auto moves = board::CardUtil::cardSearchMoves(b->items, b->level.width, b->level.height);
-        if (moves.empty()) return;
-        const auto& m = moves[rng() % moves.size()];
-        const int dir = m[1] >= 100 ? m[1] - 100 : m[1] % 10;
-        const int dx = dir == 0 ? 1 : dir == 2 ? -1 : 0, dy = dir == 1 ? 1 : dir == 3 ? -1 : 0;
-        b->swap.swapItems(b->items.at(m[2], m[3]), b->at(m[2] + dy, m[3] + dx), 68 * dx, 68 * dy);
+        const auto all = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+        if (!all.empty()) stage.play(all[rng() % all.size()]);
     }
 
-    engine::Engine& engine;
-    board::QuietListener listener;
-    std::unique_ptr<board::BoardView> view;
-    std::unique_ptr<board::Board> b;
+    BoardStage stage;
+    ScriptedPlay script;
+    bool scripted;
     std::mt19937 rng;
     int rest = 0, moves = 0;
     board::CardPtr pending;
@@ -86,8 +71,10 @@ struct Show {
 
 }  // namespace
 
-int showBoard(uint32_t seed, int frames) {
+int showBoard(uint32_t seed, int frames, int width, int height) {
     platform::PlatformConfig config;
+    config.width = width;
+    config.height = height;
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
     config.title = "Tobrello board";
     std::string error;

@@ -6,7 +6,8 @@
 
 namespace bench {
 
-// Shows the level of `seed` for `frames` frames (0: until the window closes); returns the exit code.
-int showBoard(uint32_t seed, int frames);
+// Shows the level of `seed` for `frames` frames (0: until the window closes), or with seed 0 the play whose
+// frames the benchmark measures, in a window of `width` × `height`; returns the exit code.
+int showBoard(uint32_t seed, int frames, int width, int height);
 
 }  // namespace bench

@@ -1,16 +1,34 @@
-// tobrello-bench: how fast the board simulates without a window, and the long soak of the board rules.
+// tobrello-bench: what a level's frame costs and how fast the board simulates without a window, and the long
+// soak of the board rules.
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
+#include "tools/bench/FrameCost.h"
 #include "tools/bench/Soak.h"
 #include "tools/bench/Viewer.h"
 
 namespace {
 
 void usage() {
-    std::puts("usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED [--frames N]]");
+    std::puts(
+        "usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED | --show-measured] [--frames N] [--size WxH]");
+}
+
+// The frame cost of a scripted level; false when the play could not be made.
+bool frameCost() {
+    const bench::FrameCostReport r = bench::measureFrameCost();
+    if (!r.error.empty()) {
+        std::printf("level frame: not measured: %s\n", r.error.c_str());
+        return false;
+    }
+    std::printf(
+        "level frame (board, view and drawing lists, no GL; %d frames through a plate pair and a tea phase, %d "
+        "drawn): median %.3f ms, 99th percentile %.3f ms, most %.3f ms\n",
+        r.frames, r.drawn, r.medianMs, r.p99Ms, r.mostMs);
+    std::printf("draw calls: %d in the median drawn frame, %d at most\n", r.medianDrawCalls, r.mostDrawCalls);
+    return true;
 }
 
 }  // namespace
@@ -18,9 +36,19 @@ void usage() {
 int main(int argc, char** argv) {
     long soakMoves = 0, benchMoves = 3000, showSeed = 0, showFrames = 0;
     uint32_t seed = 1;
+    bool showMeasured = false;
+    int width = 1280, height = 720;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
+        if (arg == "--show-measured") {
+            showMeasured = true;
+        } else if (arg == "--size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width < 100 || height < 100) {
+                std::fprintf(stderr, "--size needs a width and a height of 100 or more, as 720x1280, not %s\n",
+                             argv[i]);
+                return 2;
+            }
+        } else if ((arg == "--soak" || arg == "--seed" || arg == "--show" || arg == "--frames") && i + 1 < argc) {
             const long value = std::strtol(argv[++i], nullptr, 10);
             if (value <= 0) {
                 std::fprintf(stderr, "%s needs a whole number above 0, not %s\n", arg.c_str(), argv[i]);
@@ -39,7 +67,10 @@ int main(int argc, char** argv) {
             return arg == "--help" ? 0 : 2;
         }
     }
-    if (showSeed > 0) return bench::showBoard(static_cast<uint32_t>(showSeed), static_cast<int>(showFrames));
+    if (showSeed > 0 || showMeasured)
+        return bench::showBoard(static_cast<uint32_t>(showMeasured ? 0 : showSeed), static_cast<int>(showFrames), width,
+                                height);
+    const bool measured = soakMoves > 0 || frameCost();
     const long moves = soakMoves > 0 ? soakMoves : benchMoves;
     const auto start = std::chrono::steady_clock::now();
     long shown = 0;
@@ -56,5 +87,5 @@ int main(int argc, char** argv) {
         report.moves, report.levels, report.frames, seconds, report.frames / seconds, report.frames / seconds / 60);
     std::printf("longest move: %ld frames; plays replayed and compared: %ld; faults: %d\n", report.longestMoveFrames,
                 report.replayed, report.faults);
-    return report.faults == 0 ? 0 : 1;
+    return report.faults == 0 && measured ? 0 : 1;
 }

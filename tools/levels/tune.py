@@ -23,10 +23,12 @@ FIXED_GOALS = {4, 8, 16, 139}
 DEFAULT_STARS = set(range(142, 148)) | {149, 158} | set(range(161, 211)) | set(range(1001, 1009)) - {1005}
 FIXED_STARS = DEFAULT_STARS | {1, 8}
 FIXED_FIRST_STAR = {91}
-COUNTED = {'black', 'green', 'orange', 'red', 'white', 'yellow', 'shuriken', 'knife', 'bomb', 'plate'}
+COLOURS = {'black', 'green', 'orange', 'red', 'white', 'yellow'}
+COUNTED = COLOURS | {'shuriken', 'knife', 'bomb', 'plate'}
+COLOUR_COUNTS = (8, 60)  # the fewest and most pieces of a colour a level asks for
 MOVES_RANGE, SECONDS_RANGE = (5, 50), (40, 90)
-SNAP_COUNTED, SNAP_PLAIN = 3, 1  # how far a level's moves may be pulled to a held count
-HELD_SLACK = 0.15
+SNAP_COUNTED, SNAP_PLAIN = 3, 2  # how far a level's moves may be pulled to a held count
+HELD_SLACK = 0.2
 STEP = 0.9  # share of the missing win rate made up per round, as a share of the moves
 
 
@@ -97,10 +99,18 @@ def counted_goals(level):
     return COUNTED | ({'blowfish'} if level.find('spawn') is not None else set())
 
 
+def scaled_count(name, count, factor):
+    """A goal count times `factor`; colours stay within what reads as an order of a level."""
+    scaled = max(1, round(count * factor))
+    return min(COLOUR_COUNTS[1], max(COLOUR_COUNTS[0], scaled)) if name in COLOURS else scaled
+
+
 def scaled_goals(level, factor):
+    """The goals line with the counted goals scaled, or None when no count can change."""
     counted = counted_goals(level)
-    goals = [(name, max(1, round(count * factor)) if name in counted else count) for name, count in goals_of(level)]
-    return ', '.join(f'{name} {count}' for name, count in goals)
+    old = goals_of(level)
+    goals = [(name, scaled_count(name, count, factor) if name in counted else count) for name, count in old]
+    return ', '.join(f'{name} {count}' for name, count in goals) if goals != old else None
 
 
 def tune_moves(number, level, rate, out):
@@ -115,11 +125,15 @@ def tune_moves(number, level, rate, out):
     if not timed and moves in HELD_MOVES and not counted and abs(rate - aim) < HELD_SLACK:
         return  # nothing else to give way: a held count stays while the level is near its aim
     if not timed and moves in HELD_MOVES and counted:
-        # Held at its move count: the goals give way instead.
-        level.put('goals', scaled_goals(level, moves / want))
-        out.append(f'{number}: {rate:.2f} -> goals {level.value("goals")}')
-        return
+        # Held at its move count: the goals give way instead, while they can.
+        goals = scaled_goals(level, moves / want)
+        if goals:
+            level.put('goals', goals)
+            out.append(f'{number}: {rate:.2f} -> goals {goals}')
+            return
+        counted = False
     lo, hi = SECONDS_RANGE if timed else MOVES_RANGE
+    hi = max(hi, moves)  # a level designed with more keeps them
     new = round(want)
     if new == moves:
         new += 1 if aim > rate else -1
@@ -129,7 +143,7 @@ def tune_moves(number, level, rate, out):
         goals = scaled_goals(level, moves / want)  # moves at their limit: the goals give way
     for held in HELD_MOVES:
         # Close to a held count, the level takes it; goals make up the difference where they can.
-        if not timed and abs(new - held) <= (SNAP_COUNTED if counted else SNAP_PLAIN):
+        if not timed and held != moves and abs(new - held) <= (SNAP_COUNTED if counted else SNAP_PLAIN):
             goals = scaled_goals(level, held / want) if counted else None
             new = held
     if goals:

@@ -184,11 +184,13 @@ TEST(App, OfflineRefillAsksTheTimeService) {
     ASSERT_EQ(game.settings.set("game_host", "http://game.test/"), "");
     game.stored = {{"tobrello_lifes", "2"}, {"tobrello_time", "1000"}};
     std::vector<std::string> asked;
-    game.start({"android"});
-    game.platform->fakeHttp([&](const platform::HttpRequest& request) {
+    // The game server is not there; the time service is.
+    game.http = [&](const platform::HttpRequest& request) {
+        if (request.method == "POST") return platform::HttpResponse{0, "", "no route to host"};
         asked.push_back(request.url);
         return platform::HttpResponse{200, "time=4700&x=1", ""};
-    });
+    };
+    game.start({"android"});
     ASSERT_TRUE(game.runUntilStarted());
     game.advance(0.5);
     ASSERT_EQ(asked.size(), 1u);
@@ -225,11 +227,11 @@ TEST(App, KeepsTheBestResultAndQueuesIt) {
     game.start({"android"});
     ASSERT_TRUE(game.runUntilStarted());
     game::App& app = game.app();
-    EXPECT_EQ(app.offlineGames, (std::vector<std::string>{"4|100|1|ab"}));
+    EXPECT_EQ(app.online.connection().results.offlineGames, (std::vector<std::string>{"4|100|1|ab"}));
     const int lifes = app.player.lifes();
     core::LevelResult lost{1, false, 500, 1};
     lost.history = "1|1|18|2|12";
-    app.finishLevel(lost);  // a first play counts even when lost
+    app.finishLevel(lost);  // a first play counts even when lost, but only a win waits for the server
     EXPECT_EQ(app.player.progress.find(1)->score, 500);
     EXPECT_EQ(app.player.lifes(), lifes);
     core::LevelResult better = lost;
@@ -243,7 +245,7 @@ TEST(App, KeepsTheBestResultAndQueuesIt) {
     EXPECT_EQ(app.player.progress.find(1)->stars, 3);
     EXPECT_EQ(app.player.lifes(), lifes + 1);
     const std::string packed = levels::CompressURL::pack("1|1|18|2|12");
-    EXPECT_EQ(game.platform->store().get("tobrello_games"), "4|100|1|ab||1|500|1|" + packed + "||1|900|3|" + packed);
+    EXPECT_EQ(game.platform->store().get("tobrello_games"), "4|100|1|ab||1|900|3|" + packed);
     EXPECT_EQ(game.platform->store().get("tobrello_levels").value_or("").substr(0, 7), "2|,900,");
 }
 

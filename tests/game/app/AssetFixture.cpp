@@ -4,8 +4,13 @@
 
 #include <fmt/format.h>
 
+// A copy of its own: the game links the local server, which has one too.
+#define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
 #include <stb/stb_image_write.h>
+#pragma GCC diagnostic pop
 
 #include "game/core/AssetQueues.h"
 

@@ -10,9 +10,12 @@ void GameFixture::start(const Launch& launch) {
     config.assetFolder = assets.folder().string();
     config.width = launch.width;
     config.height = launch.height;
+    config.dataFolder = launch.data;
     platform = std::make_unique<platform::HeadlessPlatform>(config);
     for (const auto& [key, value] : stored) platform->store().set(key, value);
+    if (http) platform->fakeHttp(http);
     std::vector<const char*> args = {"tobrello"};
+    if (!launch.data.empty()) args.insert(args.end(), {"--data", launch.data.c_str()});
     for (const std::string& argument : launch.arguments) args.push_back(argument.c_str());
     const auto parsed = game::parseCommandLine(static_cast<int>(args.size()), args.data());
     if (!parsed.line) throw std::runtime_error(parsed.output);

@@ -16,6 +16,7 @@ public:
         std::string device = "android";
         int width = 1280, height = 720;
         std::vector<std::string> arguments;  // name=value launch parameters and options
+        std::string data;                    // --data: the options and the local server's players; none by default
     };
 
     GameFixture();
@@ -39,4 +40,6 @@ public:
     std::vector<std::pair<std::string, std::string>> stored;
     // The scenes and overlays the game makes; none by default, so that placeholders stand in.
     core::Factories factories;
+    // Answers every request in place of the network, from the game's first request on; none by default.
+    platform::HeadlessPlatform::HttpFake http;
 };

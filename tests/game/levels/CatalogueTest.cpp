@@ -272,13 +272,20 @@ TEST(Catalogue, SauceAndFixedPiecesWhereTheyAreTold) {
     }
 }
 
-TEST(Catalogue, TypeAndColourCountsOverAllMembers) {
+TEST(Catalogue, CountsOverAllMembers) {
     std::map<int, int> types, colours;
+    int withSlots = 0, withFixedPieces = 0;
     for (const auto& [name, array] : Levels::builtIn().members()) {
         const LevelHeader h = readHeader(array);
         ++types[h.levelType];
         ++colours[h.typesCounter];
+        const LevelBody body = readBody(array);
+        auto any = [&body](auto test) { return std::any_of(body.cells.begin(), body.cells.end(), test); };
+        withSlots += any([](int code) { return code == cell::Placeholder; });
+        withFixedPieces += any([](int code) { return target::isColour(cell::withoutSauce(code)); });
     }
+    EXPECT_EQ(withSlots, 16);
+    EXPECT_EQ(withFixedPieces, 13);
     EXPECT_EQ(types, (std::map<int, int>{{0, 1}, {1, 150}, {3, 1}, {4, 63}, {11, 5}, {14, 1}}));
     EXPECT_EQ(colours, (std::map<int, int>{{3, 1}, {4, 12}, {5, 169}, {6, 39}}));
 }

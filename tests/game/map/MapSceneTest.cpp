@@ -9,9 +9,11 @@
 #include "../../platform/TempFolder.h"
 #include "../app/AssetFixture.h"
 #include "game/Factories.h"
+#include "game/MapWiring.h"
 #include "game/TobrelloGame.h"
 #include "game/map/Avatars.h"
 #include "game/map/CoinBonus.h"
+#include "game/map/DailyBonus.h"
 #include "game/map/Leafs.h"
 #include "game/map/MapKeys.h"
 #include "game/map/MapScene.h"
@@ -85,7 +87,9 @@ protected:
     int greyIcons() {
         int grey = 0;
         for (const auto& icon : page().icons)
-            if (auto* image = dynamic_cast<engine::Image*>(icon.get()); image && image->color() != 0xffffff) ++grey;
+            if (auto* image = dynamic_cast<engine::Image*>(icon.get());
+                image && image->color() != 0xffffff && image->filter())
+                ++grey;
         return grey;
     }
 
@@ -288,6 +292,53 @@ TEST_F(MapTest, TheInviteAwardPaysOnceAndBackBeforeTheRevealPaysNothing) {
     EXPECT_EQ(app().player.inviteBonusN, 0);
     advance(1.5);
     EXPECT_FALSE(app().currentScene()->filter());
+}
+
+TEST_F(MapTest, TheDailyPrizeRunsToItsIconThenFadesOutAfterTheTap) {
+    start(5);
+    app().player.setBooster("5moves", 2);
+    bool closed = false;
+    auto popup = std::make_shared<map::DailyBonus>(app().context, "7", "5moves", false, [&closed] { closed = true; });
+    game->engine().stage().addChild(popup);
+    // Thirty steps of the highlight, about 3.6 s and a frame's wait for each at 30 frames a second.
+    advance(3.4);
+    EXPECT_FALSE(popup->tappable());
+    advance(1.0);
+    ASSERT_TRUE(popup->tappable());
+    EXPECT_EQ(popup->currentIcon(), 4);
+    popup->finish();
+    EXPECT_EQ(app().player.boosters.at("5moves").n, 3);
+    // The prize rises and the line sinks for 1.3 s before the popup goes.
+    advance(1.0);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(popup->parent());
+    advance(0.5);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(popup->parent());
+}
+
+TEST_F(MapTest, TheGiftAwardLaysItsRowOutInTheMiddleAndItsLineOverTheStage) {
+    start(5);
+    // Its opener re-lays the application out at once, as after a resize.
+    game::openMapCoinAward(map::CoinBonus::Kind::Gift, 1, {});
+    app().onResize();
+    map::CoinBonus* popup = nullptr;
+    for (const auto& child : game->engine().stage().children())
+        if (auto* award = dynamic_cast<map::CoinBonus*>(child.get())) popup = award;
+    ASSERT_NE(popup, nullptr);
+    auto fits = [&](float w, float h, float scale) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        EXPECT_NEAR(popup->scaleX(), scale, 1e-4);
+        // The middle of the 730 units of the layout stands in the middle of the stage.
+        EXPECT_NEAR(popup->localToGlobal({365, 0}).x, w / 2, 0.5);
+        const engine::Rect line = popup->childAt(0)->bounds(nullptr);
+        EXPECT_NEAR(line.x, 0, 0.5);
+        EXPECT_NEAR(line.right(), w, 0.5);
+    };
+    fits(1280, 720, 720.0f / 830);
+    platform->resize(720, 1280);
+    advance(0.1);
+    fits(720, 1280, app().view.iScale);
 }
 
 }  // namespace

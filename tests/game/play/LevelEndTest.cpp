@@ -141,7 +141,7 @@ TEST(LevelEnd, EndsOnceAndASecondEndLeavesForTheMap) {
     game.begin({"android"});
     play::GameScene& scene = game.play(2);
     EXPECT_TRUE(game.settle());
-    const size_t queued = game.app().offlineGames.size();
+    const size_t queued = game.app().online.connection().results.offlineGames.size();
     const int lifes = game.app().player.lifes();
     // Every goal met: the tea phase's own end is pending while the player ends the level by hand.
     for (board::Goal& goal : scene.board().level.goals) goal.counter = 0;
@@ -150,7 +150,7 @@ TEST(LevelEnd, EndsOnceAndASecondEndLeavesForTheMap) {
     EXPECT_TRUE(scene.over());
     game.frames(20);
     // One result kept and one life given back for the win.
-    EXPECT_EQ(game.app().offlineGames.size(), queued + 1);
+    EXPECT_EQ(game.app().online.connection().results.offlineGames.size(), queued + 1);
     EXPECT_EQ(game.app().player.lifes(), lifes + 1);
     EXPECT_EQ(game.app().player.levelLast(), 3);
     EXPECT_EQ(game.scene(), &scene);

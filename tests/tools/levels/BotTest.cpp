@@ -111,11 +111,16 @@ TEST(CatalogueBoards, EveryLevelOpensWithoutALineAndWithAMove) {
     });
 }
 
-TEST(CatalogueBoards, TheBotWinsEveryDistinctLevelWithinAFewSeeds) {
+TEST(CatalogueBoards, TheBotWinsEveryDistinctLevelWithinAFewSeedsAndEveryPlayEnds) {
     onAllCores(distinctLevels(), [](int number) {
         const levels::LevelArray& level = *Levels::builtIn().find(number);
         int seed = 1;
-        while (seed <= SeedsToWin && !levelstool::playLevel(level, number, seed).win) ++seed;
+        for (; seed <= SeedsToWin; ++seed) {
+            const levelstool::PlayResult result = levelstool::playLevel(level, number, seed);
+            // A play that runs to the frame limit is a board that can no longer end.
+            EXPECT_TRUE(result.finished) << "level " << number << " seed " << seed << " never ended";
+            if (result.win) break;
+        }
         EXPECT_LE(seed, SeedsToWin) << "level " << number << " not won";
     });
 }

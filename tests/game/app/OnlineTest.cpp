@@ -1,0 +1,303 @@
+// The whole game with its online services over loopback: the local server inside the process logs a new player
+// in, a purchase reaches the top bar and the shop, a finished level reaches the server and is still there after
+// a restart, a start screen shows the server's ranking, the daily prize is taken once, --offline (or a server that
+// cannot start) plays offline without asking anybody, and --demo-services hands the phone facade its stand-ins.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "GameFixture.h"
+#include "engine/display/TextField.h"
+#include "game/Factories.h"
+#include "game/map/DailyBonus.h"
+#include "game/screens/Shop.h"
+#include "game/screens/TopBar.h"
+
+namespace fs = std::filesystem;
+using Launch = GameFixture::Launch;
+
+namespace {
+
+// The game with every screen over the real atlases, its options and the server's players in `data`.
+class OnlineGame {
+public:
+    OnlineGame() {
+        for (const std::string name : {"menu", "wins", "items"}) {
+            for (const auto& file : fs::directory_iterator(ASSETS_DIR)) {
+                const std::string base = file.path().filename().string();
+                if (base == name + ".xml" || (base.rfind(name, 0) == 0 && file.path().extension() == ".png"))
+                    fs::copy_file(file.path(), game.folder.path() / base, fs::copy_options::overwrite_existing);
+            }
+        }
+        game.factories = game::gameFactories();
+    }
+
+    void start(std::vector<std::string> arguments = {}, const std::string& device = "android") {
+        game.start(Launch{device, 1280, 720, std::move(arguments), data});
+        ASSERT_TRUE(game.runUntilStarted()) << app().startup.failure();
+    }
+    void stop() { game.game.reset(); }
+    game::App& app() { return game.app(); }
+    connection::Online& online() { return app().online.connection(); }
+
+    // Moves the game on until `done` holds or `seconds` of real time have passed; the server answers meanwhile.
+    bool runUntil(const std::function<bool()>& done, double seconds = 10) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (std::chrono::steady_clock::now() < until) {
+            game.advance(0.05);
+            if (done()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return done();
+    }
+    bool loggedIn() {
+        return runUntil([this] { return app().startup.userPlaceLoaded && !app().isOffline && idle(); });
+    }
+    bool idle() { return online().client.pending() == 0; }
+
+    TempFolder folderForData;
+    std::string data = (folderForData.path() / "player").string();
+    GameFixture game;
+};
+
+// Every text drawn in a display tree.
+void collectTexts(const engine::DisplayObject& object, std::vector<std::string>& texts) {
+    if (auto* field = dynamic_cast<const engine::TextField*>(&object)) texts.push_back(field->text());
+    if (auto* container = dynamic_cast<const engine::Container*>(&object)) {
+        for (const auto& child : container->children()) collectTexts(*child, texts);
+    }
+}
+
+bool shows(const engine::DisplayObject& object, const std::string& text) {
+    std::vector<std::string> texts;
+    collectTexts(object, texts);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// A socket that holds a loopback port, so that nobody else can listen on it.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        listen(fd_, 1);
+        socklen_t size = sizeof at;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
+        port_ = ntohs(at.sin_port);
+    }
+    ~Listener() { close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
+
+// Whether something listens on the loopback port of an address "http://127.0.0.1:N/".
+bool listening(const std::string& address) {
+    const int port = std::stoi(address.substr(address.rfind(':') + 1));
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(static_cast<uint16_t>(port));
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const bool connected = connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0;
+    close(fd);
+    return connected;
+}
+
+}  // namespace
+
+TEST(Online, AnEmptyDataFolderLogsANewPlayerInAtTheLocalServer) {
+    // A page waits for the record before it starts; the others start at once and take the record in place.
+    for (const char* device : {"android", "ios", "web", "developer"}) {
+        OnlineGame game;
+        game.start({}, device);
+        game::App& app = game.app();
+        ASSERT_TRUE(app.standIns.serverRunning()) << device;
+        const std::string address = app.standIns.address();
+        EXPECT_EQ(app.settings.text("game_host"), address);
+        EXPECT_EQ(app.settings.text("picture_address"), address + "pictures/{id}.png");
+        ASSERT_TRUE(game.loggedIn()) << device;
+        EXPECT_FALSE(app.player.serverToken.empty()) << device;
+        EXPECT_GT(std::stoll(app.player.serverId), app.settings.integer("developer_server_id_threshold"));
+        EXPECT_EQ(app.player.lifes(), 5) << device;
+        EXPECT_EQ(app.player.coins(), 30) << device;
+        EXPECT_EQ(app.player.levelLast(), 1) << device;
+        EXPECT_TRUE(shows(*app.overlays.topBar, "30")) << device;
+        EXPECT_TRUE(fs::exists(fs::path(game.data) / "game.sqlite"));
+        // The server ends with the game, and nothing listens on its port any more.
+        EXPECT_TRUE(listening(address));
+        game.stop();
+        EXPECT_FALSE(listening(address)) << device;
+    }
+}
+
+TEST(Online, APurchaseReachesTheTopBarAndTheShop) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    app.openShop(core::ShopCatalogue::boostersTab);
+    auto* shop = dynamic_cast<screens::Shop*>(app.overlays.shopBar.get());
+    ASSERT_TRUE(shop && shop->visible());
+    const core::ShopItem& destroy = app.shop.tab(core::ShopCatalogue::boostersTab)[0];
+    ASSERT_EQ(destroy.itemName, "destroy1");
+    const int price = std::stoi(destroy.buttonString);
+    shop->buyItem(0);
+    EXPECT_FALSE(shop->touchable());  // until the server answers
+    EXPECT_TRUE(shows(*app.overlays.topBar, std::to_string(30 - price)));
+    ASSERT_TRUE(game.runUntil([&] { return game.idle(); }));
+    EXPECT_TRUE(shop->touchable());
+    EXPECT_EQ(app.player.boosters.at("destroy1").n, 1);
+    EXPECT_EQ(shop->countText(core::ShopCatalogue::boostersTab, 0), "1");
+    // The server took the coins as well: a new login gets the same count.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    EXPECT_EQ(game.app().player.coins(), 30 - price);
+    EXPECT_EQ(game.app().player.boosters.at("destroy1").n, 1);
+}
+
+TEST(Online, AFinishedLevelReachesTheServer) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);  // the splash screen has come
+    ASSERT_TRUE(app.startLevel(1, false));
+    app.showLevel();
+    EXPECT_EQ(app.player.lifes(), 4);
+    ASSERT_TRUE(game.runUntil([&] { return game.idle(); }));
+    // As the level scene ends a won level: the next one opens, then the result goes.
+    app.player.setLevelLast(2);
+    core::LevelResult won{1, true, 1500, 2};
+    won.history = "1|1|18|2|12";
+    app.finishLevel(won);
+    EXPECT_EQ(app.player.lifes(), 5);
+    ASSERT_TRUE(game.runUntil([&] { return game.idle(); }));
+    EXPECT_TRUE(game.online().results.offlineGames.empty());
+    EXPECT_FALSE(app.isOffline);
+
+    // A new run of the same installation gets the result back from the server.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    const core::Player& player = game.app().player;
+    EXPECT_EQ(player.levelLast(), 2);
+    ASSERT_NE(player.progress.find(1), nullptr);
+    EXPECT_EQ(player.progress.find(1)->score, 1500);
+    EXPECT_EQ(player.progress.find(1)->stars, 2);
+    EXPECT_EQ(player.lifes(), 5);
+}
+
+TEST(Online, AStartScreenShowsTheServersRanking) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game.game.advance(2);
+    constexpr int played = 4;
+    for (int level = 1; level <= played; ++level) {
+        ASSERT_TRUE(game.app().startLevel(level, false)) << level;
+        game.app().showLevel();
+        game.app().player.setLevelLast(level + 1);
+        core::LevelResult won{level, true, 2000 + level * 100, 3};
+        won.history = "1|1|18|2|12";
+        game.app().finishLevel(won);
+        ASSERT_TRUE(game.runUntil([&] { return game.idle(); })) << level;
+        game.app().showMap(0);
+    }
+    // A new run knows no ranking of level 4 until the start screen asks the server for it.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);
+    EXPECT_EQ(app.ratings.find(played), nullptr);
+    ASSERT_TRUE(app.startLevel(played, true));
+    ASSERT_TRUE(game.runUntil([&] { return game.idle() && app.ratings.find(played); }));
+    const auto& rows = *app.ratings.find(played);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].score, 2400);
+    game.game.advance(0.1);
+    EXPECT_TRUE(shows(*app.overlays.startScreen, "2400"));
+}
+
+TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);  // the splash screen shows, and the prize's button with it
+    ASSERT_FALSE(app.player.dailyBonusId.empty());
+    const auto& button = app.overlays.bonusButton;
+    ASSERT_TRUE(button && button->visible());
+    // Its picture lies up and left of its origin.
+    const engine::Point at = button->localToGlobal({-button->width() / 4, -button->height() / 4});
+    game.game.platform->tap(at.x, at.y);
+    game.game.advance(0.1);
+    auto* popup = [&]() -> engine::DisplayObject* {
+        for (const auto& child : app.engine.stage().children())
+            if (dynamic_cast<map::DailyBonus*>(child.get())) return child.get();
+        return nullptr;
+    }();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(app.overlays.splashScreen->visible());
+    EXPECT_TRUE(game.runUntil([&] { return game.idle(); }));
+    // Taken once: the next run has no prize waiting.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    EXPECT_TRUE(game.app().player.dailyBonusId.empty());
+}
+
+TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {
+    // --offline leaves the server out; a server that cannot listen on its port is left out with a warning.
+    Listener taken;
+    for (const bool offline : {true, false}) {
+        OnlineGame game;
+        std::vector<std::string> asked;
+        game.game.http = [&](const platform::HttpRequest& request) {
+            asked.push_back(request.url);
+            return platform::HttpResponse{0, "", "no network here"};
+        };
+        ASSERT_EQ(game.game.settings.set("local_server_port", std::to_string(taken.port())), "");
+        game.start(offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
+        game::App& app = game.app();
+        EXPECT_FALSE(app.standIns.serverRunning()) << offline;
+        EXPECT_EQ(app.settings.text("game_host"), "");
+        game.game.advance(2);
+        EXPECT_TRUE(app.isOffline);
+        EXPECT_TRUE(app.player.serverToken.empty());
+        EXPECT_EQ(app.player.lifes(), 5);
+        EXPECT_EQ(app.player.coins(), 0);
+        EXPECT_TRUE(asked.empty()) << asked.front();
+        EXPECT_EQ(fs::exists(fs::path(game.data) / "game.sqlite"), !offline);
+    }
+}
+
+TEST(Online, DemoServicesStandInForThePhone) {
+    struct Case {
+        std::vector<std::string> arguments;
+        bool demo;
+    };
+    for (const Case& c : {Case{{}, false}, Case{{"--demo-services"}, true}}) {
+        OnlineGame game;
+        game.start(c.arguments);
+        ASSERT_TRUE(game.loggedIn());
+        // The stand-ins' push service hands over a token a moment later, and the server registers it.
+        game.runUntil([&] { return !game.app().player.deviceToken.empty() && game.idle(); }, 2);
+        EXPECT_EQ(game.app().player.deviceToken.starts_with("<demo:"), c.demo);
+        // Without a loyalty service there is no button that would open one.
+        EXPECT_EQ(game.app().rewardsButton.exists(), c.demo);
+    }
+}
