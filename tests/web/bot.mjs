@@ -6,12 +6,16 @@ import path from 'node:path';
 
 import {root} from './browser.mjs';
 
-export function levelTool() {
-    const candidates = [process.env.TOBRELLO_LEVELS, path.join(root, 'build/tobrello-levels'),
-                        path.join(root, 'build-dev/tobrello-levels')];
+// A program of the desktop build: the one a variable names, else build/'s, else build-dev/'s.
+export function desktopProgram(name, variable) {
+    const candidates = [process.env[variable], path.join(root, 'build', name), path.join(root, 'build-dev', name)];
     const found = candidates.find((file) => file && existsSync(file));
-    if (!found) throw new Error('no tobrello-levels: build the desktop game first (or set TOBRELLO_LEVELS)');
+    if (!found) throw new Error(`no ${name}: build the desktop game first (or set ${variable})`);
     return found;
+}
+
+export function levelTool() {
+    return desktopProgram('tobrello-levels', 'TOBRELLO_LEVELS');
 }
 
 // {level, win, score, stars, replay, position} as the bot prints it.

@@ -27,9 +27,10 @@ function findChromium() {
 
 // Serves the folder above the web build, so that the page lives under a sub-path as on many static hosts;
 // resolves to the page's address and a stop function.
-// `settings` names a settings file whose keys the page gets over its own.
-export function serve(settings = '') {
-    const extra = settings ? ['--settings', settings] : [];
+// `settings` names a settings file whose keys the page gets over its own; `gameServer` the address of a game
+// server that the page reaches through its own origin.
+export function serve(settings = '', gameServer = '') {
+    const extra = [...(settings ? ['--settings', settings] : []), ...(gameServer ? ['--game-server', gameServer] : [])];
     const server = spawn(process.execPath,
                          [path.join(root, 'web/serve.mjs'), path.dirname(webFolder), '--port', '0', ...extra],
                          {stdio: ['ignore', 'pipe', 'inherit']});

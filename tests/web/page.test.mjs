@@ -3,12 +3,14 @@
 // level 1 by the mouse with the desktop's score and keeps it across a reload, plays the desktop's replay codes,
 // and logs no error on the way.
 import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
 import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {createServer} from 'node:net';
 import {tmpdir} from 'node:os';
 import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
-import {botPlays, swapsOf} from './bot.mjs';
+import {botPlays, desktopProgram, swapsOf} from './bot.mjs';
 import {closeAll, downloaded, lineWith, openBrowser, serve, watch} from './browser.mjs';
 import {colours, cropped, difference, readPng} from './png.mjs';
 
@@ -418,3 +420,33 @@ describe('plays of the desktop', () => {
         await game.browser.close();
     });
 }, {timeout: 240000});
+
+describe('with the local server', () => {
+    const freePort = () => new Promise((resolve) => {
+        const probe = createServer().listen(0, '127.0.0.1', () => {
+            const {port} = probe.address();
+            probe.close(() => resolve(port));
+        });
+    });
+
+    test('the page logs in as a guest through its own origin and plays from the record', async () => {
+        const data = mkdtempSync(path.join(tmpdir(), 'tobrello-server-'));
+        const port = await freePort();
+        const server = spawn(desktopProgram('tobrello-server', 'TOBRELLO_SERVER'), ['--port', String(port), '--data', data],
+                             {stdio: 'ignore'});
+        try {
+            await new Promise((resolve) => setTimeout(resolve, 1000));
+            const withServer = await serve('', `http://127.0.0.1:${port}/`);
+            const game = await openGame({from: withServer});
+            const {page, log} = game;
+            await lineWith(log, '-userInfo-', 30);  // the record of the server has arrived
+            const token = await page.evaluate((key) => localStorage.getItem(key), `${optionPrefix}tobrello_token`);
+            assert.match(token, /^[0-9a-f]{16,}$/, 'the server gave the guest a token');
+            assert.ok(log.requests.some((request) => request.url.endsWith('index.php?r=soap/wsdl&ws=1')));
+            assertClean(log);
+        } finally {
+            server.kill();
+            rmSync(data, {recursive: true, force: true});
+        }
+    });
+}, {timeout: 120000});
