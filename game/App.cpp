@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "game/Layout.h"
+#include "game/MapWiring.h"
 #include "game/PlaceholderScene.h"
 #include "game/levels/CompressURL.h"
 #include "platform/Log.h"
@@ -363,6 +364,7 @@ void App::onResize() {
         daily->setScale(placed.scale);
         daily->setPosition(placed.x, placed.y);
     }
+    relayoutMapPopups();
 }
 
 void App::contextLost() {

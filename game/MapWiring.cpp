@@ -163,17 +163,6 @@ public:
     void rearmVideoOffer() override { online().videoBannerClosed = false; }
     void clearOptions() override { app().options.clear(app().player.fb_id); }
 
-    // The daily prize button was pressed: the prize popup opens for the waiting prize, over the map
-    // rather than over the splash screen.
-    void openDailyPrize() {
-        auto& a = app();
-        if (shopShown()) close(map::Closable::Shop);
-        if (auto& button = a.overlays.bonusButton) button->setVisible(false);
-        if (daily_ || a.player.dailyBonusId.empty()) return;
-        if (a.overlays.splashScreen) a.overlays.splashScreen->setVisible(false);
-        if (auto bar = topBar()) bar->hideTimerPanel();
-        openDailyPrize(a.player.dailyBonusId, "", [this] { dailyClosed(); });
-    }
     // The daily prize popup for the waiting prize; `closed` runs once when it has gone.
     void openDailyPrize(const std::string& id, const std::string& name, std::function<void()> closed) {
         if (daily_ || id.empty()) return;
@@ -199,22 +188,21 @@ public:
                                                           awards_[awardIndex(kind)].reset();
                                                           if (closed) closed();
                                                       });
-        popup->setScale(app().view.iScale);
-        app().engine.stage().addChild(popup);
+        auto& stage = app().engine.stage();
+        popup->setScale(map::CoinBonus::scaleFor(kind, stage.stageWidth(), stage.stageHeight(), app().view.iScale));
+        stage.addChild(popup);
         open = popup;
+    }
+
+    // The stage changed size: the open prize popups fit themselves to it.
+    void relayoutPopups() {
+        for (const auto& award : awards_)
+            if (award) award->relayout();
+        if (daily_) daily_->relayout();
     }
 
 private:
     static bool shown(const engine::DisplayObject* overlay) { return overlay && overlay->visible(); }
-    // Where the top bar has gone, the splash screen comes back over the dimmed page, as before the prize.
-    void dailyClosed() {
-        auto& a = app();
-        daily_.reset();
-        a.player.dailyBonusId.clear();
-        const bool barHidden = !a.overlays.topBar || !a.overlays.topBar->visible();
-        // The splash screen dims the page itself.
-        if ((a.mode.isMobile || a.mode.debug) && barHidden && a.overlays.splashScreen) a.overlays.splashScreen->show();
-    }
     std::shared_ptr<screens::TopBar> topBar() const {
         return std::dynamic_pointer_cast<screens::TopBar>(app().overlays.topBar);
     }
@@ -245,6 +233,10 @@ void openMapDailyPrize(const std::string& id, const std::string& name, std::func
 
 void openMapCoinAward(map::CoinBonus::Kind kind, int coins, std::function<void()> closed) {
     if (auto host = lastHost().lock()) host->openAward(kind, coins, std::move(closed));
+}
+
+void relayoutMapPopups() {
+    if (auto host = lastHost().lock()) host->relayoutPopups();
 }
 
 map::MapState* appMapState() {

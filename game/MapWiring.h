@@ -18,6 +18,8 @@ void addMapFactories(core::Factories& factories);
 // when the popup has gone; a second popup of a kind that is open is not made.
 void openMapDailyPrize(const std::string& id, const std::string& name, std::function<void()> closed);
 void openMapCoinAward(map::CoinBonus::Kind kind, int coins, std::function<void()> closed);
+// Fits the open prize popups to the stage after a resize.
+void relayoutMapPopups();
 
 // The map's state that outlives a page (the walk after a win), of the map made last; null before.
 map::MapState* appMapState();

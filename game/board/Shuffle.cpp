@@ -13,6 +13,7 @@ namespace board {
 namespace {
 constexpr int HintSteps = 250, MaxTries = 500, PlateEvery = 100;
 constexpr double TouchAgain = 2, FlySeconds = 0.8;
+constexpr double HopHeight = 200, HopSwell = 0.18;  // at half way, in pivot units and above the rest scale
 }  // namespace
 
 void Shuffle::countIdle() {
@@ -119,12 +120,18 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
                 raw->x = x0 + (x1 - x0) * p;
                 raw->y = y0 + (y1 - y0) * p;
                 const double hop = (0.5 - p) * (0.5 - p);
-                raw->pivotDY = raw->restPivotDY + 200 - hop * 800;
-                raw->setScale(rest + 0.18 - hop * 0.72);
-                if (raw->plus) raw->plus->x = raw->x, raw->plus->y = raw->y;
+                raw->pivotDY = raw->restPivotDY + HopHeight - hop * 4 * HopHeight;
+                raw->setScale(rest + HopSwell - hop * 4 * HopSwell);
+                // The overlay hops along.
+                if (const auto& plus = raw->plus) {
+                    plus->x = raw->x, plus->y = raw->y;
+                    plus->scale = raw->scaleX;
+                    plus->pivotDY = raw->pivotDY - raw->restPivotDY;
+                }
             },
             [this, raw, weak] {
                 raw->pivotDY = raw->restPivotDY;
+                if (raw->plus) raw->plus->pivotDY = 0;
                 if (CardPtr c = weak.lock(); c && c->onDisplay) b.order.put(c, DrawOrder::Place::AboveFloor);
             },
             y0 * 0.002 + x0 * 0.0002);

@@ -10,7 +10,7 @@ namespace board {
 
 namespace {
 
-constexpr double SwapSeconds = 0.25, PointerSeconds = 0.4, CageSeconds = 0.2;
+constexpr double SwapSeconds = 0.25, PointerSeconds = 0.4, CageSeconds = 0.2, SpringSeconds = 2.2;
 constexpr double DragThreshold = 36, FlickThreshold = 10;
 constexpr int BoosterDestroyPoints = 100;
 
@@ -99,8 +99,10 @@ void Swap::moved(const CardPtr& card, const Touch& touch) {
         card->hold = false;
         Card* raw = card.get();
         const double from = card->scaleX, rest = card->scale0;
-        b.timeline.tween(card, 2.2, Ease::OutElastic,
-                         [raw, from, rest](double p) { raw->setScale(from + (rest - from) * p); });
+        b.timeline.tween(card, SpringSeconds, Ease::OutElastic, [raw, from, rest](double p) {
+            raw->setScale(from + (rest - from) * p);
+            if (raw->plus) raw->plus->scale = raw->scaleX;
+        });
     }
 }
 

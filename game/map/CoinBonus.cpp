@@ -22,6 +22,8 @@ constexpr std::array<KindRow, 3> kinds = {{
     {"giftBonus", "Your gain is NNN Spend it smartly!", true, KindRow::Font::Currency},
 }};
 constexpr float layoutUnits = 730;
+// Stage rows that the popups' scale gives in landscape.
+constexpr float landscapeUnits = 830;
 constexpr float lineAlpha = 0.9f, discScale = 1.3f, discX = 50, discPivotDrop = 2.5f;
 constexpr double riseDelay = 0.5, riseSeconds = 1.5, slideSeconds = 1.2;
 constexpr float gap = 50, textLift = 15;
@@ -56,6 +58,21 @@ CoinBonus::CoinBonus(core::GameContext& context, Kind kind, int n, bool enableSo
 
 float CoinBonus::layoutWidth() const {
     return rowOf(kind_).fixedWidth || !backLine_ ? layoutUnits : backLine_->quadWidth();
+}
+
+float CoinBonus::scaleFor(Kind kind, float w, float h, float iScale) {
+    return kind == Kind::Gift && w > h ? h / landscapeUnits : iScale;
+}
+
+void CoinBonus::relayout() {
+    if (!stage() || !backLine_ || kind_ == Kind::Video) return;
+    const float w = stage()->stageWidth(), h = stage()->stageHeight();
+    const float scale = scaleFor(kind_, w, h, context_.view.iScale);
+    setScale(scale);
+    if (kind_ != Kind::Gift) return;
+    setPivotX((layoutUnits * scale - w) / 2 / scale);
+    backLine_->setX(pivotX());
+    backLine_->setWidth(w / scale);
 }
 
 void CoinBonus::addedHandler() {

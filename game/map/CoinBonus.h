@@ -29,6 +29,13 @@ public:
     void finish();
     // Closes at once, paying nothing by itself.
     void remove();
+    // Fits the popup to the stage as its kind asks: the gift award lays its 730 units out in the middle at
+    // the popups' scale, its line over the whole width; the invite award takes the layout scale again; the
+    // video award keeps the scale it opened with.
+    void relayout();
+    // The scale the popup of `kind` takes on a stage of w × h: the gift award's scale is fitted to the
+    // stage's height in landscape, the others take the layout scale.
+    static float scaleFor(Kind kind, float w, float h, float iScale);
 
     Kind kind() const { return kind_; }
     int amount() const { return n_; }

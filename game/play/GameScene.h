@@ -107,6 +107,7 @@ private:
     // BoardListener.
     void onScoreChanged(int score) override;
     void onFloat(double x, double y, int points, int colour) override;
+    void onHintNumber(double x, double y, int number) override;
     void onGoalsChanged() override;
     void onMovesChanged(bool pulse) override;
     void onExtraMoves(int added) override;

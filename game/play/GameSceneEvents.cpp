@@ -5,7 +5,8 @@ namespace play {
 
 namespace {
 constexpr int bannerMoves = 3;
-}
+constexpr uint32_t hintNumberColor = 0x000000;  // the developer's hint numbers float in black
+}  // namespace
 
 void GameScene::onScoreChanged(int score) {
     scoreBar_.fill.setScore(score);
@@ -16,6 +17,10 @@ void GameScene::onFloat(double x, double y, int points, int colour) {
     const size_t index =
         colour >= 0 && static_cast<size_t>(colour) < FloatingDigits::colors.size() ? static_cast<size_t>(colour) : 0;
     floats_.show(x, y, points, FloatingDigits::colors[index]);
+}
+
+void GameScene::onHintNumber(double x, double y, int number) {
+    floats_.show(x, y, number, hintNumberColor);
 }
 
 void GameScene::onGoalsChanged() {

@@ -9,6 +9,8 @@ import {chromium} from 'playwright-core';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const root = path.resolve(here, '../..');
+const opened = new Set(), servers = new Set();
+
 export const webFolder = process.env.TOBRELLO_WEB_BUILD || path.join(root, 'build/web');
 
 function findChromium() {
@@ -36,9 +38,23 @@ export function serve(settings = '') {
         server.on('exit', (code) => reject(new Error(`the page's server ended (${code})`)));
         server.stdout.once('data', (line) => {
             const base = line.toString().trim().replace(/\/$/, '');
-            resolve({url: `${base}/${path.basename(webFolder)}/`, stop: () => server.kill()});
+            const served = {
+                url: `${base}/${path.basename(webFolder)}/`,
+                stop: () => {
+                    servers.delete(served);
+                    server.kill();
+                },
+            };
+            servers.add(served);
+            resolve(served);
         });
     });
+}
+
+// Closes every browser and server still open, as a test that failed half-way leaves its own.
+export async function closeAll() {
+    for (const browser of [...opened]) await browser.close();
+    for (const served of [...servers]) served.stop();
 }
 
 // A browser with an empty profile; `options` are Playwright's context options (viewport, touch, pixel ratio).
@@ -53,13 +69,19 @@ export async function openBrowser(options = {}) {
         viewport: {width: 1280, height: 720},
         ...options,
     });
-    return {
+    let open = true;
+    const handle = {
         context: browser,
         close: async () => {
+            if (!open) return;
+            open = false;
+            opened.delete(handle);
             await browser.close();
             rmSync(profile, {recursive: true, force: true});
         },
     };
+    opened.add(handle);
+    return handle;
 }
 
 // Writes down what a page logs (console lines by type, uncaught errors, failed requests) and what it downloads,

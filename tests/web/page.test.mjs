@@ -9,7 +9,7 @@ import path from 'node:path';
 import {after, before, describe, test} from 'node:test';
 
 import {botPlays, swapsOf} from './bot.mjs';
-import {downloaded, lineWith, openBrowser, serve, watch} from './browser.mjs';
+import {closeAll, downloaded, lineWith, openBrowser, serve, watch} from './browser.mjs';
 import {colours, cropped, difference, readPng} from './png.mjs';
 
 const megabyte = 1e6;
@@ -29,7 +29,7 @@ let served;
 before(async () => {
     served = await serve();
 });
-after(() => served.stop());
+after(closeAll);
 
 // A page of the game in a fresh browser, loaded until both asset queues are in.
 async function openGame({query = 'console', options = {}, setUp, from = served} = {}) {

@@ -1,6 +1,7 @@
 // The whole game with its online services over loopback: the local server inside the process logs a new player
 // in, a purchase reaches the top bar and the shop, a finished level reaches the server and is still there after
-// a restart, --offline starts no server, and --demo-services hands the phone facade its stand-ins.
+// a restart, a start screen shows the server's ranking, the daily prize is taken once, --offline (or a server that
+// cannot start) plays offline without asking anybody, and --demo-services hands the phone facade its stand-ins.
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
 #include "game/Factories.h"
+#include "game/map/DailyBonus.h"
 #include "game/screens/Shop.h"
 #include "game/screens/TopBar.h"
 
@@ -78,6 +80,27 @@ bool shows(const engine::DisplayObject& object, const std::string& text) {
     collectTexts(object, texts);
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
+
+// A socket that holds a loopback port, so that nobody else can listen on it.
+class Listener {
+public:
+    Listener() {
+        sockaddr_in at{};
+        at.sin_family = AF_INET;
+        at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&at), sizeof at);
+        listen(fd_, 1);
+        socklen_t size = sizeof at;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&at), &size);
+        port_ = ntohs(at.sin_port);
+    }
+    ~Listener() { close(fd_); }
+    int port() const { return port_; }
+
+private:
+    int fd_ = socket(AF_INET, SOCK_STREAM, 0);
+    int port_ = 0;
+};
 
 // Whether something listens on the loopback port of an address "http://127.0.0.1:N/".
 bool listening(const std::string& address) {
@@ -209,24 +232,57 @@ TEST(Online, AStartScreenShowsTheServersRanking) {
     EXPECT_TRUE(shows(*app.overlays.startScreen, "2400"));
 }
 
-TEST(Online, OfflineStartsNoServerAndAsksNobody) {
+TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
     OnlineGame game;
-    std::vector<std::string> asked;
-    game.game.http = [&](const platform::HttpRequest& request) {
-        asked.push_back(request.url);
-        return platform::HttpResponse{0, "", "no network here"};
-    };
-    game.start({"--offline"});
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
     game::App& app = game.app();
-    EXPECT_FALSE(app.standIns.serverRunning());
-    EXPECT_EQ(app.settings.text("game_host"), "");
-    game.game.advance(2);
-    EXPECT_TRUE(app.isOffline);
-    EXPECT_TRUE(app.player.serverToken.empty());
-    EXPECT_EQ(app.player.lifes(), 5);
-    EXPECT_EQ(app.player.coins(), 0);
-    EXPECT_TRUE(asked.empty()) << asked.front();
-    EXPECT_FALSE(fs::exists(fs::path(game.data) / "game.sqlite"));
+    game.game.advance(2);  // the splash screen shows, and the prize's button with it
+    ASSERT_FALSE(app.player.dailyBonusId.empty());
+    const auto& button = app.overlays.bonusButton;
+    ASSERT_TRUE(button && button->visible());
+    // Its picture lies up and left of its origin.
+    const engine::Point at = button->localToGlobal({-button->width() / 4, -button->height() / 4});
+    game.game.platform->tap(at.x, at.y);
+    game.game.advance(0.1);
+    auto* popup = [&]() -> engine::DisplayObject* {
+        for (const auto& child : app.engine.stage().children())
+            if (dynamic_cast<map::DailyBonus*>(child.get())) return child.get();
+        return nullptr;
+    }();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(app.overlays.splashScreen->visible());
+    EXPECT_TRUE(game.runUntil([&] { return game.idle(); }));
+    // Taken once: the next run has no prize waiting.
+    game.stop();
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    EXPECT_TRUE(game.app().player.dailyBonusId.empty());
+}
+
+TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {
+    // --offline leaves the server out; a server that cannot listen on its port is left out with a warning.
+    Listener taken;
+    for (const bool offline : {true, false}) {
+        OnlineGame game;
+        std::vector<std::string> asked;
+        game.game.http = [&](const platform::HttpRequest& request) {
+            asked.push_back(request.url);
+            return platform::HttpResponse{0, "", "no network here"};
+        };
+        ASSERT_EQ(game.game.settings.set("local_server_port", std::to_string(taken.port())), "");
+        game.start(offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
+        game::App& app = game.app();
+        EXPECT_FALSE(app.standIns.serverRunning()) << offline;
+        EXPECT_EQ(app.settings.text("game_host"), "");
+        game.game.advance(2);
+        EXPECT_TRUE(app.isOffline);
+        EXPECT_TRUE(app.player.serverToken.empty());
+        EXPECT_EQ(app.player.lifes(), 5);
+        EXPECT_EQ(app.player.coins(), 0);
+        EXPECT_TRUE(asked.empty()) << asked.front();
+        EXPECT_EQ(fs::exists(fs::path(game.data) / "game.sqlite"), !offline);
+    }
 }
 
 TEST(Online, DemoServicesStandInForThePhone) {

@@ -19,6 +19,17 @@ struct TextLevel {
     std::array<int, 3> stars{100, 200, 300};
 };
 
+// A board without a move, and its level whose seed lets a shuffle succeed.
+inline const char* const stuckGrid =
+    "b r g\n"
+    "r g b\n"
+    "g b r\n";
+inline TextLevel stuckLevel() {
+    TextLevel level;
+    level.seed = 3;
+    return level;
+}
+
 // The level array of a text board.
 std::vector<int> levelOf(const std::string& grid, const TextLevel& level = {});
 // The current board as text, in the same tokens (sauce and cages included).

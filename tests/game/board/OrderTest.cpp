@@ -66,13 +66,7 @@ TEST(DrawOrder, TheMovedPieceGoesOverItsPartnerAndAnUndoneSwapPutsThemBack) {
 }
 
 TEST(DrawOrder, ShuffledPiecesHopOverEveryPieceAndLandUnderThem) {
-    TextLevel level;
-    level.seed = 3;
-    TestBoard t(
-        "b r g\n"
-        "r g b\n"
-        "g b r\n",
-        level, false);
+    TestBoard t(stuckGrid, stuckLevel(), false);
     Board& b = *t.board;
     ASSERT_TRUE(b.shuffle.autoShuffle(true));
     std::vector<CardPtr> flying;

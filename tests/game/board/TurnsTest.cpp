@@ -89,21 +89,27 @@ TEST(TimeBombs, ACounterAtOneEndsTheLevelOnce) {
 }
 
 TEST(FishTurn, AFishEatsANeighbourAndANewFishTakesItsCell) {
-    TextLevel level;
-    level.goals[0] = {73, 1};
-    TestBoard t(
-        "F r b\n"
-        "1 g o\n",
-        level, false);
-    Board& b = *t.board;
-    EXPECT_EQ(b.n.fishN, 1);
-    b.waitFish = true;
-    b.locked = true;
-    t.settle();
-    EXPECT_EQ(t.at(0, 1)->type, 73);
-    EXPECT_EQ(b.n.fishN, 2);
-    EXPECT_EQ(b.level.goals[0].counter, 2) << "the goal grows while it equals the fish on the board";
-    EXPECT_FALSE(b.waitFish);
+    struct Case {
+        const char* grid;
+        int fish, goalAfter;
+    };
+    // A goal that names every fish on the board grows with them; one that names fewer stays.
+    for (const Case& c : {Case{"F r b\n1 g o\n", 1, 2}, Case{"F r b\n1 g F\n", 2, 1}}) {
+        TextLevel level;
+        level.goals[0] = {73, 1};
+        TestBoard t(c.grid, level, false);
+        Board& b = *t.board;
+        EXPECT_EQ(b.n.fishN, c.fish);
+        b.waitFish = true;
+        b.locked = true;
+        t.settle();
+        EXPECT_EQ(b.n.fishN, c.fish + 1) << c.grid;
+        EXPECT_EQ(b.level.goals[0].counter, c.goalAfter) << c.grid;
+        EXPECT_FALSE(b.waitFish);
+        if (c.fish == 1) {
+            EXPECT_EQ(t.at(0, 1)->type, 73);
+        }
+    }
 }
 
 TEST(Conveyers, TheStartMovesEveryBeltPieceOnce) {
@@ -195,13 +201,7 @@ TEST(Hints, TheFirstLongestMoveAndTheIdleCounter) {
 }
 
 TEST(Shuffle, ABoardWithoutMovesIsAnnouncedAndShuffled) {
-    TextLevel level;
-    level.seed = 3;
-    TestBoard t(
-        "b r g\n"
-        "r g b\n"
-        "g b r\n",
-        level, false);
+    TestBoard t(stuckGrid, stuckLevel(), false);
     Board& b = *t.board;
     b.locked = true;
     t.settle(400);

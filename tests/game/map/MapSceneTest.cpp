@@ -9,6 +9,7 @@
 #include "../../platform/TempFolder.h"
 #include "../app/AssetFixture.h"
 #include "game/Factories.h"
+#include "game/MapWiring.h"
 #include "game/TobrelloGame.h"
 #include "game/map/Avatars.h"
 #include "game/map/CoinBonus.h"
@@ -314,6 +315,30 @@ TEST_F(MapTest, TheDailyPrizeRunsToItsIconThenFadesOutAfterTheTap) {
     advance(0.5);
     EXPECT_TRUE(closed);
     EXPECT_FALSE(popup->parent());
+}
+
+TEST_F(MapTest, TheGiftAwardLaysItsRowOutInTheMiddleAndItsLineOverTheStage) {
+    start(5);
+    // Its opener re-lays the application out at once, as after a resize.
+    game::openMapCoinAward(map::CoinBonus::Kind::Gift, 1, {});
+    app().onResize();
+    map::CoinBonus* popup = nullptr;
+    for (const auto& child : game->engine().stage().children())
+        if (auto* award = dynamic_cast<map::CoinBonus*>(child.get())) popup = award;
+    ASSERT_NE(popup, nullptr);
+    auto fits = [&](float w, float h, float scale) {
+        SCOPED_TRACE(testing::Message() << w << " x " << h);
+        EXPECT_NEAR(popup->scaleX(), scale, 1e-4);
+        // The middle of the 730 units of the layout stands in the middle of the stage.
+        EXPECT_NEAR(popup->localToGlobal({365, 0}).x, w / 2, 0.5);
+        const engine::Rect line = popup->childAt(0)->bounds(nullptr);
+        EXPECT_NEAR(line.x, 0, 0.5);
+        EXPECT_NEAR(line.right(), w, 0.5);
+    };
+    fits(1280, 720, 720.0f / 830);
+    platform->resize(720, 1280);
+    advance(0.1);
+    fits(720, 1280, app().view.iScale);
 }
 
 }  // namespace

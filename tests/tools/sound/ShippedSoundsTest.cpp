@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/AssetQueues.h"
 #include "tools/sound/Filter.h"
 #include "tools/sound/Level.h"
 #include "tools/sound/Loop.h"
@@ -21,38 +22,6 @@
 namespace sound {
 namespace {
 
-// The sounds that play asks the loader for, in the order it queues them.
-constexpr const char* played[] = {"click",
-                                  "bonus_run",
-                                  "bonus_take",
-                                  "3 items line destroyed - sound 4",
-                                  "4 items line destroyed - sound 5",
-                                  "5 items line destroyed - sound 6",
-                                  "bomb effect - sound 7",
-                                  "from3fishki",
-                                  "go - sound 1",
-                                  "horizontal line destroyed with a shuriken - sound 8",
-                                  "item_down",
-                                  "move unavailabled - sound 2",
-                                  "random_destroyed",
-                                  "random_destroyed_v2",
-                                  "successful move - sound 3",
-                                  "vertical line cut with a knife - sound 9",
-                                  "sounds_for_wheel_1_sfx",
-                                  "sounds_for_wheel_2_sfx",
-                                  "level_19_timer_10_seconds_1_sfx",
-                                  "level_19_timer_10_seconds_2_sfx",
-                                  "ending_falling_sushis_sfx",
-                                  "hart_sfx",
-                                  "combo_knifePlate",
-                                  "combo_shurikenPlate",
-                                  "fishEating",
-                                  "hedgehog1",
-                                  "hedgehog2",
-                                  "knivesHit2",
-                                  "knivesHit6",
-                                  "Music_loop",
-                                  "game_loop"};
 constexpr const char* holidayPrize = "holydays/valentine/prize.mp3";
 
 constexpr double peakMost = -0.5;       // dB of full scale: room for a player that resamples to 48 kHz
@@ -167,7 +136,8 @@ TEST(SoundList, ShipsExactlyTheNamesThePlayAsksFor) {
     std::vector<std::string> files;
     for (const Shipped& row : manifest()) files.push_back(row.file);
     std::vector<std::string> asked;
-    for (const char* name : played) asked.push_back(std::string("mp3/") + name + ".mp3");
+    // The names the game itself queues, so that a sound it asks for and nobody made fails here.
+    for (std::string_view name : core::soundNames) asked.push_back("mp3/" + std::string(name) + ".mp3");
     asked.push_back(holidayPrize);
     std::sort(files.begin(), files.end());
     std::sort(asked.begin(), asked.end());
