@@ -269,6 +269,16 @@ mergeInto(LibraryManager.library, {
             }
         };
         game['showError'] = function (text) { game['callback']('showError', text); };
+        // Once the game listens, a host page says who plays (its callbacks "login" or "guest"); without one
+        // the player is a guest.
+        setTimeout(function () {
+            var host = web.host();
+            if (!host) {
+                game['callback']('guest');
+            } else if (typeof host['gameReady'] === 'function') {
+                host['gameReady']();
+            }
+        }, 0);
     },
 
     web_clipboard_set: function (text) {

@@ -273,9 +273,13 @@ describe('the page in play', () => {
             setUp: (page) => page.addInitScript(() => {
                 window._gaq = [];
                 window.hostCalls = [];
-                // The host page's bridge: every member it is asked for writes its call down.
+                // The host page's bridge: every member it is asked for writes its call down; asked whether the
+                // game may start, it says that a guest plays.
                 window.tobrelloHost = new Proxy({}, {
-                    get: (target, name) => (...args) => window.hostCalls.push([String(name), ...args]),
+                    get: (target, name) => (...args) => {
+                        window.hostCalls.push([String(name), ...args]);
+                        if (name === 'gameReady') window.tobrello.callback('guest');
+                    },
                 });
             }),
         });
@@ -286,6 +290,7 @@ describe('the page in play', () => {
         await page.mouse.click(...at.play);
         await page.waitForTimeout(1500);
         const [calls, analytics] = await page.evaluate(() => [window.hostCalls, window._gaq]);
+        assert.equal(calls[0][0], 'gameReady', 'the host page heard first that the game listens');
         // A guest in a page is asked to log in to the social network when a level starts.
         assert.ok(calls.some((call) => call[0] === 'doLogin'), JSON.stringify(calls));
         assert.ok(analytics.some((command) => command[1] === '/level 1'), JSON.stringify(analytics));
