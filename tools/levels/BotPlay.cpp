@@ -46,6 +46,8 @@ public:
         if (b.level.timed()) timer();
         b.frame(1.0 / fps_);
         ++frames_;
+        // The tea phase spends what is left: count it when the level is won.
+        if (b.waitTea && leftAtWin_ < 0) leftAtWin_ = b.level.movesCounter;
     }
     int frames() const { return frames_; }
 
@@ -56,7 +58,7 @@ public:
         PlayResult r;
         r.level = l.level;
         r.score = l.score;
-        r.moves = l.movesCounter;
+        r.moves = leftAtWin_ >= 0 ? leftAtWin_ : l.movesCounter;
         const int type = l.levelType;
         r.win = type == TutorialLevel || (type == 1 && l.allGoalsMet()) || (type % 10 == 4 && b.n.sousN == 0) ||
                 (type % 10 == ScoreLevel && l.score >= l.orderScore) || (l.timed() && b.waitTea);
@@ -89,6 +91,7 @@ private:
     Board board_;
     bool over_ = false, replayEnded_ = false;
     int timeCounter_ = 0, frames_ = 0;
+    int leftAtWin_ = -1;
 };
 
 void makeMove(Board& b, const BotMove& move) {

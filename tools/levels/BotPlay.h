@@ -13,7 +13,7 @@ struct PlayResult {
     int level = 0;
     bool win = false;
     int score = 0, stars = 0;
-    int moves = 0;         // moves or seconds left at the end
+    int moves = 0;         // moves or seconds left when the level was won, else at the end
     std::string replay;    // the packed move history
     std::string position;  // the packed last board position
     bool finished = true;  // false when the play hit the frame limit
