@@ -3,20 +3,13 @@
 #include <algorithm>
 #include <charconv>
 
+#include "game/levels/SplitText.h"
+
 namespace core {
 
 namespace {
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
+using levels::split;
 
 int number(std::string_view text, int fallback = 0) {
     int value = 0;

@@ -3,21 +3,11 @@
 #include <charconv>
 
 #include "game/levels/CompressURL.h"
+#include "game/levels/SplitText.h"
 
 namespace levels {
 
 namespace {
-
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
-        parts.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 std::optional<long long> wholeNumber(std::string_view text) {
     long long value = 0;
