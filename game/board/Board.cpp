@@ -262,9 +262,11 @@ void Board::replayNext() {
     if (locked) return;  // never while the board resolves
     if (historyPlay->empty()) {
         historyPlay.reset();
-        touchable = true;
         hintCounter = 0;
         listener.onReplayEnded();
+        // The checks that the replay's ends of move skipped: spent moves or time end the level as in play.
+        if (settle.outOfMovesOrTime() || waitExit || waitChance || waitTea) return;
+        touchable = true;
         if (!CardUtil::cardCheckMoves(items, level.width, level.height)) shuffle.autoShuffle(true);
         return;
     }

@@ -144,3 +144,35 @@ TEST_P(Replay, EndsWithTheSameScoreAndBoardAtEveryFrameRate) {
         EXPECT_EQ(levels::CompressURL::unpack(again.code), levels::CompressURL::unpack(played.code)) << pace.name;
     }
 }
+
+// Level 1 is a guided level that starts still and ends in its tea phase when its three moves are spent: its
+// replay plays the guide's moves and comes to the same end screen.
+TEST(Replay, LevelOneWonByHandReplaysToItsEndScreen) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& played = game.play(1);
+    board::Board& b = played.board();
+    for (int move = 0; move < 3; ++move) {
+        ASSERT_TRUE(game.settle()) << move;
+        const auto hint = b.hintedMove();
+        ASSERT_TRUE(hint);
+        game.drag((*hint)[3], (*hint)[2], (*hint)[1] % 10);
+    }
+    for (int frame = 0; frame < 60 * 30 && !played.over(); ++frame) game.frames(1.0 / 60);
+    ASSERT_TRUE(played.over());
+    const Outcome won{levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
+    game.frames(2);
+    ASSERT_TRUE(game.app().overlays.endScreen->visible());
+
+    game.app().overlays.endScreen->setVisible(false);
+    game.app().startReplay(won.code);
+    play::GameScene* scene = game.scene();
+    ASSERT_TRUE(scene);
+    ASSERT_NE(scene, &played);
+    for (int frame = 0; frame < 60 * 60 && !scene->over(); ++frame) game.frames(1.0 / 60);
+    ASSERT_TRUE(scene->over()) << "the replay stopped short of the level's end";
+    EXPECT_EQ(scene->board().level.score, won.score);
+    EXPECT_EQ(boardOf(scene->board().snapshots.getPosition()), boardOf(won.position));
+    game.frames(2);
+    EXPECT_TRUE(game.app().overlays.endScreen->visible());
+}
