@@ -16,6 +16,7 @@ struct Outcome {
     std::string code;
     int score = 0;
     std::vector<int> position;  // the board as it stands at the end
+    double drawN = 1;           // sub-steps a frame that the frame-rate probe chose
 };
 
 // A replayed shuffle ends a move of its own, so the settle generation may differ: the board and the read
@@ -96,7 +97,7 @@ Outcome replay(PlayFixture& game, const std::string& code, const std::function<d
         if (!b.historyPlay && !b.locked && !b.swapping && b.touchable) break;
     }
     EXPECT_TRUE(!b.historyPlay || b.waitExit) << "the replay did not end";
-    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
+    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition(), scene->drawN()};
 }
 
 }  // namespace
@@ -127,16 +128,18 @@ TEST_P(Replay, EndsWithTheSameScoreAndBoardAtEveryFrameRate) {
     struct Pace {
         const char* name;
         std::function<double()> frame;
+        double drawN;  // what the probe makes of it
     };
     const Pace paces[] = {
-        {"60", [] { return 1.0 / 60; }},
-        {"30", [] { return 1.0 / 30; }},
-        {"24", [] { return 1.0 / 24; }},
-        {"12", [] { return 1.0 / 12; }},
-        {"uneven", [&] { return std::uniform_real_distribution<double>(0.004, 0.12)(uneven); }},
+        {"60", [] { return 1.0 / 60; }, 1},
+        {"30", [] { return 1.0 / 30; }, 2},
+        {"24", [] { return 1.0 / 24; }, 2},
+        {"12", [] { return 1.0 / 12; }, 4},
+        {"uneven", [&] { return std::uniform_real_distribution<double>(0.004, 0.12)(uneven); }, 2},
     };
     for (const Pace& pace : paces) {
         const Outcome again = replay(game, played.code, pace.frame);
+        EXPECT_EQ(again.drawN, pace.drawN) << pace.name;
         EXPECT_EQ(again.score, played.score) << pace.name;
         EXPECT_EQ(boardOf(again.position), boardOf(played.position)) << pace.name;
         EXPECT_EQ(again.position[19], played.position[19]) << pace.name << ": the random table's index";
@@ -175,4 +178,25 @@ TEST(Replay, LevelOneWonByHandReplaysToItsEndScreen) {
     EXPECT_EQ(boardOf(scene->board().snapshots.getPosition()), boardOf(won.position));
     game.frames(2);
     EXPECT_TRUE(game.app().overlays.endScreen->visible());
+}
+
+// On a timed level the timer counts sub-steps: at 60 and at 30 frames a second the board runs 60 of them a
+// second, so a replay keeps its seconds at both, but for the waits and tweens that end on a frame of their
+// rate (at 24 and 12 it runs 48, and a move takes a quarter more seconds).
+TEST(Replay, ATimedLevelKeepsItsSecondsAtSixtyAndThirtyFrames) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(63, 77);
+    for (int move = 0; move < 12; ++move)
+        if (!still(game) || !playOneMove(game)) break;
+    ASSERT_TRUE(still(game));
+    const Outcome played{levels::CompressURL::pack(scene.board().historyCurrent), scene.board().level.score,
+                         scene.board().snapshots.getPosition()};
+    std::vector<int> seconds;
+    for (const double frame : {1.0 / 60, 1.0 / 30}) {
+        const Outcome again = replay(game, played.code, [frame] { return frame; });
+        EXPECT_EQ(boardOf(again.position), boardOf(played.position));
+        seconds.push_back(game.scene()->board().level.movesCounter);
+    }
+    EXPECT_LE(std::abs(seconds[0] - seconds[1]), 1);
 }
