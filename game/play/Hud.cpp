@@ -179,6 +179,8 @@ void Hud::layout(const HudPlan& plan, float width, float height) {
     put(*leftPanel, plan.leftPanel);
     put(*rightPanel, plan.rightPanel);
     for (size_t i = 0; i < 3; ++i) put(*taskPanels[i], plan.taskPanels[i]);
+    taskPanels[0]->setWidth(plan.taskPanelWidth);
+    taskPanels[0]->setHeight(plan.taskPanelHeight);
     if (!tutorial_) {
         topPanel->setVisible(plan.topPanel.visible);
         bottomPanel->setVisible(plan.bottomPanel.visible);
