@@ -200,3 +200,41 @@ TEST(Replay, ATimedLevelKeepsItsSecondsAtSixtyAndThirtyFrames) {
     }
     EXPECT_LE(std::abs(seconds[0] - seconds[1]), 1);
 }
+
+// A code that does not fit the board ends the replay there: what came before it plays, then the player goes on.
+TEST(Replay, ACodeOffTheBoardEndsTheReplayThereAndHandsTheBoardOver) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(5, 305);
+    for (int move = 0; move < 2; ++move) ASSERT_TRUE(still(game) && playOneMove(game));
+    ASSERT_TRUE(still(game));
+    const std::string played = scene.board().historyCurrent;
+    const int score = scene.board().level.score;
+    // Column 9 lies off a board of nine columns; the swap after it never plays.
+    const std::string code = levels::CompressURL::pack(played + "|099|" + levels::MoveHistory::read(played)->codes[0]);
+    const Outcome again = replay(game, code, [] { return 1.0 / 60; });
+    const board::Board& b = game.scene()->board();
+    EXPECT_EQ(again.score, score);
+    EXPECT_EQ(b.historyCurrent, played);
+    EXPECT_FALSE(b.historyPlay);
+    EXPECT_FALSE(b.waitExit);
+    EXPECT_TRUE(b.touchable);
+    EXPECT_TRUE(game.messageText().empty()) << game.messageText();
+
+    // Handed to the level as it stands, the board itself stops at the code and gives the board to the player.
+    const auto history = levels::MoveHistory::read(played);
+    core::LevelHandOver& handOver = game.app().handOver;
+    handOver.clearFlags();
+    handOver.flagReplay = true;
+    handOver.level = 5;
+    handOver.historyPlay = {std::to_string(history->seed)};
+    handOver.historyPlay.insert(handOver.historyPlay.end(), history->codes.begin(), history->codes.end());
+    handOver.historyPlay.push_back("099");
+    handOver.historyPlay.push_back(history->codes[0]);
+    game.app().showLevel();
+    const board::Board& direct = game.scene()->board();
+    for (int frame = 0; frame < 60 * 30 && (direct.historyPlay || !direct.touchable); ++frame) game.frames(1.0 / 60);
+    EXPECT_FALSE(direct.historyPlay);
+    EXPECT_TRUE(direct.touchable);
+    EXPECT_EQ(direct.historyCurrent, played);
+}
