@@ -345,7 +345,7 @@ void App::onResize() {
     const float w = engine.stage().stageWidth(), h = engine.stage().stageHeight();
     view.iScale = layout::iScale(w, h);
     if (overlays.topBar) overlays.topBar->onResize();
-    messageBar.layout();
+    messageBar.onResize();
     if (auto& shopBar = overlays.shopBar) {
         const layout::Placed placed = layout::shop(w, h, mode.isMobile || mode.debug);
         shopBar->setScale(placed.scale);
@@ -355,7 +355,14 @@ void App::onResize() {
          {std::static_pointer_cast<core::Overlay>(overlays.startScreen), overlays.endScreen}) {
         if (screen && screen->visible()) screen->onResize();
     }
-    if (const auto& scene = currentScene()) scene->onResize();
+    if (const auto& scene = currentScene()) {
+        scene->onResize();
+        // A dimmed scene is one still picture: taken again, or it would show the old size under the modal.
+        if (auto filter = scene->filter(); filter && filter->cached()) {
+            filter->clearCache();
+            filter->cache();
+        }
+    }
     rewardsButton.layout(w, h);
     online.onResize();
     if (overlays.splashScreen) overlays.splashScreen->onResize();

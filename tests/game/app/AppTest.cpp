@@ -77,7 +77,7 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
 }
 
-TEST(App, LaysTheMessageBarOutOnResize) {
+TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     GameFixture game;
     game.start({});
     ASSERT_TRUE(game.runUntilStarted());
@@ -85,11 +85,20 @@ TEST(App, LaysTheMessageBarOutOnResize) {
     const auto& bar = app.messageBar.bar();
     EXPECT_NEAR(bar->scaleX(), 0.9542, 1e-3);
     EXPECT_NEAR(app.view.iScale, 1.7534, 1e-3);
+    game.advance(2);
+    app.fade();
+    const auto filter = app.currentScene()->filter();
+    ASSERT_TRUE(filter && filter->cached());
+    const int frozen = filter->version();
     game.platform->resize(720, 1280);
     game.advance(0.1);
     EXPECT_NEAR(app.view.iScale, 0.9863, 1e-3);
     EXPECT_NEAR(bar->scaleX(), 0.9863, 1e-3);
     EXPECT_NEAR(bar->childAt(0)->width(), 730, 0.5);
+    // The still picture of the dimmed scene is taken again at the new size, and stays still.
+    EXPECT_EQ(app.currentScene()->filter(), filter);
+    EXPECT_TRUE(filter->cached());
+    EXPECT_NE(filter->version(), frozen);
 }
 
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
