@@ -86,6 +86,11 @@ void Startup::orientation() {
     }
 }
 
+void Startup::chooseLanguage(const std::string& tag) {
+    app_.language.changeLanguage(tag);
+    consoleLine("-changeLanguage-");
+}
+
 void Startup::showProgress(double fraction) {
     if (!progressShown_) {
         progressShown_ = true;
@@ -100,7 +105,7 @@ void Startup::firstQueueDone() {
     menuAtlas = assets.atlas("menu");
     app_.messageBar.create(*app_.root, assets.atlas("wins"));
     const auto& languages = app_.platform.device().languages;
-    app_.language.changeLanguage(languages.empty() ? "en_US" : languages.front());
+    chooseLanguage(languages.empty() ? "en_US" : languages.front());
     app_.showScene(app_.makeMap(mapN0));
     app_.fade();
     app_.loading.removeAdvert();
@@ -248,7 +253,7 @@ void Startup::applyLevelsDocument(const std::string& text) {
 void Startup::startGame() {
     if (started_ || !gameLoaded_) return;
     started_ = true;
-    if (!app_.language.loaded()) app_.language.changeLanguage(app_.language.language());
+    if (!app_.language.loaded()) chooseLanguage(app_.language.language());
     for (int tab = core::ShopCatalogue::livesTab; tab <= core::ShopCatalogue::extrasTab; ++tab) {
         for (core::ShopItem& item : app_.shop.tab(tab))
             item.itemString = app_.language.languageTexts("shopItem-" + item.itemName);

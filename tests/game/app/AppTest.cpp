@@ -171,6 +171,22 @@ TEST(App, LevelsAndCodes) {
     EXPECT_TRUE(app.handOver.flagPosition);
     EXPECT_EQ(app.handOver.level, 1);
     EXPECT_EQ(app.player.lifes(), lifes - 1);  // a position start takes no life
+
+    // A replay code is checked as a position code is, and refused with the same message.
+    for (const std::string& bad : {std::string("ab-c"), levels::CompressURL::pack("999|1|18|305|023"),
+                                   levels::CompressURL::pack("7|2|18|305|023|523")}) {
+        game.advance(3);
+        app.startReplay(bad);
+        EXPECT_EQ(game.messageText(), "Wrong position") << bad;
+        EXPECT_TRUE(app.currentScene()->isMap()) << bad;
+        EXPECT_FALSE(app.handOver.flagReplay);
+    }
+    app.startReplay("ZVpD87cl7kKySs");
+    EXPECT_TRUE(app.currentScene()->isLevel());
+    EXPECT_TRUE(app.handOver.flagReplay);
+    EXPECT_EQ(app.handOver.level, 7);
+    EXPECT_EQ(app.handOver.historyPlay, (std::vector<std::string>{"305", "023", "134", "935", "0"}));
+    EXPECT_EQ(app.player.lifes(), lifes - 1);  // nor does a replay
 }
 
 TEST(App, AbsurdStoredValuesAreReadAsDefaults) {
