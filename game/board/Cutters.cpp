@@ -25,7 +25,7 @@ enum class Hit { Go, Stop, Removed };
 bool Cutters::checkFree(int ty, int tx) const {
     if (!b.inside(ty, tx)) return false;
     const Card& card = *b.items.at(ty, tx);
-    return !card.hold && card.type > 0 && (card.type < CardType::Placeholder || (b.flagSwap && card.type < 99));
+    return !card.hold && swapMoves(card.type, b.flagSwap);
 }
 
 void Cutters::runSaw(const CardPtr& card, int dx, int dy) {

@@ -14,10 +14,6 @@ constexpr double SwapSeconds = 0.25, PointerSeconds = 0.4, CageSeconds = 0.2, Sp
 constexpr double DragThreshold = 36, FlickThreshold = 10;
 constexpr int BoosterDestroyPoints = 100;
 
-int limitOf(const Board& b) {
-    return b.flagSwap ? CardType::Iron : CardType::Placeholder;
-}
-
 }  // namespace
 
 void Swap::onTouch(const CardPtr& card, const Touch& touch) {
@@ -68,7 +64,7 @@ void Swap::began(const CardPtr& card, const Touch& touch) {
 }
 
 void Swap::moved(const CardPtr& card, const Touch& touch) {
-    if (b.locked || b.swapping || b.flagDestroy || card->type <= 0 || card->type >= limitOf(b)) return;
+    if (b.locked || b.swapping || b.flagDestroy || !swapMoves(card->type, b.flagSwap)) return;
     double ox = touch.moveX, oy = touch.moveY, threshold = FlickThreshold;
     int dx = static_cast<int>(std::fabs(ox)), dy = static_cast<int>(std::fabs(oy));
     if (b.settings.mobile || (dx < FlickThreshold && dy < FlickThreshold)) {
@@ -122,7 +118,7 @@ void Swap::ended(const CardPtr& card, const Touch& touch) {
         chargeMove();
         return;
     }
-    if (b.locked || b.swapping || card->type >= limitOf(b)) return;
+    if (b.locked || b.swapping || !swapMoves(card->type, b.flagSwap)) return;
     if (!current_) {
         if (touch.stillOnPiece) current_ = card;
     } else if (card != current_) {
@@ -165,11 +161,10 @@ void Swap::boosterDestroyEnd(const CardPtr& card) {
 void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     current_ = nullptr;
     b.hintCounter = 0;
-    const bool booster = b.flagSwap && card2 && card1->type < CardType::Iron && card2->type < CardType::Iron &&
-                         card2->type > 0 && !b.locked && !b.swapping;
+    const bool booster =
+        b.flagSwap && card2 && swapMoves(card1->type, true) && swapMoves(card2->type, true) && !b.locked && !b.swapping;
     if (!card2 || card2->type <= 0 || card2->hold) return;
-    const bool allowed = (card1->type < CardType::Placeholder && card2->type < CardType::Placeholder) || booster;
-    if (!allowed) return;
+    if (!booster && !(swapMoves(card1->type) && swapMoves(card2->type))) return;
     if (booster) {
         b.listener.onBoosterTargetChosen();
         // The booster's move ends once: the board locks when the pointer is gone, not at the end of the swap.

@@ -3,6 +3,8 @@
 
 #include "BoardText.h"
 #include "game/board/CardType.h"
+#include "game/board/CardUtil.h"
+#include "tools/bench/RandomLevel.h"
 
 using namespace board;
 using namespace board::test;
@@ -122,4 +124,49 @@ TEST(Holds, APressHoldsTheMoveUntilTheTouchEndsOrIsCancelled) {
     b.swap.releaseAll();
     t.frames(10);
     EXPECT_FALSE(b.locked);
+}
+
+namespace {
+
+// Swaps the mover of a possible move on a copy of the board; true when the swap stood as a good one.
+bool playable(const std::vector<int>& position, const MoveVector& move) {
+    Recorder recorder;
+    Board copy(recorder);
+    if (!copy.startPosition(position, 2)) return false;
+    const int direction = move[1] % 10, row = move[2], column = move[3];
+    static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    const int dx = steps[direction][0], dy = steps[direction][1];
+    copy.swap.swapItems(copy.items.at(row, column), copy.at(row + dy, column + dx), 68 * dx, 68 * dy);
+    for (int i = 0; i < 20; ++i) copy.frame(1.0 / 60);
+    return !recorder.codes.empty();
+}
+
+}  // namespace
+
+TEST(Moves, EveryMoveTheSearchOffersTheSwapMakes) {
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+        Recorder recorder;
+        Board b(recorder);
+        b.startLevel(bench::randomLevel(seed), 2);
+        for (int i = 0; i < 3000 && b.locked; ++i) b.frame(1.0 / 60);
+        const std::vector<int> position = b.snapshots.getPosition();
+        for (const MoveVector& move : CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height))
+            EXPECT_TRUE(playable(position, move))
+                << "level " << seed << ", move code " << move[1] << " at " << move[2] << ", " << move[3];
+    }
+}
+
+TEST(Moves, ABoardWhoseOnlyMovesAreRefusedShuffles) {
+    // The plate's only neighbours are caged: a swap with them would be refused.
+    TestBoard t("P cb 1\ncg 1 b\no w y\n", stuckLevel(), false);
+    t.board->locked = true;
+    t.settle(600);
+    EXPECT_GE(std::count(t.recorder.codes.begin(), t.recorder.codes.end(), "0"), 1) << "the board was shuffled";
+    if (t.recorder.over) {
+        EXPECT_TRUE(t.recorder.lostForNoMoves) << "a shuffle that gives up loses the level";
+    } else {
+        const auto move = t.board->hintedMove();
+        ASSERT_TRUE(move);
+        EXPECT_TRUE(playable(t.board->snapshots.getPosition(), *move));
+    }
 }
