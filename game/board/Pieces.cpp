@@ -59,8 +59,7 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     if (card->copy) {
         card->setScale(card->scale0);
         card->restPivot();
-        card->copy->onDisplay = false;
-        card->copy = nullptr;
+        dropCopy(card);
     }
     card->type = card->type0 = kind;
     card->isArea = isAreaKind(kind);
@@ -111,10 +110,7 @@ void Pieces::destroy(const CardPtr& card, bool fade) {
         fadeOut(card);
     }
     releaseOverlay(card);
-    if (card->copy) {
-        card->copy->onDisplay = false;
-        card->copy = nullptr;
-    }
+    dropCopy(card);
 }
 
 void Pieces::remove(const CardPtr& card) {
@@ -122,10 +118,7 @@ void Pieces::remove(const CardPtr& card) {
     b.timeline.stopOf(card.get());
     releaseOverlay(card);
     card->onDisplay = false;
-    if (card->copy) {
-        card->copy->onDisplay = false;
-        card->copy = nullptr;
-    }
+    dropCopy(card);
 }
 
 void Pieces::releaseOverlay(const CardPtr& card) {
@@ -135,7 +128,31 @@ void Pieces::releaseOverlay(const CardPtr& card) {
     card->plus = nullptr;
     card->timeBomb = false;
     b.timeline.stopOf(plus.get());
-    if (card->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
+    if (card->onDisplay && plus->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
+    plus->onDisplay = false;
+}
+
+void Pieces::dropCopy(const CardPtr& card) {
+    if (!card->copy) return;
+    card->copy->onDisplay = false;
+    dropCage(card->copy);
+    card->copy = nullptr;
+}
+
+void Pieces::showOverlay(const CardPtr& card) {
+    if (card->plus && card->onDisplay) b.order.putOver(card->plus, card);
+}
+
+void Pieces::dropCage(const CardPtr& card) {
+    for (const HalfPtr& layer : {card->cageBack, card->cageFront})
+        if (layer) layer->onDisplay = false;
+}
+
+void Pieces::showCage(const CardPtr& card) {
+    if (!card->onDisplay) return;
+    if (card->cageBack) b.order.putUnder(card->cageBack, card);
+    if (card->cageFront)
+        b.order.putOver(card->cageFront, card->plus && card->plus->onDisplay ? Drawn(card->plus) : card);
 }
 
 void Pieces::addPlus(const CardPtr& card) {
@@ -146,6 +163,7 @@ void Pieces::addPlus(const CardPtr& card) {
     plus->x = card->x;
     plus->y = card->y;
     card->plus = std::move(plus);
+    showOverlay(card);
 }
 
 void Pieces::addTimer(const CardPtr& card, int moves) {
@@ -167,6 +185,7 @@ void Pieces::addTimer(const CardPtr& card, int moves) {
     plus->y = card->y;
     card->plus = std::move(plus);
     card->timeBomb = true;
+    showOverlay(card);
     changeTimer(card, moves);
 }
 

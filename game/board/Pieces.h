@@ -33,6 +33,13 @@ public:
     CardPtr clone(const CardPtr& card);
     // Lets go of the overlay: the board is told when it was on display.
     void releaseOverlay(const CardPtr& card);
+    // Puts the overlay of a piece on display just over it.
+    void showOverlay(const CardPtr& card);
+    // A cage's layers just under and over their piece (over its overlay), or off the display.
+    void showCage(const CardPtr& card);
+    void dropCage(const CardPtr& card);
+    // Takes the portal copy of a piece off the display, with its cage.
+    void dropCopy(const CardPtr& card);
     // Scale of a piece and of its overlay together.
     void setScale(const CardPtr& card, double scale);
 

@@ -74,9 +74,11 @@ void Snapshots::restorePosition(size_t n) {
         for (int c = 0; c < b.items.columns(); ++c) {
             const CardPtr& card = b.items.at(r, c);
             if (!card) continue;
+            if (card->plus) card->plus->onDisplay = false;
             card->plus = nullptr;  // removed first, so that it gives no moves
             card->timeBomb = false;
             b.pieces.remove(card);
+            b.pieces.dropCage(card);
         }
     LevelState& l = b.level;
     l.levelType = entry[2];

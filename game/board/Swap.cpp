@@ -205,6 +205,9 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     // The moved piece goes over the other while they pass.
     orderSwapped_ = b.order.below(card1, card2);
     if (orderSwapped_) b.order.swapPlaces(card1, card2);
+    // Cages carried by the swap booster keep their back just under their piece and their front over it.
+    b.pieces.showCage(card1);
+    b.pieces.showCage(card2);
     b.items.at(card1->ty, card1->tx) = card2;
     b.items.at(card2->ty, card2->tx) = card1;
     animate(card1, card2, dx, dy, false,
