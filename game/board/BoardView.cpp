@@ -180,7 +180,7 @@ void BoardView::syncOverlay(const Overlay& plus, const Card* owner) {
     // The fire of a time bomb rises above the piece; a plus mark sits just off its centre.
     const double dx = plus.timeBomb ? 6 : -5, dy = plus.timeBomb ? -67 : -2;
     place(mark, plus.x + dx * plus.scale, plus.y + dy * plus.scale, plus.scale, plus.scale, 0, owner->alpha, 0.5, 0.5,
-          0, plus.pivotDY);
+          plus.pivotDX, plus.pivotDY);
     // It is cut with its piece while the piece comes in from above.
     const auto piece = pictures_.find(owner);
     const bool entering = piece != pictures_.end() && piece->second.entering;

@@ -14,7 +14,7 @@ struct Overlay {
     bool timeBomb = false;
     std::string texture;  // the first image: "plus_" and a colour letter, or "bombfire"
     int counter = -1;     // the counter shown, or -1 when none is
-    double x = 0, y = 0, scale = 1, counterScale = 1, pivotDY = 0;
+    double x = 0, y = 0, scale = 1, counterScale = 1, pivotDX = 0, pivotDY = 0;
     bool visible = true;
     bool onDisplay = false;  // in the board's drawing order
 };

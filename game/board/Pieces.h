@@ -2,9 +2,11 @@
 // destroyed or removed, and its small animations (selection pulse, landing bounce, armed pulse).
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "game/board/Card.h"
+#include "game/board/Timeline.h"
 
 namespace board {
 
@@ -45,6 +47,9 @@ public:
 
 private:
     void startIdle(const CardPtr& card);
+    // A wave: there in `seconds` on `curve`, then back in `backSeconds` with an elastic ease.
+    void twoWay(const CardPtr& card, double seconds, Ease curve, std::function<void(double)> there, double backSeconds,
+                std::function<void(double)> back);
     // Fades to nothing while turning half a circle back, then leaves the display.
     void fadeOut(const CardPtr& card);
     void blink(const std::weak_ptr<Card>& card, double after);

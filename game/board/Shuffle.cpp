@@ -144,7 +144,8 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
             b.hintCounter = 0;
         });
     } else {
-        b.touchable = true;
+        // A replayed shuffle leaves the board to the replay.
+        if (!b.historyPlay) b.touchable = true;
         b.hintCounter = 0;
     }
     return true;

@@ -127,6 +127,7 @@ void Swap::ended(const CardPtr& card, const Touch& touch) {
             if (b.cutters.checkFree(current_->ty, current_->tx) && b.cutters.checkFree(card->ty, card->tx))
                 swapItems(current_, card, static_cast<int>(Size) * ddx, static_cast<int>(Size) * ddy);
         } else {
+            current_->tint = Tint::None;
             current_ = touch.stillOnPiece ? card : nullptr;
         }
     }

@@ -1,4 +1,6 @@
 // Touches: drag thresholds, two-tap swaps, the destroy booster's target, and held pieces let go.
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "BoardText.h"
@@ -83,6 +85,17 @@ TEST(Taps, SelectThenANeighbourSwapsAndAFarPieceMovesTheSelection) {
     b.swap.onTouch(next, at(TouchPhase::Ended, 204, 136));
     EXPECT_TRUE(b.swapping);
     EXPECT_EQ(b.swap.selection(), nullptr);
+}
+
+TEST(Taps, ASelectedFishKeepsBreathing) {
+    TestBoard t("F r b\nr o g\n");
+    const CardPtr fish = t.at(0, 0);
+    t.board->swap.onTouch(fish, at(TouchPhase::Began, 0, 0));
+    t.board->swap.onTouch(fish, at(TouchPhase::Ended, 0, 0));
+    t.frames(180);  // the selection pulse is over
+    std::set<double> scales;
+    for (int f = 0; f < 30; ++f) t.frames(1), scales.insert(fish->scaleX);
+    EXPECT_GT(scales.size(), 5u) << "its idle pulse goes on";
 }
 
 TEST(Boosters, TheDestroyBoosterTakesAPieceAfterThePointerAndCostsAMove) {
