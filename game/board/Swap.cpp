@@ -18,16 +18,19 @@ constexpr int BoosterDestroyPoints = 100;
 
 void Swap::onTouch(const CardPtr& card, const Touch& touch) {
     if (!card) return;
+    const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+    // The rest of a drag that made a swap is ignored: the swap holds its pieces until it is done.
+    if (touch.phase != TouchPhase::Began && cancelled_ == card.get()) {
+        if (ends) cancelled_ = nullptr;
+        return;
+    }
     // An untouchable board takes no touch, but a piece held from before is still let go.
     if (!b.touchable) {
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) card->hold = false;
+        const bool swapped = b.swapping && (card.get() == pair_[0] || card.get() == pair_[1]);
+        if (ends && !swapped) card->hold = false;
         return;
     }
     if (card->type == CardType::Destroyed || !card->restsInCell()) return;
-    if (touch.phase != TouchPhase::Began && cancelled_ == card.get()) {
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) cancelled_ = nullptr;
-        return;
-    }
     switch (touch.phase) {
         case TouchPhase::Began: began(card, touch); break;
         case TouchPhase::Moved: moved(card, touch); break;
@@ -193,6 +196,7 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     }
     card1->tint = card2->tint = Tint::None;
     card1->hold = card2->hold = true;
+    pair_ = {card1.get(), card2.get()};
     b.swapping = true;
     b.touchable = false;
     if (b.n.fishN - b.n.fishCaged > 0) b.waitFish = true;

@@ -139,6 +139,34 @@ TEST(Holds, APressHoldsTheMoveUntilTheTouchEndsOrIsCancelled) {
     EXPECT_FALSE(b.locked);
 }
 
+TEST(Holds, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsGo) {
+    TestBoard t(grid);
+    Board& b = *t.board;
+    // One finger rests on a piece while another drags a move: the board stops taking touches.
+    const auto move = b.hintedMove();
+    ASSERT_TRUE(move);
+    const int row = (*move)[2], column = (*move)[3], direction = (*move)[1] % 10;
+    const int dx = direction == 0 ? 1 : direction == 2 ? -1 : 0, dy = direction == 1 ? 1 : direction == 3 ? -1 : 0;
+    const CardPtr mover = t.at(row, column), other = t.at(row + dy, column + dx);
+    CardPtr held;
+    for (int r = 0; r < 4 && !held; ++r)
+        for (int c = 0; c < 4 && !held; ++c)
+            if (t.at(r, c) != mover && t.at(r, c) != other) held = t.at(r, c);
+    b.swap.onTouch(held, at(TouchPhase::Began, held->x, held->y));
+    b.swap.onTouch(mover, at(TouchPhase::Began, mover->x, mover->y));
+    b.swap.onTouch(mover, at(TouchPhase::Moved, mover->x + 40 * dx, mover->y + 40 * dy));
+    ASSERT_TRUE(b.swapping);
+    ASSERT_FALSE(b.touchable);
+    // The dragging finger lifts during the swap: the swap keeps its pieces.
+    b.swap.onTouch(mover, at(TouchPhase::Ended, mover->x, mover->y));
+    EXPECT_TRUE(mover->hold && other->hold);
+    t.frames(60);
+    EXPECT_TRUE(b.locked) << "the move waits for the resting finger";
+    b.swap.onTouch(held, at(TouchPhase::Ended, held->x, held->y));
+    t.settle();
+    EXPECT_FALSE(b.locked) << "and ends once it lifts";
+}
+
 namespace {
 
 // Swaps the mover of a possible move on a copy of the board; true when the swap stood as a good one.
