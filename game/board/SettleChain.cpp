@@ -319,10 +319,8 @@ void SettleChain::stopConveyer() {
         belt->card = nullptr;
         if (!card) continue;
         card->hold = false;
-        if (card->copy) {
-            b.pieces.dropCopy(card);
-        }
-        b.timeline.stopOf(card.get());
+        b.pieces.dropCopy(card);
+        b.pieces.removeTweens(card);  // the slide; a fish keeps breathing
         if (belt->portalEnter) {
             card->tx = belt->portalEnter->tx2;
             card->ty = belt->portalEnter->ty2;
