@@ -169,6 +169,20 @@ TEST(Positions, ASnapshotRebuildsTheSameBoard) {
     EXPECT_EQ(plain.board->snapshots.getPosition().size(), 21u + 16u);
 }
 
+TEST(Positions, ARestoreWhileABombIsArmedLeavesTheNewBoardAlone) {
+    TestBoard t("b r g o\nr o Xy w\ng b o w\nw o b g\n", {}, false);
+    Board& b = *t.board;
+    b.historyPositions = {b.snapshots.getPosition()};
+    const std::string before = t.text();
+    b.matches.destroyOne(t.at(1, 2));
+    b.locked = true;
+    b.subStep(1);  // the first blast: the bomb is armed and waits
+    ASSERT_EQ(b.armed.size(), 1u);
+    b.snapshots.restorePosition(0);
+    t.settle();
+    EXPECT_EQ(t.text(), before) << "the old bomb does not blast on the rebuilt board";
+}
+
 TEST(Positions, AStartFromAPositionKeepsItsReadIndexAndRefusesShortOnes) {
     TestBoard t(stillBoard);
     std::vector<int> position = t.board->snapshots.getPosition();
