@@ -74,8 +74,8 @@ void Cutters::fadeFinished(const CardPtr& saw) {
         return;
     }
     std::erase(b.saws, saw);
-    b.timeline.stopOf(saw.get());
-    saw->onDisplay = false;
+    // Removed as a piece: a plus mark it still carries (a fish bit it off the board) is let go.
+    b.pieces.remove(saw);
 }
 
 void Cutters::finish(const CardPtr& saw) {
@@ -252,8 +252,7 @@ bool Cutters::hit(const CardPtr& saw, int row, int column, bool horizontal) {
         b.sound("knivesHit2");
         sawFragment(saw, horizontal, v, false, false);
         std::erase(b.saws, saw);
-        b.timeline.stopOf(saw.get());
-        saw->onDisplay = false;
+        b.pieces.remove(saw);
         b.obstacles.ironStrike(piece, horizontal ? 1 : 0);
         return false;
     }

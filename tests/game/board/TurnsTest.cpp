@@ -264,6 +264,26 @@ TEST(Replay, AHistoryPlaysBackToTheSameBoard) {
     EXPECT_EQ(second.codes, first.codes);
 }
 
+TEST(FishTurn, ABittenShurikenFliesWithItsPlusMarkWhichPaysWhenItGoes) {
+    TextLevel goals;
+    goals.goals[0] = {6, 30};  // yellow, and none on the board: the level goes on
+    std::vector<int> level = levelOf("F Sb r\n1 1 g\n", goals);
+    level.insert(level.end(), {4, 1, 0, 1});  // a plus mark on the shuriken
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    for (int f = 0; f < 300 && b.locked; ++f) b.frame(1.0 / 60);
+    const OverlayPtr plus = b.items.at(0, 1)->plus;
+    ASSERT_TRUE(plus);
+    const int moves = b.level.movesCounter;
+    b.waitFish = true;
+    b.locked = true;
+    for (int f = 0; f < 600 && (b.locked || !b.saws.empty()); ++f) b.frame(1.0 / 60);
+    EXPECT_TRUE(b.saws.empty()) << "the bitten shuriken flew its row and went";
+    EXPECT_FALSE(plus->onDisplay) << "its mark left with it";
+    EXPECT_EQ(b.level.movesCounter, moves + 5);
+}
+
 TEST(FishTurn, FishClearedByABittenPlateAreCountedAndThePlateGoes) {
     TextLevel level;
     level.goals[0] = {73, 5};
