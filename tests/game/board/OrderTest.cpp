@@ -57,6 +57,32 @@ TEST(DrawOrder, ACagedPieceLiesOverItsBackWithItsOverlayAndFrontAmongThePieces) 
     EXPECT_EQ(b.order.marker(), expected.size());
 }
 
+TEST(DrawOrder, ACagedPieceThroughABeltPortalComesOutInItsCopysCage) {
+    std::vector<int> level = levelOf("cb r\ng o\n");
+    // A loop of four belts; the first cell's belt runs into a portal that lets out on the second.
+    level.insert(level.end(), {7, 4, 4, 0, 0, 5, 0, 1, 6, 1, 1, 7, 1, 0, 6, 1, 0, 0, 0, 0, 1, 2});
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    const CardPtr caged = b.items.at(0, 0);
+    for (int f = 0; f < 120 && !caged->copy; ++f) b.frame(1.0 / 60);
+    ASSERT_TRUE(caged->copy) << "the start's belt step carries it into the portal";
+    const CardPtr copy = caged->copy;
+    b.frame(0.35);
+    ASSERT_TRUE(copy->cageBack && copy->cageFront);
+    for (const HalfPtr& layer : {copy->cageBack, copy->cageFront}) {
+        EXPECT_EQ(layer->x, copy->x);
+        EXPECT_EQ(layer->y, copy->y);
+        EXPECT_EQ(layer->alpha, copy->alpha) << "it fades in with the copy";
+    }
+    EXPECT_EQ(indexOf(b, copy->cageBack) + 1, indexOf(b, copy));
+    EXPECT_EQ(indexOf(b, copy->cageFront) - 1, indexOf(b, copy));
+    b.frame(0.5);
+    EXPECT_FALSE(copy->cageBack->onDisplay) << "the copy's cage goes with the copy";
+    EXPECT_EQ(b.items.at(0, 1), caged);
+    EXPECT_EQ(b.cageFronts.at(0, 1), caged->cageFront);
+}
+
 TEST(DrawOrder, TheFloorListsSquaresFromTheLastCellUpThenTheLevelsEntries) {
     std::vector<int> level = levelOf("b r\ng y\n");
     level[16 + 1] += 100;                                        // sauce under the red piece from its cell code
