@@ -228,27 +228,58 @@ TEST(EveryLevel, TheThemeAsksOnlyForWhatIsBaked) {
     EXPECT_THAT(tour.faults(), IsEmpty()) << tour.report();
 }
 
-// The tour would see a picture that is not baked: the same bake without one picture of the pieces.
-TEST(EveryLevel, APictureTheBakeLacksIsFound) {
-    namespace fs = std::filesystem;
-    TempFolder copy;
-    for (const auto& entry : fs::directory_iterator(ASSETS_DIR))
-        fs::create_symlink(entry.path(), copy.path() / entry.path().filename());
-    fs::remove(copy.path() / "items.xml");
-    std::ostringstream items;
-    items << std::ifstream(fs::path(ASSETS_DIR) / "items.xml").rdbuf();
-    std::string xml = items.str();
-    const size_t at = xml.find("<picture name=\"Item3\"");
-    ASSERT_NE(at, std::string::npos);
-    xml.erase(at, xml.find('>', at) + 1 - at);
-    std::ofstream(copy.path() / "items.xml") << xml;
+// The build's bake with one element (from `from` through `until`) taken out of one of its files; every other file
+// is the bake's own.
+class SpoiltBake {
+public:
+    SpoiltBake(const std::string& file, const std::string& from, const std::string& until) {
+        namespace fs = std::filesystem;
+        for (const auto& entry : fs::recursive_directory_iterator(ASSETS_DIR)) {
+            const fs::path to = folder_.path() / fs::relative(entry.path(), ASSETS_DIR);
+            if (entry.is_directory()) {
+                fs::create_directories(to);
+            } else if (entry.path() != fs::path(ASSETS_DIR) / file) {
+                fs::create_symlink(entry.path(), to);
+            }
+        }
+        std::ostringstream text;
+        text << std::ifstream(fs::path(ASSETS_DIR) / file).rdbuf();
+        std::string content = text.str();
+        const size_t at = content.find(from), end = content.find(until, at);
+        found_ = at != std::string::npos && end != std::string::npos;
+        if (found_) content.erase(at, end + until.size() - at);
+        std::ofstream(folder_.path() / file) << content;
+    }
+    bool found() const { return found_; }
+    std::string folder() const { return folder_.path().string(); }
 
-    GameTour tour;
-    GameTour::Launch launch;
-    launch.assets = copy.path().string();
-    tour.start(launch);
-    tour.playLevel(2, 1);
-    EXPECT_THAT(tour.faults(), testing::Contains(testing::HasSubstr("no picture Item3 in atlas")));
+private:
+    TempFolder folder_;
+    bool found_ = false;
+};
+
+// The tours would see what the bake lacks: a picture of the pieces, a text of the splash screen, a letter of the
+// texts' font.
+TEST(EveryLevel, WhatTheBakeLacksIsFound) {
+    struct Case {
+        std::string file, from, until, fault;
+    };
+    const Case cases[] = {
+        {"items.xml", "<picture name=\"Item3\"", "/>", "no picture Item3 in atlas"},
+        {"locale/en_US.xml", "<buttonPlay>", "</buttonPlay>", "no text buttonPlay in locale en_US"},
+        {"gold.fnt", "<char id=\"80\"", "/>", "font gold has no glyph U+0050"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        SpoiltBake bake(c.file, c.from, c.until);
+        ASSERT_TRUE(bake.found());
+        GameTour tour;
+        GameTour::Launch launch;
+        launch.assets = bake.folder();
+        tour.start(launch);
+        tour.playLevel(2, 1);
+        EXPECT_THAT(tour.faults(), testing::Contains(testing::HasSubstr(c.fault))) << tour.report();
+    }
 }
 
 }  // namespace
