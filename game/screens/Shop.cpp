@@ -29,6 +29,8 @@ constexpr core::TextBox extraLabelBox{.w = 255, .h = 50, .size = 35};
 constexpr int japaneseLabelSize = 45;
 constexpr float extraBackWidth = 263, extraBackX = -6, extraBackY = 7, extraBackYJapanese = -3;
 constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraCountY = 2, extraMaxSize = 35;
+constexpr float waitingAlpha = 0.45f;
+constexpr std::string_view freeCoinsIcon = "video2", freeCoinsKey = "shopitem-freecoins";
 
 struct IconRule {
     std::string_view part, icon;
@@ -206,6 +208,10 @@ void Shop::createItems() {
             addCatalogueRow(tab, static_cast<int>(slot), items[slot]);
         }
     }
+    waitingRow_ = makeExtraRow(core::ShopCatalogue::coinsTab, 0, std::string(freeCoinsIcon), kit_.text(freeCoinsKey));
+    for (const auto& part : waitingRow_.parts()) part->setAlpha(waitingAlpha);
+    waitingRow_.count->setVisible(false);
+    waitingRow_.max->setVisible(false);
     ready_ = true;
 }
 
@@ -238,6 +244,10 @@ void Shop::changeTab(int n) {
         itemBacks_[static_cast<size_t>(slot)]->setVisible(shown);
         buyBacks_[static_cast<size_t>(slot)]->setVisible(shown);
     }
+    const bool waiting = n == core::ShopCatalogue::coinsTab && rowCount(n) == 0;
+    waitingRow_.icon->setVisible(waiting);
+    waitingRow_.label->setVisible(waiting);
+    for (const auto& part : waitingRow_.backs) part->setVisible(waiting);
 }
 
 void Shop::onClickTab(int tab) {
@@ -300,6 +310,15 @@ int Shop::addButton(int tab, const std::string& itext, const std::string& text, 
     if (slot >= maxRows) return 0;
     auto& items = kit_.shop.tab(tab);
     if (static_cast<size_t>(slot) < items.size()) items[static_cast<size_t>(slot)].itemString = text;
+    Row entry = makeExtraRow(tab, slot, itext, text);
+    entry.callback = std::move(callBack);
+    rows_[static_cast<size_t>(tab)].push_back(std::move(entry));
+    buttons_[static_cast<size_t>(tab)].push_back(slot);
+    if (visible()) changeTab(currentTab_);
+    return static_cast<int>(buttons_[static_cast<size_t>(tab)].size());
+}
+
+Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const std::string& text) {
     const bool japanese = kit_.language.language() == "jp_JP";
     const float y = rowY(slot);
     Row entry;
@@ -325,11 +344,7 @@ int Shop::addButton(int tab, const std::string& itext, const std::string& text, 
     entry.count = countLabel("", entry.icon->x() + countX, y + extraCountY);
     entry.max = maxLabel(entry.icon->x() + maxX, y + maxY, static_cast<int>(extraMaxSize));
     place(entry.label);
-    entry.callback = std::move(callBack);
-    rows_[static_cast<size_t>(tab)].push_back(std::move(entry));
-    buttons_[static_cast<size_t>(tab)].push_back(slot);
-    if (visible()) changeTab(currentTab_);
-    return static_cast<int>(buttons_[static_cast<size_t>(tab)].size());
+    return entry;
 }
 
 void Shop::removeButton(int tab, int index) {
@@ -351,6 +366,10 @@ void Shop::removeButton(int tab, int index) {
         if (other > slot) --other;
     }
     if (visible()) changeTab(currentTab_);
+}
+
+bool Shop::waitingRowShown() const {
+    return waitingRow_.label && waitingRow_.label->visible();
 }
 
 bool Shop::maxShown(int tab, int slot) const {

@@ -64,7 +64,13 @@ TEST_F(ShopTest, BoosterCountsFollowTheServer) {
 TEST_F(ShopTest, ExtraRowsComeAndGo) {
     int pressed = 0;
     shopBar->setVisible(true);
+    EXPECT_FALSE(shopBar->waitingRowShown());
+    shopBar->changeTab(3);
+    EXPECT_TRUE(shopBar->waitingRowShown()) << "no video: the free-coins row waits, dimmed";
+    shopBar->buyItem(0);
+    EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(shopBar->addButton(3, "video2", "Earn free coins", "", [&pressed] { ++pressed; }), 1);
+    EXPECT_FALSE(shopBar->waitingRowShown()) << "the real row takes its place";
     EXPECT_EQ(shopBar->addButton(3, "video2", "Second", "", [] {}), 2);
     shopBar->changeTab(3);
     shopBar->buyItem(0);
@@ -72,6 +78,9 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
     EXPECT_TRUE(services.calls.empty()) << "an extra row costs nothing";
     shopBar->removeButton(3, 1);
     EXPECT_EQ(shopBar->rowCount(3), 1);
+    shopBar->removeButton(3, 1);
+    EXPECT_TRUE(shopBar->waitingRowShown()) << "the last video gone, the row waits again";
+    shopBar->addButton(3, "video2", "Second", "", [] {});
     shopBar->removeButton(3, 5);
     EXPECT_EQ(shopBar->rowCount(3), 1);
     for (int i = 0; i < 4; ++i) shopBar->addButton(3, "video2", "More", "", [] {});
