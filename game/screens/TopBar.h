@@ -46,6 +46,8 @@ public:
     void showTopBar();
     void hideTopBar(double time = 0.6);
     void shiftMap();
+    // Keeps a zoomed-out map below the bar's lower edge at `edge` stage pixels.
+    void shiftMapTo(float edge);
     void onHelpHandler();
     void onSoundHandler();
     void onMusicHandler();

@@ -271,6 +271,19 @@ TEST_F(TopBarSlideTest, SlidesInAndOutWithTheMapBelowIt) {
     EXPECT_LT(likeRise, bar->likeButton()->height() / 2) << "the invite button rises for 0.3 s";
 }
 
+TEST_F(TopBarSlideTest, AMapBelowTheBarMeetsTheTopWhenTheBarHasGone) {
+    services.scene = std::make_shared<FakeMap>(clock);
+    services.map = ScreenServices::MapPlace{0, 0, 720.0f / 1024};
+    bar->showTopBar();
+    run(1.3);
+    ASSERT_NEAR(services.map->y, bar->barHeight(), 1e-3);
+    // A slide of no time has no steps between: its end still takes the map up, leaving no gap.
+    bar->hideTopBar(0);
+    run(0.05);
+    EXPECT_FALSE(bar->visible());
+    EXPECT_FLOAT_EQ(services.map->y, 0);
+}
+
 TEST_F(TopBarSlideTest, AZoomedOutMapFollowsTheBarAndAZoomedInOneStays) {
     services.scene = std::make_shared<FakeMap>(clock);
     // Tall: the map fills the stage's height at 720 / 1024.
