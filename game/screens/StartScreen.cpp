@@ -86,7 +86,8 @@ void StartScreen::build() {
     addChild(playButton_);
     levelPanel_ = std::make_shared<engine::NineSlice>(kit_.texture(wins, "level_panel"), levelPanelCentre);
     levelPanel_->setScale(levelPanelScale);
-    levelPanel_->setWidth(levelPanelWidth / levelPanelScale);
+    // The width is the panel's on the screen, its scale included.
+    levelPanel_->setWidth(levelPanelWidth);
     levelPanel_->setPivot(levelPanel_->width() / levelPanelScale / 2, levelPanel_->height() / levelPanelScale / 2);
     levelPanel_->setPosition(0, -papers_.mainHeight() / 2);
     levelPanel_->setTouchable(false);

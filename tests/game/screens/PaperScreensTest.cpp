@@ -81,6 +81,17 @@ TEST_F(StartScreenTest, ShowsTheHoleOfItsKindOfLevel) {
     EXPECT_TRUE(services.called("getLevel 21")) << "online without rows, the leaderboard is asked for";
 }
 
+TEST_F(StartScreenTest, TheTitleLiesOnAPanelThreeHundredWide) {
+    auto wins = std::make_shared<engine::Atlas>();
+    wins->add("level_panel", engine::Texture::fromPixels(86, 48, std::vector<uint8_t>(86 * 48 * 4, 255)));
+    kit.atlas = [this, wins](std::string_view name) { return name == "items" ? items : wins; };
+    auto titled = std::make_shared<StartScreen>(kit);
+    const auto& panel = *titled->levelPanel();
+    EXPECT_NEAR(panel.width(), 300, 0.01) << "its scale of 1.5 included";
+    EXPECT_NEAR(panel.height(), 48 * 1.5f, 0.01);
+    EXPECT_NEAR(panel.bounds(titled.get()).x, -150, 0.01) << "centred on the paper";
+}
+
 TEST_F(StartScreenTest, ArrowsStopAtTheEnds) {
     screen->show(1);
     screen->onPrevLevel();
