@@ -4,6 +4,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "game/screens/TextMeasure.h"
 
 namespace screens {
 
@@ -15,7 +16,7 @@ constexpr float backdropLift = 40, inactiveBelowTop = 15, activeBelowTop = 2;
 constexpr float closeX = 252, closeY = -172, phoneCloseScale = 0.6f, closeScale = 0.5f, closeDown = 0.9f;
 constexpr float rowBackX = -100, buyX = 72, buyStretch = 1.2f, buyDown = 0.99f;
 constexpr float rowAreaW = 327, rowAreaH = 62, rowAreaX = -235, rowAreaY = -13;
-constexpr core::TextBox tabTitle{.w = 80, .h = 35, .size = 35};
+constexpr core::TextBox tabTitleBox{.w = 80, .h = 35, .size = 35};
 constexpr float tabTitleAbove = 42, tabLift = 5, tabTitleSmall = 0.9f;
 // Row parts, from the row back's centre and from the icon.
 constexpr float iconFromBack = -65, iconDrop = 2.5f;
@@ -102,11 +103,12 @@ void Shop::build() {
     buildRows();
     for (int tab = 1; tab <= tabs; ++tab) {
         tabTexts_[static_cast<size_t>(tab)] =
-            kit_.sprites.createLanguageSprite(tabTitle, kit_.text("shopTab" + std::to_string(tab) + "Title"));
+            kit_.sprites.createLanguageSprite(tabTitleBox, kit_.text("shopTab" + std::to_string(tab) + "Title"));
         auto& title = tabTexts_[static_cast<size_t>(tab)];
-        title->setPivot(tabTitle.w / 2.0f, 0);
+        title->setPivot(tabTitleBox.w / 2.0f, 0);
         const auto& active = activeTabs_[static_cast<size_t>(tab)];
-        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove;
+        // A font that sits low in its box would sink the title into the panel that covers the tabs' feet.
+        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove - textLowering(*title);
         title->setPosition(active->x() + active->width() / 2, tabTextY_[static_cast<size_t>(tab)]);
         place(title);
     }

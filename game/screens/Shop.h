@@ -41,6 +41,7 @@ public:
     // While the coins tab has no row of its own (no video is ready), it shows the free-coins row dimmed and
     // without its button, so that the tab tells where coins come from.
     bool waitingRowShown() const;
+    const engine::ContainerPtr& tabTitle(int tab) const { return tabTexts_[static_cast<size_t>(tab)]; }
     bool maxShown(int tab, int row) const;
     bool countShown(int tab, int row) const;
     std::string countText(int tab, int row) const;

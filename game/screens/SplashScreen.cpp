@@ -1,6 +1,6 @@
 #include "game/screens/SplashScreen.h"
 
-#include "game/screens/TextWidth.h"
+#include "game/screens/TextMeasure.h"
 #include "game/screens/TopBar.h"
 
 namespace screens {

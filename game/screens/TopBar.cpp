@@ -4,7 +4,7 @@
 
 #include <fmt/format.h>
 
-#include "game/screens/TextWidth.h"
+#include "game/screens/TextMeasure.h"
 
 namespace screens {
 
