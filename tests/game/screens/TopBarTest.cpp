@@ -67,6 +67,27 @@ TEST_F(TopBarTest, LivesAndCoinsAreDrawnAndKept) {
     EXPECT_EQ(player.lifes(), 9);
 }
 
+TEST_F(TopBarTest, TheLevelNumberStaysOnItsPlaque) {
+    items->add("level_panel", engine::Texture::fromPixels(86, 48, std::vector<uint8_t>(86 * 48 * 4, 255)));
+    auto levelBar = std::make_shared<TopBar>(kit);
+    stage->addChild(levelBar);
+    handOver.level = 173;
+    levelBar->updateLevel();
+    levelBar->showLevel();
+    run(1);
+    const auto& number = levelBar->levelText()->childAt(0);
+    const auto& field = std::dynamic_pointer_cast<engine::Container>(number)->childAt(0);
+    const engine::Rect glyphs = std::dynamic_pointer_cast<engine::TextField>(field)->textBounds();
+    const engine::Point top = field->localToGlobal({glyphs.x, glyphs.y});
+    const engine::Point bottom = field->localToGlobal({glyphs.x + glyphs.width, glyphs.y + glyphs.height});
+    const engine::Rect plaque = levelBar->levelPanel()->bounds(nullptr);
+    EXPECT_GE(top.y, plaque.y);
+    EXPECT_LE(bottom.y, plaque.y + plaque.height);
+    EXPECT_NEAR((top.y + bottom.y) / 2, plaque.y + plaque.height / 2, 0.01) << "centred on it";
+    EXPECT_GE(top.x, plaque.x);
+    EXPECT_LE(bottom.x, plaque.x + plaque.width);
+}
+
 TEST_F(TopBarTest, TheCountdownAsksTheServerWhenItRunsOut) {
     services.scene = std::make_shared<FakeMap>(clock);
     bar->setRegeneration(0, 4);
