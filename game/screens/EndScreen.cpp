@@ -228,19 +228,24 @@ void EndScreen::onFacebookHandler() {
 }
 
 void EndScreen::onTouch(engine::Event& event) {
-    const engine::Touch* touch = event.touch(this);
-    if (!touch) return;
-    engine::DisplayPtr hit = hitTest(globalToLocal(touch->global));
-    const engine::DisplayObject* under = nullptr;
-    for (const engine::DisplayObject* object = hit.get(); object && object != this; object = object->parentObject()) {
-        if (dynamic_cast<const engine::Button*>(object)) under = object;
-    }
     const auto highlighted = [&](const engine::DisplayObject* object) {
         for (const engine::ButtonPtr& button : {endButton_, shareButton_, papers_.inviteButton()}) {
             if (button.get() == object) return button;
         }
         return engine::ButtonPtr();
     };
+    const engine::Touch* touch = event.touch(this);
+    if (!touch) {
+        // The pointer has left the screen's buttons.
+        if (auto button = highlighted(overed_)) button->setFilter(nullptr);
+        overed_ = nullptr;
+        return;
+    }
+    engine::DisplayPtr hit = hitTest(globalToLocal(touch->global));
+    const engine::DisplayObject* under = nullptr;
+    for (const engine::DisplayObject* object = hit.get(); object && object != this; object = object->parentObject()) {
+        if (dynamic_cast<const engine::Button*>(object)) under = object;
+    }
     switch (touch->phase) {
         case engine::TouchPhase::Hover:
             if (under != overed_) {

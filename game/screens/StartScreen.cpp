@@ -269,7 +269,12 @@ void StartScreen::setHover(const engine::DisplayObject* object, bool on) {
 
 void StartScreen::onTouch(engine::Event& event) {
     const engine::Touch* touch = event.touch(this);
-    if (!touch) return;
+    if (!touch) {
+        // The pointer has left the screen's buttons and holes.
+        setHover(overed_, false);
+        overed_ = nullptr;
+        return;
+    }
     const engine::DisplayObject* under = elementAt(touch->global);
     switch (touch->phase) {
         case engine::TouchPhase::Hover:

@@ -58,7 +58,12 @@ void TopBar::highlight(Element element, bool on) {
 
 void TopBar::onTouch(engine::Event& event) {
     const engine::Touch* touch = event.touch(this);
-    if (!touch) return;
+    if (!touch) {
+        // The pointer has left the bar (or the bar went untouchable under it): nothing stays highlighted.
+        highlight(overed_, false);
+        overed_ = Element::None;
+        return;
+    }
     const engine::Point local = globalToLocal(touch->global);
     const Element under = elementAt(hitTest(local));
     switch (touch->phase) {

@@ -92,6 +92,24 @@ TEST_F(StartScreenTest, TheTitleLiesOnAPanelThreeHundredWide) {
     EXPECT_NEAR(panel.bounds(titled.get()).x, -150, 0.01) << "centred on the paper";
 }
 
+TEST_F(StartScreenTest, AHoleStopsGlowingWhenThePointerLeavesIt) {
+    auto wins = std::make_shared<engine::Atlas>();
+    for (const auto& [name, w, h] :
+         {std::tuple{"hole1", 110, 110}, {"paperFriends1", 500, 490}, {"paperFriends3", 480, 240}})
+        wins->add(name, engine::Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)));
+    kit.atlas = [this, wins](std::string_view name) { return name == "items" ? items : wins; };
+    auto holes = std::make_shared<StartScreen>(kit);
+    stage->addChild(holes);
+    holes->show(20);
+    run(1.2);
+    const engine::Point at = holes->hole(0)->localToGlobal({55, 55});
+    touch(platform::TouchPhase::Hover, at.x, at.y);
+    EXPECT_TRUE(holes->icon(0)->filter());
+    touch(platform::TouchPhase::Hover, 5, 5);
+    EXPECT_FALSE(holes->icon(0)->filter()) << "off the screen the hole goes out";
+    EXPECT_FLOAT_EQ(holes->icon(0)->scaleX(), 1) << "and stops pulsing";
+}
+
 TEST_F(StartScreenTest, ArrowsStopAtTheEnds) {
     screen->show(1);
     screen->onPrevLevel();

@@ -88,6 +88,20 @@ TEST_F(TopBarTest, TheLevelNumberStaysOnItsPlaque) {
     EXPECT_LE(bottom.x, plaque.x + plaque.width);
 }
 
+TEST_F(TopBarTest, AHighlightGoesWhenThePointerLeavesTheBar) {
+    bar->setVisible(true);
+    bar->setPivotY(0);
+    bar->onResize();
+    touch(platform::TouchPhase::Hover, 20, 20);
+    EXPECT_TRUE(bar->heartIcon()->filter()) << "the heart is lit under the pointer";
+    touch(platform::TouchPhase::Hover, 640, 600);
+    EXPECT_FALSE(bar->heartIcon()->filter()) << "and goes out when the pointer leaves the bar";
+    touch(platform::TouchPhase::Hover, 20, 20);
+    bar->setTouchable(false);  // a pop-up dims the scene and the bar
+    touch(platform::TouchPhase::Hover, 640, 600);
+    EXPECT_FALSE(bar->heartIcon()->filter()) << "no highlight is left behind under a pop-up";
+}
+
 TEST_F(TopBarTest, TheCountdownAsksTheServerWhenItRunsOut) {
     services.scene = std::make_shared<FakeMap>(clock);
     bar->setRegeneration(0, 4);
