@@ -115,7 +115,8 @@ void EndScreen::show(const core::LevelResult& result) {
     if (rows && !rows->empty()) {
         papers_.updateRating();
         if (win) kit_.services.soap_getLevel(result.level + 1, false);
-    } else if (!kit_.services.isOffline()) {
+    } else {
+        // Another level's list would stand under this level's title, offline too.
         papers_.clearRanking();
     }
     if (win) {

@@ -104,9 +104,10 @@ void StartScreen::show(int level, float ry) {
     const auto* rows = kit_.ratings.find(level);
     if (rows && !rows->empty()) {
         papers_.updateRating();
-    } else if (!kit_.services.isOffline()) {
+    } else {
+        // What the list showed belongs to another level: it empties also offline, where no rows will come.
         papers_.clearRanking();
-        kit_.services.soap_getLevel(level, true);
+        if (!kit_.services.isOffline()) kit_.services.soap_getLevel(level, true);
     }
     kit_.shell.fade();
     setRotationY(ry);

@@ -110,6 +110,21 @@ TEST_F(StartScreenTest, AHoleStopsGlowingWhenThePointerLeavesIt) {
     EXPECT_FLOAT_EQ(holes->icon(0)->scaleX(), 1) << "and stops pulsing";
 }
 
+TEST_F(StartScreenTest, ALevelWithoutRowsNeverShowsAnotherLevelsList) {
+    ratings.at(20) = {{"a", "", 300}, {"b", "", 200}};
+    screen->show(20);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 2);
+    services.offline = true;
+    screen->show(21);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 0) << "offline the list of level 20 does not stay";
+    EXPECT_FALSE(services.called("getLevel 21")) << "and nothing is asked for";
+    services.offline = false;
+    screen->show(20);
+    screen->show(21);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 0);
+    EXPECT_TRUE(services.called("getLevel 21")) << "online the rows are asked for";
+}
+
 TEST_F(StartScreenTest, ArrowsStopAtTheEnds) {
     screen->show(1);
     screen->onPrevLevel();
@@ -237,6 +252,15 @@ TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
             }
         }
     }
+}
+
+TEST_F(EndScreenTest, OfflineALevelWithoutRowsShowsAnEmptyList) {
+    ratings.at(20) = {{"a", "", 300}, {"b", "", 200}};
+    screen->show(result(20, true, 2500));
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 2);
+    services.offline = true;
+    screen->show(result(21, false, 100));
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 0);
 }
 
 TEST_F(EndScreenTest, AgainNeedsALife) {
