@@ -7,9 +7,6 @@ namespace screens {
 
 namespace {
 
-using engine::Property;
-using engine::animation::Easing;
-
 constexpr std::string_view wins = "wins";
 constexpr float buttonScale = 1.5f, buttonY = 186, buttonSide = 85;
 constexpr core::TextBox titleBox{.w = 440, .h = 90, .size = 80};

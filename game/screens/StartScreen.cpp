@@ -10,9 +10,6 @@ namespace screens {
 
 namespace {
 
-using engine::Property;
-using engine::animation::Easing;
-
 constexpr std::string_view wins = "wins";
 constexpr float iconLift = 20, iconPressed = 0.8f, iconSettled = 0.9f, iconPulse = 1.1f;
 constexpr double iconPulseSeconds = 0.25, iconPressSeconds = 0.1, iconSettleSeconds = 0.5;

@@ -8,7 +8,6 @@ namespace screens {
 namespace {
 
 using engine::Property;
-using engine::animation::Easing;
 
 constexpr float iconRest = 0.9f, iconPressed = 0.8f, iconPulse = 1;
 constexpr double pulseSeconds = 0.15, pressSeconds = 0.1, settleSeconds = 0.5;
