@@ -359,13 +359,8 @@ void Startup::startOnMap() {
     } else {
         animations_.delay(topBarDelay, slideTopBarIn);
     }
-    // Pages whose first effect lies on the application itself keep it above everything.
-    const int page = currentMapN;
-    if ((page == 1 || page == 2 || page == 4) && !app_.particles.empty()) {
-        auto drawn = app_.particles.effects().front()->display();
-        if (drawn && drawn->parent() == app_.root.get())
-            app_.root->setChildIndex(drawn.get(), app_.root->numChildren() - 1);
-    }
+    // The page's running effects stay where the page put them, over the map and under every pop-up: the
+    // petals and the snow keep falling behind a start screen or the shop.
     app_.transitionInfo = true;
     app_.currentScene()->checkLevel();
 }

@@ -60,7 +60,9 @@ public:
     virtual std::shared_ptr<core::Scene> makeMap(int page) = 0;
     virtual void showScene(std::shared_ptr<core::Scene> scene) = 0;
 
-    virtual void hideTopBar(double delay) = 0;
+    // Slides the top bar out in `time` seconds (the Back key's and the first page's slide take the usual time).
+    static constexpr double topBarSlideSeconds = 0.6;
+    virtual void hideTopBar(double time) = 0;
     // The start screen's level before (-1) or after (1), and its Play.
     virtual void stepStartScreen(int direction) = 0;
     virtual void pressPlay() = 0;

@@ -150,7 +150,7 @@ bool MapKeys::backRouting(const platform::KeyEvent& key) {
     (void)key;
     const auto& mode = p.context.mode;
     if (!host.splashShown() && (mode.isMobile || mode.debug)) {
-        host.hideTopBar(0);
+        host.hideTopBar(MapHost::topBarSlideSeconds);
         return consumed();
     }
     const auto& settings = p.context.settings;

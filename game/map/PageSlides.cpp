@@ -75,7 +75,7 @@ void PageSlides::backMap(int n) {
     if (!p.host.gameLoaded() || p.walking()) return;
     const int target = n < 0 ? p.mapN - 1 : n;
     if (target < firstPage) {
-        if (p.context.mode.isMobile || p.context.mode.debug) p.host.hideTopBar(0);
+        if (p.context.mode.isMobile || p.context.mode.debug) p.host.hideTopBar(MapHost::topBarSlideSeconds);
         return;
     }
     p.playSound("click");

@@ -124,6 +124,13 @@ TEST_F(MapTest, APageOfTheCurrentLevelShowsItsMarksAndCentresIt) {
     // Leaves fall on page 1, registered with the application.
     ASSERT_EQ(app().particles.effects().size(), 1u);
     EXPECT_TRUE(dynamic_cast<map::Leafs*>(app().particles.effects().front().get()));
+    // They fall over the map and under the top bar and every pop-up, on a page made after the overlays.
+    auto leaves = app().particles.effects().front()->display();
+    ASSERT_EQ(leaves->parent(), app().root.get());
+    EXPECT_EQ(app().root->childIndex(leaves.get()), app().root->childIndex(&p) + 1);
+    ASSERT_TRUE(app().overlays.topBar && app().overlays.shopBar);
+    EXPECT_LT(app().root->childIndex(leaves.get()), app().root->childIndex(app().overlays.topBar.get()));
+    EXPECT_LT(app().root->childIndex(leaves.get()), app().root->childIndex(app().overlays.shopBar.get()));
 }
 
 TEST_F(MapTest, TheNextPagesLevelLeavesThisPageWithoutMarks) {
