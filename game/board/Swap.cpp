@@ -92,7 +92,8 @@ void Swap::moved(const CardPtr& card, const Touch& touch) {
     }
     if (sx == 0 && sy == 0) return;
     cancelled_ = card.get();
-    if (b.cutters.checkFree(card->ty + sy, card->tx + sx)) {
+    // The partner must be at rest too: one still swinging back from a refused swap cannot be taken yet.
+    if (b.cutters.checkFree(card->ty + sy, card->tx + sx) && b.at(card->ty + sy, card->tx + sx)->restsInCell()) {
         swapItems(card, b.items.at(card->ty + sy, card->tx + sx), static_cast<int>(Size) * sx,
                   static_cast<int>(Size) * sy);
     } else {
@@ -168,6 +169,9 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     const bool booster = b.flagSwap && card2 && card1->type < CardType::Iron && card2->type < CardType::Iron &&
                          card2->type > 0 && !b.locked && !b.swapping;
     if (!card2 || card2->type <= 0 || card2->hold) return;
+    // A piece still swinging back from a refused swap is not in its cell yet: taking it would end the
+    // swing half-way and leave its partner held, and the board would never settle.
+    if (!card1->restsInCell() || !card2->restsInCell()) return;
     const bool allowed = (card1->type < CardType::Placeholder && card2->type < CardType::Placeholder) || booster;
     if (!allowed) return;
     if (booster) {

@@ -123,3 +123,26 @@ TEST(Holds, APressHoldsTheMoveUntilTheTouchEndsOrIsCancelled) {
     t.frames(10);
     EXPECT_FALSE(b.locked);
 }
+
+TEST(Holds, APieceSwingingBackFromARefusedSwapCannotBeTakenUntilItRests) {
+    TestBoard t(grid);
+    Board& b = *t.board;
+    const CardPtr moved = t.at(1, 1), partner = t.at(1, 2), neighbour = t.at(0, 1);
+    // A swap that matches nothing, the finger lifted while the pieces pass.
+    b.swap.onTouch(moved, at(TouchPhase::Began, 68, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Moved, 108, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Ended, 108, 68));
+    while (b.swapping) t.frames(1);
+    ASSERT_FALSE(moved->restsInCell()) << "the refused swap swings back";
+    // A quick drag of a neighbour into the piece on its way back.
+    b.swap.onTouch(neighbour, at(TouchPhase::Began, 68, 0));
+    b.swap.onTouch(neighbour, at(TouchPhase::Moved, 68, 40));
+    EXPECT_FALSE(b.swapping);
+    b.swap.onTouch(neighbour, at(TouchPhase::Ended, 68, 40));
+    t.frames(30);
+    for (const CardPtr& piece : {moved, partner, neighbour}) {
+        EXPECT_TRUE(piece->restsInCell()) << textOf(b);
+        EXPECT_FALSE(piece->hold) << textOf(b);
+    }
+    EXPECT_FALSE(b.locked);
+}
