@@ -260,11 +260,15 @@ void Board::gameOver() {
 void Board::replayNext() {
     if (!historyPlay || waitExit) return;
     if (locked) return;  // never while the board resolves
-    if (historyPlay->empty()) {
+    // However the replay ends, the player has the board now.
+    auto stop = [this] {
         historyPlay.reset();
         touchable = true;
-        hintCounter = 0;
         listener.onReplayEnded();
+    };
+    if (historyPlay->empty()) {
+        stop();
+        hintCounter = 0;
         if (!CardUtil::cardCheckMoves(items, level.width, level.height)) shuffle.autoShuffle(true);
         return;
     }
@@ -280,11 +284,7 @@ void Board::replayNext() {
     }
     int h = 0;
     for (char ch : code) {
-        if (ch < '0' || ch > '9' || h > 100000) {
-            historyPlay.reset();
-            listener.onReplayEnded();
-            return;
-        }
+        if (ch < '0' || ch > '9' || h > 100000) return stop();
         h = h * 10 + (ch - '0');
     }
     const int row = h % 10, column = (h / 10) % 10;
@@ -294,21 +294,13 @@ void Board::replayNext() {
         rest %= 10;
     }
     const CardPtr card = at(row, column);
-    if (!card) {
-        historyPlay.reset();
-        listener.onReplayEnded();
-        return;
-    }
+    if (!card) return stop();
     static constexpr int steps[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, -1}};
     if (rest <= 4) {
         const int dx = steps[rest][0], dy = steps[rest][1];
         swap.swapItems(card, at(row + dy, column + dx), static_cast<int>(Size) * dx, static_cast<int>(Size) * dy);
-        if (!swapping && !locked && historyPlay) {
-            // The swap did not start: the history no longer fits the board.
-            historyPlay.reset();
-            touchable = true;
-            listener.onReplayEnded();
-        }
+        // The swap did not start: the history no longer fits the board.
+        if (!swapping && !locked && historyPlay) stop();
     } else if (rest == 9) {
         swap.boosterDestroyEnd(card);
         if (level.countsMoves() && level.movesCounter > 0) {
@@ -316,6 +308,8 @@ void Board::replayNext() {
             listener.onMovesChanged(false);
         }
         historyCurrent += "|" + code;
+    } else {
+        stop();  // no action has this code
     }
 }
 
