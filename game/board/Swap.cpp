@@ -60,8 +60,9 @@ void Swap::began(const CardPtr& card, const Touch& touch) {
     card->hold = true;
     beganX_ = touch.x;
     beganY_ = touch.y;
+    // Only the pulse of a hint at rest: a hint swinging back from a refused swap is moved by that swing.
     for (const CardPtr& hint : b.hintCards)
-        if (b.timeline.hasOf(hint.get())) {
+        if (hint->restsInCell() && b.timeline.hasOf(hint.get())) {
             b.timeline.stopOf(hint.get());
             hint->setScale(hint->scale0);
         }

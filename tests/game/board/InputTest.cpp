@@ -146,3 +146,29 @@ TEST(Holds, APieceSwingingBackFromARefusedSwapCannotBeTakenUntilItRests) {
     }
     EXPECT_FALSE(b.locked);
 }
+
+TEST(Holds, TouchesAndHintsDuringTheSwingBackOfARefusedSwapLeaveItToEnd) {
+    for (const bool hint : {false, true}) {
+        TestBoard t(grid);
+        Board& b = *t.board;
+        const CardPtr moved = t.at(1, 1), partner = t.at(1, 2), other = t.at(3, 3);
+        b.hintCards = {moved, partner};
+        b.swap.onTouch(moved, at(TouchPhase::Began, 68, 68));
+        b.swap.onTouch(moved, at(TouchPhase::Moved, 108, 68));
+        b.swap.onTouch(moved, at(TouchPhase::Ended, 108, 68));
+        while (b.swapping) t.frames(1);
+        ASSERT_FALSE(moved->restsInCell());
+        // The hints are put away when a finger comes down, and drawn anew when the player waits.
+        if (hint) {
+            b.shuffle.showHint(true);
+        } else {
+            b.swap.onTouch(other, at(TouchPhase::Began, 204, 204));
+            b.swap.onTouch(other, at(TouchPhase::Ended, 204, 204));
+        }
+        t.frames(30);
+        for (const CardPtr& piece : {moved, partner}) {
+            EXPECT_TRUE(piece->restsInCell()) << (hint ? "hint" : "touch");
+            EXPECT_FALSE(piece->hold) << (hint ? "hint" : "touch");
+        }
+    }
+}
