@@ -92,6 +92,23 @@ void dump(const engine::DisplayPtr& object, int depth) {
         for (const engine::DisplayPtr& child : container->children()) dump(child, depth + 1);
 }
 
+void dumpBoard(const board::Board& b) {
+    fmt::print(stderr, "board: locked {} swapping {} touchable {} tea {} fish {} bombs {} belts {} tutorial {}\n",
+               b.locked, b.swapping, b.touchable, b.waitTea, b.waitFish, b.waitTimebomb, b.waitConveyer,
+               b.waitTutorial);
+    fmt::print(stderr, "  queues: destroyed {} saws {} armed {} activated {} fragments {} tweens {}; history {}\n",
+               b.destroyed.size(), b.saws.size(), b.armed.size(), b.activated.size(), b.halfs.size(), b.timeline.size(),
+               b.historyCurrent);
+    for (int r = 0; r < b.level.height; ++r) {
+        std::string row;
+        for (int c = 0; c < b.level.width; ++c) {
+            const board::Card& k = *b.items.at(r, c);
+            row += fmt::format(" {:3}{}{}{}", k.type, k.fall ? "F" : "", k.hold ? "H" : "", k.restsInCell() ? "" : "*");
+        }
+        fmt::print(stderr, "  {}\n", row);
+    }
+}
+
 engine::Point centre(const engine::DisplayObject& object) {
     const engine::Rect r = object.bounds(nullptr);
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -279,6 +296,7 @@ std::string Monkey::checkWayOut() {
     stillSince_ = clock_;
     if (lastSignature_ != now || atHome()) return "";
     if (run_.verbose) {
+        if (auto* level = dynamic_cast<play::GameScene*>(game_->app()->currentScene().get())) dumpBoard(level->board());
         dump(game_->app()->engine.stagePtr(), 0);
         dump(game_->app()->engine.layerAbove().shared_from_this(), 0);
         std::vector<engine::DisplayPtr> all;
