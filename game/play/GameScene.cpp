@@ -384,7 +384,9 @@ void GameScene::onBoardTouch(engine::Event& event) {
         if (!card) card = touched_[touch.id];
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled)
             touched_.erase(touch.id);
-        if (!card || !board_.touchable) continue;
+        // A finger that lifts still lets its piece go while the board takes no touches; the board sees to it.
+        const bool lifted = touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled;
+        if (!card || (!board_.touchable && !lifted)) continue;
         const engine::Point moved = touch.movement(*all_);
         const double scale = card->scaleX > 0 ? card->scaleX : 1;
         boardTouch.moveX = moved.x / scale;
