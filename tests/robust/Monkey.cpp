@@ -204,6 +204,8 @@ void Monkey::step() {
         break;
     }
     frames(frame);
+    if (run_.verbose && !trail_.empty())
+        fmt::print(stderr, "step {}: {} -> {}\n", stepsDone_, trail_.back(), signature());
     const void* scene = game_->app()->currentScene().get();
     if (scene != lastScene_) {
         lastScene_ = scene;
@@ -248,7 +250,8 @@ std::string Monkey::signature() {
     for (engine::Container* layer : {static_cast<engine::Container*>(&app.engine.stage()),
                                      static_cast<engine::Container*>(&app.engine.layerAbove()), app.root.get()})
         for (const engine::DisplayPtr& child : layer->children())
-            if (child->visible() && child->touchable() && child != scene && child != app.overlays.topBar)
+            if (child->visible() && child->touchable() && child != scene && child != app.overlays.topBar &&
+                child != app.root)
                 out << "; " << typeid(*child).name() << "@" << child.get() << texts(*child);
     if (auto* map = dynamic_cast<map::MapScene*>(scene.get()); map && map->map)
         out << fmt::format("; page {} view {:.0f},{:.0f} x{:.2f}", map->mapN, map->map->x(), map->map->y(),
@@ -328,9 +331,11 @@ std::vector<engine::DisplayPtr> Monkey::targets() {
     if (auto* map = dynamic_cast<map::MapScene*>(app.currentScene().get()))
         for (const engine::DisplayPtr& icon : map->icons)
             if (icon && icon->visible()) found.push_back(icon);
-    // Only what a finger can reach: nothing lies over its centre.
-    std::erase_if(found, [&app](const engine::DisplayPtr& target) {
+    // Only what a finger can reach: its centre is on the stage, and nothing lies over it.
+    std::erase_if(found, [&app, this](const engine::DisplayPtr& target) {
         const engine::Point at = centre(*target);
+        if (at.x < 0 || at.y < 0 || at.x >= static_cast<float>(width_) || at.y >= static_cast<float>(height_))
+            return true;
         // The layer above answers with itself where nothing of it lies.
         const auto above = app.engine.layerAbove().hitTest(at);
         if (above && above.get() != &app.engine.layerAbove()) return !inside(above.get(), target.get());
@@ -338,6 +343,10 @@ std::vector<engine::DisplayPtr> Monkey::targets() {
         return !hit || !inside(hit.get(), target.get());
     });
     return found;
+}
+
+void Monkey::note(const std::string& detail) {
+    if (!trail_.empty()) trail_.back() += " (" + detail + ")";
 }
 
 void Monkey::tap(float x, float y) {
@@ -350,7 +359,13 @@ void Monkey::tap(float x, float y) {
 void Monkey::tapTarget() {
     const auto found = targets();
     if (found.empty()) return tapAnywhere();
-    const engine::Point at = centre(*found[static_cast<size_t>(below(static_cast<int>(found.size())))]);
+    const engine::DisplayPtr& target = found[static_cast<size_t>(below(static_cast<int>(found.size())))];
+    const engine::Point at = centre(*target);
+    std::string chain;
+    if (run_.verbose)
+        for (const engine::DisplayObject* up = target->parentObject(); up; up = up->parentObject())
+            chain += std::string(" in ") + typeid(*up).name();
+    note(fmt::format("{} at {:.0f},{:.0f}{}", typeid(*target).name(), at.x, at.y, chain));
     tap(at.x, at.y);
 }
 
@@ -400,7 +415,9 @@ void Monkey::pressKey() {
     int code = keyCodes[below(std::size(keyCodes))];
     if (roll == 1) code = platform::keys::A + below(26);
     if (roll == 2) code = below(2) ? platform::keys::Digit0 + below(10) : platform::keys::F1 + below(11);
-    platform_->key(code, below(4) == 0, below(6) == 0, below(8) == 0);
+    const bool shift = below(4) == 0, ctrl = below(6) == 0, alt = below(8) == 0;
+    note(fmt::format("code {}{}{}{}", code, shift ? " shift" : "", ctrl ? " ctrl" : "", alt ? " alt" : ""));
+    platform_->key(code, shift, ctrl, alt);
 }
 
 void Monkey::paste() {

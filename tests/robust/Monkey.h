@@ -70,6 +70,8 @@ private:
     int below(int n) { return n <= 0 ? 0 : std::uniform_int_distribution<>(0, n - 1)(random_); }
     float within(float from, float to) { return std::uniform_real_distribution<float>(from, to)(random_); }
     void tap(float x, float y);
+    // Adds a detail to the action just taken, for the trail.
+    void note(const std::string& detail);
     bool atHome();
 
     MonkeyRun run_;
