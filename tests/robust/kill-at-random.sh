@@ -50,7 +50,7 @@ for kill in $(seq "$kills"); do
     "$player" play "$data" >"$data/played" 2>/dev/null &
     pid=$!
     # Anywhere from the start-up to some levels into the run.
-    sleep "$((RANDOM % 4)).$((RANDOM % 10))$((RANDOM % 10))"
+    sleep "$((RANDOM % 8)).$((RANDOM % 10))$((RANDOM % 10))"
     kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     last=$(grep -o '^won [0-9]*' "$data/played" | tail -1 | cut -d' ' -f2)
