@@ -4,6 +4,7 @@
 #include "engine/display/Stage.h"
 #include "engine/text/Utf8.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace connection {
 
@@ -123,10 +124,14 @@ std::string FriendPicker::languageTexts(const std::string& key) const {
     if (languageTextsEnXML) {
         if (const xml::Element* english = languageTextsEnXML->child(key)) return english->text;
     }
+    if (!languageTextsXML->child(key)) platform::logWarning("friend picker: no text {}", key);
     return "";
 }
 
 void FriendPicker::setTexts() {
+    if (auto font = engine_.assets().font(textFont)) {
+        for (const auto& field : {cap_, cap1_, selectAllText_, searchText_}) field->setFont(font);
+    }
     cap_->setText(languageTexts("popUpTextInviteFriends"));
     cap1_->setText(languageTexts("buttonSend"));
     selectAllText_->setText(languageTexts("textSelectAll"));

@@ -118,7 +118,7 @@ void Startup::loadInterface() {
         if (assets.atlas(name)) loaded.insert(name);
     }
     for (const char* picture : {"gameback2", "texture", "textures"}) {
-        if (assets.texture(picture)) loaded.insert(picture);
+        if (assets.hasTexture(picture)) loaded.insert(picture);
     }
     const auto queue = core::secondQueue(facts(), loaded);
     enqueue(queue);

@@ -112,7 +112,7 @@ void GameStore::save(const PlayerRow& p) {
 }
 
 std::string GameStore::issueToken(int64_t player, int64_t now) {
-    const std::string token = newToken();
+    std::string token = newToken();
     db_.query("INSERT INTO tokens(hash, player, created) VALUES(?, ?, ?)", {tokenHash(token), player, now});
     return token;
 }

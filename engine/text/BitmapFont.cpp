@@ -5,6 +5,7 @@
 
 #include "engine/assets/Numbers.h"
 #include "engine/xml/Xml.h"
+#include "platform/Log.h"
 
 namespace engine::text {
 
@@ -134,6 +135,12 @@ void BitmapFont::addKerning(char32_t first, char32_t second, float amount) {
 const Glyph* BitmapFont::glyph(char32_t c) const {
     auto it = glyphs_.find(c);
     return it == glyphs_.end() ? nullptr : &it->second;
+}
+
+const Glyph* BitmapFont::fallback(char32_t missing) const {
+    if (reported_.insert(missing).second)
+        platform::logWarning("font {} has no glyph U+{:04X}", face_, static_cast<uint32_t>(missing));
+    return glyph(U'?');
 }
 
 float BitmapFont::kerning(char32_t first, char32_t second) const {

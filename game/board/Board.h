@@ -73,6 +73,8 @@ public:
     void gameOver();
     // The next move code of a replay.
     void replayNext();
+    // The replay stops: the board goes to the player, or the level to its end when moves or time are spent.
+    void endReplay();
 
     // State, shared by the parts.
     LevelState level;

@@ -361,15 +361,8 @@ void SettleChain::stopConveyer() {
     b.locked = true;
 }
 
-bool SettleChain::endOfMove() {
+bool SettleChain::outOfMovesOrTime() {
     LevelState& level = b.level;
-    ++b.currentNoDown;
-    b.locked = false;
-    b.historyPositions.push_back(b.snapshots.getPosition());
-    if (b.historyPlay) {
-        b.timeline.after(ReplayDelay, [this] { b.replayNext(); });
-        return true;
-    }
     bool endScheduled = false;
     if (level.timed() && level.movesCounter == 0) {
         if (level.levelType == 13 && level.score >= level.orderScore && !b.waitTea) {
@@ -398,6 +391,19 @@ bool SettleChain::endOfMove() {
             b.gameOver();
         }
     }
+    return endScheduled;
+}
+
+bool SettleChain::endOfMove() {
+    ++b.currentNoDown;
+    b.locked = false;
+    b.historyPositions.push_back(b.snapshots.getPosition());
+    if (b.historyPlay) {
+        b.timeline.after(ReplayDelay, [this] { b.replayNext(); });
+        return true;
+    }
+    const bool endScheduled = outOfMovesOrTime();
+    const LevelState& level = b.level;
     // A board that is ending in its tea phase is not shuffled.
     if (!b.waitExit && !endScheduled && !b.waitChance && !b.waitTea) {
         b.touchable = true;

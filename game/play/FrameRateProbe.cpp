@@ -1,5 +1,7 @@
 #include "game/play/FrameRateProbe.h"
 
+#include <cmath>
+
 namespace play {
 
 namespace {
@@ -30,10 +32,14 @@ void FrameRateProbe::reset(double nowMs) {
 
 std::optional<FrameRateProbe::Decision> FrameRateProbe::frame(double nowMs) {
     if (!running_) return std::nullopt;
+    // The clock runs from the first frame counted, so that the 61 calls span 60 frame times: measured from the
+    // reset, a device drawing 30 frames a second would read as 29.5 and drop to 24.
+    if (count_ == 0) start_ = nowMs;
     if (count_++ < frames) return std::nullopt;
     running_ = false;
     const double elapsed = nowMs - start_;
-    return decide(elapsed > 0 ? 60000.0 / elapsed : fullRate);
+    // A rate is a whole number of frames a second; the clock's jitter must not tip it over a band's edge.
+    return decide(elapsed > 0 ? std::round(frames * 1000.0 / elapsed) : fullRate);
 }
 
 }  // namespace play

@@ -189,11 +189,11 @@ void GameScene::layOut() {
     hud_.layout(plan_, W, H);
     scoreBar_.crop();
     for (const auto& [count, button] :
-         {std::pair{boosters_.destroyCount, hud_.iconDestroy}, std::pair{boosters_.swapCount, hud_.iconSwap}}) {
+         {std::pair{boosters_.destroyCount, plan_.iconDestroy}, std::pair{boosters_.swapCount, plan_.iconSwap}}) {
         if (!count) continue;
-        const Place under = plan_.countUnder({button->x(), button->y()});
-        count->setPosition(under.x, under.y);
-        count->setScale(plan_.unit);
+        const Place on = plan_.countUnder(button);
+        count->setPosition(on.x, on.y);
+        count->setScale(on.scaleX);
     }
     if (const auto& prize = numbers_.prizeText) {
         prize->setPosition(plan_.prizeNumber.x, plan_.prizeNumber.y);

@@ -137,3 +137,19 @@ TEST(LevelScene, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsItsPieceGo) {
     game.frames(1.0 / 60);
     EXPECT_FALSE(piece->hold) << "a held piece would keep the board from ever settling";
 }
+
+TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(32);
+    ASSERT_TRUE(game.settle());
+    for (const auto& [w, h] : {std::pair{720, 1280}, {800, 1000}, {1000, 900}, {1280, 720}, {720, 1280}}) {
+        game.platform->resize(w, h);
+        game.frames(1.0 / 60);
+        const play::HudPlan& plan = scene.plan();
+        // Sizes before the scale: each layout's own, whatever scale the one before it left.
+        EXPECT_FLOAT_EQ(scene.hud().leftPanel->quadWidth(), plan.leftPanelWidth) << w << " x " << h;
+        EXPECT_FLOAT_EQ(scene.hud().rightPanel->quadWidth(), plan.rightPanelWidth) << w << " x " << h;
+        EXPECT_FLOAT_EQ(scene.hud().taskPanels[0]->quadHeight(), plan.taskPanelHeight) << w << " x " << h;
+    }
+}
