@@ -29,7 +29,8 @@ void Shuffle::showHint(bool recalc, int n) {
         const auto moves = CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
         if (moves.empty()) return;
         for (const CardPtr& card : b.hintCards) {
-            if (!b.timeline.hasOf(card.get())) continue;
+            // A piece swinging back from a refused swap keeps its swing; only pulses at rest stop.
+            if (!card->restsInCell() || !b.timeline.hasOf(card.get())) continue;
             b.timeline.stopOf(card.get());
             if (card == b.hintCards.front())
                 b.pieces.setScale(card, card->scale0);

@@ -59,8 +59,9 @@ void Swap::began(const CardPtr& card, const Touch& touch) {
     card->hold = true;
     beganX_ = touch.x;
     beganY_ = touch.y;
+    // Only the pulse of a hint at rest: a hint swinging back from a refused swap is moved by that swing.
     for (const CardPtr& hint : b.hintCards)
-        if (b.timeline.hasOf(hint.get())) {
+        if (hint->restsInCell() && b.timeline.hasOf(hint.get())) {
             b.timeline.stopOf(hint.get());
             hint->setScale(hint->scale0);
         }
@@ -91,7 +92,8 @@ void Swap::moved(const CardPtr& card, const Touch& touch) {
     }
     if (sx == 0 && sy == 0) return;
     cancelled_ = card.get();
-    if (b.cutters.checkFree(card->ty + sy, card->tx + sx)) {
+    // The partner must be at rest too: one still swinging back from a refused swap cannot be taken yet.
+    if (b.cutters.checkFree(card->ty + sy, card->tx + sx) && b.at(card->ty + sy, card->tx + sx)->restsInCell()) {
         swapItems(card, b.items.at(card->ty + sy, card->tx + sx), static_cast<int>(Size) * sx,
                   static_cast<int>(Size) * sy);
     } else {
@@ -168,6 +170,9 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     const bool booster =
         b.flagSwap && card2 && swapMoves(card1->type, true) && swapMoves(card2->type, true) && !b.locked && !b.swapping;
     if (!card2 || card2->type <= 0 || card2->hold) return;
+    // A piece still swinging back from a refused swap is not in its cell yet: taking it would end the
+    // swing half-way and leave its partner held, and the board would never settle.
+    if (!card1->restsInCell() || !card2->restsInCell()) return;
     if (!booster && !(swapMoves(card1->type) && swapMoves(card2->type))) return;
     if (booster) {
         b.listener.onBoosterTargetChosen();

@@ -63,6 +63,8 @@ void TopBar::hideTopBar(double time) {
             auto splash = kit_.overlays.splashScreen;
             if (current && current->isMap() && splash && (kit_.mode.isMobile || kit_.mode.isLocal))
                 slides_.delay(splashDelay, [splash] { splash->show(); });
+            else if (current)
+                current->setTouchable(true);  // no splash screen to give the touches back: the scene takes them
             setVisible(false);
         });
 }

@@ -211,3 +211,52 @@ TEST(Moves, ABoardWhoseOnlyMovesAreRefusedShuffles) {
         EXPECT_TRUE(playable(t.board->snapshots.getPosition(), *move));
     }
 }
+
+TEST(Holds, APieceSwingingBackFromARefusedSwapCannotBeTakenUntilItRests) {
+    TestBoard t(grid);
+    Board& b = *t.board;
+    const CardPtr moved = t.at(1, 1), partner = t.at(1, 2), neighbour = t.at(0, 1);
+    // A swap that matches nothing, the finger lifted while the pieces pass.
+    b.swap.onTouch(moved, at(TouchPhase::Began, 68, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Moved, 108, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Ended, 108, 68));
+    while (b.swapping) t.frames(1);
+    ASSERT_FALSE(moved->restsInCell()) << "the refused swap swings back";
+    // A quick drag of a neighbour into the piece on its way back.
+    b.swap.onTouch(neighbour, at(TouchPhase::Began, 68, 0));
+    b.swap.onTouch(neighbour, at(TouchPhase::Moved, 68, 40));
+    EXPECT_FALSE(b.swapping);
+    b.swap.onTouch(neighbour, at(TouchPhase::Ended, 68, 40));
+    t.frames(30);
+    for (const CardPtr& piece : {moved, partner, neighbour}) {
+        EXPECT_TRUE(piece->restsInCell()) << textOf(b);
+        EXPECT_FALSE(piece->hold) << textOf(b);
+    }
+    EXPECT_FALSE(b.locked);
+}
+
+TEST(Holds, TouchesAndHintsDuringTheSwingBackOfARefusedSwapLeaveItToEnd) {
+    for (const bool hint : {false, true}) {
+        TestBoard t(grid);
+        Board& b = *t.board;
+        const CardPtr moved = t.at(1, 1), partner = t.at(1, 2), other = t.at(3, 3);
+        b.hintCards = {moved, partner};
+        b.swap.onTouch(moved, at(TouchPhase::Began, 68, 68));
+        b.swap.onTouch(moved, at(TouchPhase::Moved, 108, 68));
+        b.swap.onTouch(moved, at(TouchPhase::Ended, 108, 68));
+        while (b.swapping) t.frames(1);
+        ASSERT_FALSE(moved->restsInCell());
+        // The hints are put away when a finger comes down, and drawn anew when the player waits.
+        if (hint) {
+            b.shuffle.showHint(true);
+        } else {
+            b.swap.onTouch(other, at(TouchPhase::Began, 204, 204));
+            b.swap.onTouch(other, at(TouchPhase::Ended, 204, 204));
+        }
+        t.frames(30);
+        for (const CardPtr& piece : {moved, partner}) {
+            EXPECT_TRUE(piece->restsInCell()) << (hint ? "hint" : "touch");
+            EXPECT_FALSE(piece->hold) << (hint ? "hint" : "touch");
+        }
+    }
+}

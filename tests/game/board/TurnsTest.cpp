@@ -284,6 +284,20 @@ TEST(FishTurn, ABittenShurikenFliesWithItsPlusMarkWhichPaysWhenItGoes) {
     EXPECT_EQ(b.level.movesCounter, moves + 5);
 }
 
+TEST(Replay, AHistoryThatStopsFittingHandsTheBoardToThePlayer) {
+    // Codes a replay cannot play: too long for the board to read, and a piece that is not there.
+    for (const char* code : {"2000180", "1234567", "199"}) {
+        Recorder recorder;
+        Board b(recorder);
+        b.startReplay(levelOf(stillBoard), 2, 7, {code});
+        for (int i = 0; i < 600 && !recorder.replayEnded; ++i) b.frame(1.0 / 60);
+        for (int i = 0; i < 600 && (b.locked || b.swapping); ++i) b.frame(1.0 / 60);
+        EXPECT_TRUE(recorder.replayEnded) << code;
+        EXPECT_FALSE(b.historyPlay) << code;
+        EXPECT_TRUE(b.touchable) << code;
+    }
+}
+
 TEST(FishTurn, FishClearedByABittenPlateAreCountedAndThePlateGoes) {
     TextLevel level;
     level.goals[0] = {73, 5};

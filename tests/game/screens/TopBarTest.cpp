@@ -298,8 +298,10 @@ TEST_F(TopBarSlideTest, SlidesInAndOutWithTheMapBelowIt) {
     EXPECT_NEAR(bar->paddingTop(), bar->barHeight(), 1e-3);
 
     bar->hideTopBar(0.2);
+    EXPECT_FALSE(map->touchable()) << "the map waits while the bar leaves";
     run(0.21);
     EXPECT_FALSE(bar->visible());
+    EXPECT_TRUE(map->touchable()) << "a build without a splash screen gives the map its touches back";
     EXPECT_NEAR(bar->paddingTop(), 0, 1e-3);
     const float likeRise = bar->likeButton()->pivotY();
     EXPECT_GT(likeRise, 0);
