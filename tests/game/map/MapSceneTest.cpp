@@ -246,6 +246,42 @@ TEST_F(MapTest, TheWalkAcrossThePageEdgeArrivesOnTheNextPage) {
     EXPECT_EQ(startScreen->shown, std::vector<int>{31});
 }
 
+TEST_F(MapTest, AStackFansOutUnderThePointerAndFoldsWhicheverPictureItLeft) {
+    start(16);
+    app().player.friends = {{"f1", "Ann", "", 5}, {"f2", "Bo", "", 5}, {"f3", "Cy", "", 5}, {"f4", "Di", "", 30}};
+    page().placeAvatar();
+    advance(1);
+    auto& avatars = *page().avatars;
+    const auto& stack = avatars.stackOn(4);
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(avatars.stackOn(29).size(), 1u);
+    const auto& first = *stack.front()->button;
+    auto hover = [&](const engine::DisplayObject& over) {
+        const engine::Point at = page().map->localToGlobal({over.x(), over.y()});
+        platform->touch({0, platform::TouchPhase::Hover, at.x, at.y, true});
+        advance(1);
+    };
+    auto expectFolded = [&] {
+        for (size_t i = 1; i < stack.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(stack[i]->button->y(), first.y() + 8.0f * static_cast<float>(i), 0.01);
+            EXPECT_NEAR(stack[i]->button->scaleX(), 1, 0.01);
+            EXPECT_FALSE(stack[i]->button->touchable());
+        }
+    };
+    expectFolded();
+    hover(first);
+    ASSERT_EQ(avatars.openedLevel(), 4);
+    EXPECT_NEAR(stack[2]->button->y(), first.y() + 130, 0.01);
+    // The pointer goes down the fan to the last picture, which grows, then leaves the stack.
+    hover(*stack[2]->button);
+    EXPECT_EQ(avatars.openedLevel(), 4);
+    EXPECT_GT(stack[2]->button->scaleX(), 1.2f);
+    hover(*page().icons[20]);
+    EXPECT_FALSE(avatars.openedLevel());
+    expectFolded();
+}
+
 TEST_F(MapTest, TheLevelNumberEntryOpensAllowedLevels) {
     start(15);
     app().mode.debug = false;
