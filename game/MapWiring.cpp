@@ -111,6 +111,10 @@ public:
         }
         return false;
     }
+    std::string keyboardFocus() const override {
+        const auto* invite = online().invite.get();
+        return invite && invite->picker() ? invite->picker()->focusName() : "";
+    }
     void close(map::Closable what) override {
         switch (what) {
             case map::Closable::Shop: app().openShop(0); break;

@@ -73,6 +73,8 @@ public:
 
     // The Back routing.
     virtual bool isOpen(Closable what) const = 0;
+    // The name of the text field that has the keyboard, "" when none has it.
+    virtual std::string keyboardFocus() const = 0;
     virtual void close(Closable what) = 0;
     // The hidden reset: the player's stored values, the Connect button again, and the social logout.
     virtual void hiddenReset() = 0;

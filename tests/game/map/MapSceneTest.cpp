@@ -282,6 +282,32 @@ TEST_F(MapTest, AStackFansOutUnderThePointerAndFoldsWhicheverPictureItLeft) {
     expectFolded();
 }
 
+TEST_F(MapTest, BackspaceEditsThePickersSearchAndEscapeClosesThePicker) {
+    start(16);
+    app().player.toInvite = {{"g1", "Gus", ""}, {"g2", "Guy", ""}};
+    auto& online = app().online.connection();
+    online.loadInvite();
+    advance(0.5);
+    ASSERT_TRUE(online.invite->picker());
+    auto& picker = *online.invite->picker();
+    picker.searchFocus(true);
+    platform->text("gus");
+    platform->advance(0.05);
+    EXPECT_EQ(picker.list().lines().size(), 1u);
+    key(platform::keys::Backspace);
+    ASSERT_TRUE(online.invite->picker()) << "the picker stays open";
+    EXPECT_EQ(picker.list().lines().size(), 2u) << "the search reads gu";
+    EXPECT_EQ(page().menuCounter, 0);
+    key(platform::keys::Escape);
+    EXPECT_FALSE(online.invite->open());
+    // Without the typing focus Backspace closes the picker as the Back key does.
+    online.loadInvite();
+    advance(0.5);
+    ASSERT_TRUE(online.invite->open());
+    key(platform::keys::Backspace);
+    EXPECT_FALSE(online.invite->open());
+}
+
 TEST_F(MapTest, TheLevelNumberEntryOpensAllowedLevels) {
     start(15);
     app().mode.debug = false;
