@@ -27,6 +27,11 @@ constexpr double riseDelay = 0.5, riseSeconds = 1.5, slideSeconds = 1.2;
 constexpr float gap = 50, textLift = 15;
 constexpr core::TextBox partBox{400, 70, 40};
 constexpr float amountBox = 55, amountBoxHeight = 50, amountSize = 35, amountAt = 10;
+// The amount drawn at its own size gets a box this many times as wide, about the same middle: "+40" is
+// wider than the disc's box and must not be cut.
+constexpr float unscaledAmountRoom = 3;
+// Units kept free at each end of the award's row.
+constexpr float rowMargin = 20;
 constexpr float pulseScale = 1.4f, pulseBrightness = 1.3f, pulseSaturation = 0.6f;
 constexpr double pulseSeconds = 0.25;
 constexpr double fadeSeconds = 1.2, lastFadeSeconds = 1.3;
@@ -122,6 +127,12 @@ void CoinBonus::blast() {
     };
     giftText_ = part(first_, engine::text::HAlign::Right);
     giftText2_ = part(second_, engine::text::HAlign::Left);
+    // Long texts (German, say) would run off the line: both parts shrink alike until the row fits.
+    const float room = layoutWidth() - 2 * gap - 2 * rowMargin;
+    if (const float both = drawnWidth(*giftText_) + drawnWidth(*giftText2_); both > room) {
+        giftText_->setScale(room / both);
+        giftText2_->setScale(room / both);
+    }
     slide(drawnWidth(*giftText_), drawnWidth(*giftText2_));
 
     const std::string amount = "+" + std::to_string(n_);
@@ -133,10 +144,12 @@ void CoinBonus::blast() {
         case KindRow::Font::Language: text = context_.sprites.createLanguageSprite(box, amount); break;
         case KindRow::Font::Currency: text = context_.sprites.createLanguageSpriteCurrency(box, amount); break;
         case KindRow::Font::Gold: {
-            auto field = std::make_shared<engine::TextField>(amountBox, amountBoxHeight, amount,
+            const float wide = amountBox * unscaledAmountRoom;
+            auto field = std::make_shared<engine::TextField>(wide, amountBoxHeight, amount,
                                                              context_.engine.assets().font("gold"), amountSize);
             field->setVAlign(engine::text::VAlign::Top);
             field->setAutoScale(false);
+            field->setPivotX((wide - amountBox) / 2);
             text = field;
             break;
         }

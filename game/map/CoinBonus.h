@@ -37,6 +37,9 @@ public:
     const std::string& firstText() const { return first_; }
     const std::string& secondText() const { return second_; }
     const engine::ButtonPtr& winIcon() const { return winIcon_; }
+    // The two parts of the award text, once revealed.
+    const engine::ContainerPtr& firstPart() const { return giftText_; }
+    const engine::ContainerPtr& secondPart() const { return giftText2_; }
 
 private:
     void addedHandler();

@@ -47,14 +47,15 @@ protected:
         }
     }
 
-    void start(int levelLast, int width = 1280, int height = 720) {
+    void start(int levelLast, int width = 1280, int height = 720, const std::string& language = "en_US") {
         platform::PlatformConfig config;
         config.device = platform::deviceFactsFor("developer", {"en-US"});
         config.assetFolder = assets.folder().string();
         config.width = width;
         config.height = height;
         platform = std::make_unique<platform::HeadlessPlatform>(config);
-        const char* args[] = {"tobrello", "language=en_US"};
+        const std::string languageParameter = "language=" + language;
+        const char* args[] = {"tobrello", languageParameter.c_str()};
         const auto parsed = game::parseCommandLine(2, args);
         game = std::make_unique<game::TobrelloGame>(*platform, settings, *parsed.line, game::gameFactories());
         for (double t = 0; t < 10 && !app().startup.started(); t += 0.1) platform->advance(0.1);
@@ -354,6 +355,40 @@ TEST_F(MapTest, TheInviteAwardPaysOnceAndBackBeforeTheRevealPaysNothing) {
     EXPECT_EQ(app().player.inviteBonusN, 0);
     advance(1.5);
     EXPECT_FALSE(app().currentScene()->filter());
+}
+
+TEST_F(MapTest, ALongAwardTextAndALargeAmountStayWhole) {
+    start(5, 1280, 720, "de_DE");
+    app().player.inviteBonusN = 40;
+    page().onMapReady();
+    advance(1.2 + 2.4 + 0.2);
+    map::CoinBonus* popup = nullptr;
+    for (const auto& child : game->engine().stage().children())
+        if (auto* award = dynamic_cast<map::CoinBonus*>(child.get())) popup = award;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->firstPart() && popup->secondPart());
+    // The whole row lies on the stage: the first part's text begins, and the second's ends, within it.
+    auto textOf = [](const engine::Container& part) -> const engine::TextField& {
+        return dynamic_cast<const engine::TextField&>(*part.childAt(0));
+    };
+    auto textBounds = [&](const engine::Container& part) {
+        const engine::TextField& field = textOf(part);
+        const engine::Rect inner = field.textBounds();
+        const engine::Point from = field.localToGlobal({inner.x, inner.y});
+        const engine::Point to = field.localToGlobal({inner.right(), inner.bottom()});
+        return std::pair{from.x, to.x};
+    };
+    EXPECT_GE(textBounds(*popup->firstPart()).first, 0);
+    EXPECT_LE(textBounds(*popup->secondPart()).second, 1280);
+    // "+40" in the gold font at its own size fits the box it is drawn in.
+    const auto& contents = *popup->winIcon()->contents();
+    ASSERT_EQ(contents.numChildren(), 1);
+    const auto& amount = dynamic_cast<const engine::TextField&>(*contents.childAt(0));
+    EXPECT_EQ(amount.text(), "+40");
+    const engine::Rect drawn = amount.textBounds();
+    EXPECT_GE(drawn.x, 0);
+    EXPECT_LE(drawn.right(), amount.width());
+    EXPECT_LE(drawn.bottom(), amount.height()) << "on one line";
 }
 
 TEST_F(MapTest, TheDailyPrizeRunsToItsIconThenFadesOutAfterTheTap) {
