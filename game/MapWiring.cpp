@@ -46,6 +46,9 @@ public:
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
     bool splashShown() const override { return shown(app().overlays.splashScreen.get()); }
+    bool splashExists() const override {
+        return std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen) != nullptr;
+    }
     bool shopShown() const override { return shown(app().overlays.shopBar.get()); }
     bool startScreenShown() const override { return shown(app().overlays.startScreen.get()); }
 

@@ -53,6 +53,8 @@ public:
     virtual float topBarPadding() const = 0;
     virtual bool topBarExists() const = 0;
     virtual bool splashShown() const = 0;
+    // The build has a splash screen (phones and installed builds), the place a hidden top bar leads to.
+    virtual bool splashExists() const = 0;
     virtual bool shopShown() const = 0;
     virtual bool startScreenShown() const = 0;
 
@@ -60,7 +62,9 @@ public:
     virtual std::shared_ptr<core::Scene> makeMap(int page) = 0;
     virtual void showScene(std::shared_ptr<core::Scene> scene) = 0;
 
-    virtual void hideTopBar(double delay) = 0;
+    // Slides the top bar away in `seconds`, then shows the splash screen.
+    static constexpr double hideTopBarSeconds = 0.6;
+    virtual void hideTopBar(double seconds) = 0;
     // The start screen's level before (-1) or after (1), and its Play.
     virtual void stepStartScreen(int direction) = 0;
     virtual void pressPlay() = 0;

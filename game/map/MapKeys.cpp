@@ -153,8 +153,9 @@ bool MapKeys::backRouting(const platform::KeyEvent& key) {
         return consumed();
     }
     const auto& mode = p.context.mode;
-    if (!host.splashShown() && (mode.isMobile || mode.debug)) {
-        host.hideTopBar(0);
+    // Without a splash screen to go to, a hidden top bar would leave the page for good.
+    if (!host.splashShown() && (mode.isMobile || mode.debug) && host.splashExists()) {
+        host.hideTopBar(MapHost::hideTopBarSeconds);
         return consumed();
     }
     const auto& settings = p.context.settings;

@@ -18,6 +18,7 @@
 #include "game/map/MapKeys.h"
 #include "game/map/MapScene.h"
 #include "game/map/PageRules.h"
+#include "game/screens/SplashScreen.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -47,9 +48,10 @@ protected:
         }
     }
 
-    void start(int levelLast, int width = 1280, int height = 720, const std::string& language = "en_US") {
+    void start(int levelLast, int width = 1280, int height = 720, const std::string& language = "en_US",
+               const std::string& device = "developer") {
         platform::PlatformConfig config;
-        config.device = platform::deviceFactsFor("developer", {"en-US"});
+        config.device = platform::deviceFactsFor(device, {"en-US"});
         config.assetFolder = assets.folder().string();
         config.width = width;
         config.height = height;
@@ -307,6 +309,36 @@ TEST_F(MapTest, BackspaceEditsThePickersSearchAndEscapeClosesThePicker) {
     ASSERT_TRUE(online.invite->open());
     key(platform::keys::Backspace);
     EXPECT_FALSE(online.invite->open());
+}
+
+TEST_F(MapTest, BackOnTheFirstPageSlidesTheTopBarAwayOnlyTowardsASplashScreen) {
+    // A developer run from a file has no splash screen: the bar stays, and so does the page's touch.
+    start(16);
+    advance(2);
+    ASSERT_FALSE(page().host.splashExists());
+    const float shown = page().host.topBarPadding();
+    ASSERT_GT(shown, 0);
+    key(platform::keys::Escape);
+    page().backMap();
+    advance(1);
+    EXPECT_FLOAT_EQ(page().host.topBarPadding(), shown);
+    EXPECT_TRUE(page().touchable());
+    // A phone's bar slides out over 0.6 s, and its splash screen follows.
+    game.reset();
+    start(16, 1280, 720, "en_US", "android");
+    advance(1.5);
+    auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen);
+    ASSERT_TRUE(splash);
+    splash->onStartHandler();
+    advance(2);
+    ASSERT_FALSE(page().host.splashShown());
+    ASSERT_GT(page().host.topBarPadding(), 0);
+    page().backMap();
+    advance(0.3);
+    EXPECT_GT(page().host.topBarPadding(), 0);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(page().host.topBarPadding(), 0);
+    EXPECT_TRUE(page().host.splashShown());
 }
 
 TEST_F(MapTest, TheLevelNumberEntryOpensAllowedLevels) {
