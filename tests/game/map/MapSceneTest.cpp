@@ -120,6 +120,10 @@ TEST_F(MapTest, APageOfTheCurrentLevelShowsItsMarksAndCentresIt) {
     EXPECT_EQ(p.yellowDraw->x(), p.slots[15].road.x);
     EXPECT_EQ(greyIcons(), 14);
     EXPECT_FALSE(p.nextButton->visible());
+    // Whoever showed the page, the player stands at the current level.
+    ASSERT_TRUE(p.avatars->avatar());
+    EXPECT_TRUE(p.avatars->avatar()->button->visible());
+    EXPECT_EQ(p.avatars->avatar()->button->x(), map::playerAnchor(15, p.slots[15].road).x);
     // The current level's road point stands in the middle of the stage.
     // As near the middle of the stage as the bounds let the view come.
     const float centred = 640 - p.yellowDraw->x() * p.map->scaleX();
