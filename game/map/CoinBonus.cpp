@@ -5,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "game/map/AwardText.h"
+#include "game/map/PageRules.h"
 
 namespace map {
 
@@ -58,7 +59,7 @@ float CoinBonus::layoutWidth() const {
 }
 
 float CoinBonus::scaleFor(Kind kind, float w, float h, float iScale) {
-    return kind == Kind::Gift && w > h ? h / landscapeUnits : iScale;
+    return kind == Kind::Gift ? screenScale(w, h, iScale) : iScale;
 }
 
 void CoinBonus::relayout() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Stage.h"
+#include "game/map/PageRules.h"
 #include "platform/Log.h"
 
 namespace map {
@@ -164,7 +165,7 @@ void DailyBonus::finish() {
 void DailyBonus::relayout() {
     if (!stage() || !backLine_) return;
     const float w = stage()->stageWidth(), h = stage()->stageHeight();
-    const float scale = w > h ? h / landscapeUnits : context_.view.iScale;
+    const float scale = screenScale(w, h, context_.view.iScale);
     setScale(scale);
     backLine_->setWidth(w / scale);
     for (int i = 0; i < iconCount; ++i) {

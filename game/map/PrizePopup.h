@@ -16,9 +16,6 @@ namespace map {
 
 class PrizePopup : public engine::Container {
 public:
-    // Stage rows that the popups' scale gives in landscape.
-    static constexpr float landscapeUnits = 830;
-
     // Closes at once, granting nothing by itself; done once, and a fade that ends later does nothing.
     void remove();
 

@@ -225,6 +225,7 @@ TEST_F(MapTest, SlidesAreRefusedAtTheEdgesOfProgress) {
 
 TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
     start(13);
+    advance(2);
     auto& host = page().host;
     host.mapState().transitionLevel = 13;
     app().showMap(1);
@@ -234,7 +235,15 @@ TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
     ASSERT_TRUE(p.avatars->avatar());
     const auto& button = *p.avatars->avatar()->button;
     EXPECT_NEAR(button.x(), map::playerAnchor(11, p.slots[11].road).x, 0.5);
-    advance(2.4);
+    // The hop keeps the avatar in sight below the top bar, on a wide stage too.
+    const float bar = host.topBarPadding();
+    ASSERT_GT(bar, 0);
+    float highest = 1e9f;
+    for (double t = 0; t < 2.4; t += 0.1) {
+        advance(0.1);
+        highest = std::min(highest, button.bounds(nullptr).y);
+    }
+    EXPECT_GE(highest, bar);
     EXPECT_NEAR(button.x(), map::walkEnd(12, p.slots[12].road).x, 0.5);
     EXPECT_NEAR(p.redCircle->scaleX(), 1.4f, 0.05);
     EXPECT_TRUE(startScreen->shown.empty());
