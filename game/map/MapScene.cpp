@@ -328,6 +328,11 @@ void MapScene::onResize() {
     fitFirst();
     map->onResize();
     parallax();
+    // A dimmed page is one kept picture: it is taken again at the new size.
+    if (const auto& dim = filter(); dim && dim->cached()) {
+        dim->clearCache();
+        dim->cache();
+    }
 }
 
 void MapScene::parallax(bool zoom) {

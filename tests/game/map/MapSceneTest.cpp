@@ -182,6 +182,18 @@ TEST_F(MapTest, TheViewKeepsThePictureOverTheStage) {
     EXPECT_FLOAT_EQ(m.scaleX(), m.minScale());
 }
 
+TEST_F(MapTest, ADimmedPageIsTakenAgainAtANewSize) {
+    start(16);
+    app().fade(core::FadeLook::Dark);
+    const auto dim = page().filter();
+    ASSERT_TRUE(dim && dim->cached());
+    const int before = dim->version();
+    platform->resize(1000, 700);
+    advance(0.1);
+    EXPECT_GT(dim->version(), before);
+    EXPECT_TRUE(dim->cached());
+}
+
 TEST_F(MapTest, PagingBackAndForthLeavesNothingBehind) {
     start(210);
     app().showMap(3);
