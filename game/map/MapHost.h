@@ -74,6 +74,8 @@ public:
     virtual engine::DisplayPtr getAvatar(const std::string& socialId, std::function<void()> loaded) = 0;
     virtual void showProfile(const std::string& socialId) = 0;
     virtual void showInviteBonus(int coins) = 0;
+    // The page's snapshot call of a web page's bridge, when the bridge offers it.
+    virtual void showSnapshot() = 0;
 
     // The Back routing.
     virtual bool isOpen(Closable what) const = 0;
