@@ -26,9 +26,9 @@ FIXED_FIRST_STAR = {91}
 COLOURS = {'black', 'green', 'orange', 'red', 'white', 'yellow'}
 COUNTED = COLOURS | {'shuriken', 'knife', 'bomb', 'plate'}
 COLOUR_COUNTS = (8, 60)  # the fewest and most pieces of a colour a level asks for
-MOVES_RANGE, SECONDS_RANGE = (5, 50), (40, 90)
+MOVES_RANGE, SECONDS_RANGE = (5, 60), (40, 90)
 SNAP_COUNTED, SNAP_PLAIN = 3, 2  # how far a level's moves may be pulled to a held count
-HELD_SLACK = 0.2
+HELD_SLACK = 0.1
 STEP = 0.9  # share of the missing win rate made up per round, as a share of the moves
 
 
