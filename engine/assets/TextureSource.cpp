@@ -27,13 +27,17 @@ std::vector<TextureSource::Dead> TextureSource::takeDead() {
     return std::exchange(deadList(), {});
 }
 
-void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
+void TextureSource::premultiply(std::vector<uint8_t>& rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
         unsigned a = rgba[i + 3];
         if (a == 255) continue;
         // Rounded, so that a half-transparent white stays as bright as the artist drew it.
         for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
     }
+}
+
+void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
+    premultiply(rgba);
     setPremultipliedPixels(width, height, std::move(rgba));
 }
 

@@ -29,6 +29,8 @@ public:
     // Straight-alpha RGBA rows, top row first; premultiplied here. Resizes the source to the given size.
     void setStraightPixels(int width, int height, std::vector<uint8_t> rgba);
     void setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Straight-alpha RGBA made premultiplied in place; touches nothing else, so it may run on any thread.
+    static void premultiply(std::vector<uint8_t>& rgba);
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
     // Called by the renderer once the pixels are on the GPU: they are let go.
