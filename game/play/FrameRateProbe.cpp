@@ -33,7 +33,9 @@ std::optional<FrameRateProbe::Decision> FrameRateProbe::frame(double nowMs) {
     if (count_++ < frames) return std::nullopt;
     running_ = false;
     const double elapsed = nowMs - start_;
-    return decide(elapsed > 0 ? 60000.0 / elapsed : fullRate);
+    Decision decision = decide(elapsed > 0 ? 60000.0 / elapsed : fullRate);
+    decision.measuredRate = elapsed > 0 ? 60000.0 / elapsed : fullRate;
+    return decision;
 }
 
 }  // namespace play

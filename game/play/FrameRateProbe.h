@@ -16,6 +16,7 @@ public:
         int drawN = 1;
         bool antiAliasingOff = false;
         bool denseDrawingOff = false;
+        double measuredRate = fullRate;  // what the probe saw
         // Sub-steps of a game second: the frame rate times the sub-steps per frame.
         int fps() const { return frameRate * drawN; }
     };

@@ -2,11 +2,21 @@
 
 #include <algorithm>
 
+#include <malloc.h>
+
 #include "platform/Log.h"
 
 namespace platform {
 
+namespace {
+// Blocks from this size on come straight from the system and go back to it when freed. Left to itself the C
+// library raises the size after a large block is freed, so that the next decoded pictures (tens of megabytes,
+// freed on the frame thread once uploaded) stay in the workers' pools, resident, for the rest of the run.
+constexpr int ownMappingFrom = 1 << 20;
+}  // namespace
+
 ThreadWorkers::ThreadWorkers(int threads, std::function<void()> wake) {
+    mallopt(M_MMAP_THRESHOLD, ownMappingFrom);
     shared_->onDone = std::move(wake);
     const int cores = static_cast<int>(std::thread::hardware_concurrency());
     const int count = std::clamp(threads, 1, std::max(1, cores - 1));
