@@ -90,6 +90,7 @@ void Engine::tick(double now) {
         ++statsFrames_;
     }
     if (now - statsSince_ >= statsPeriod - 1e-6) {
+        assets_.parkUnused(now);
         if (stats_) stats_->update(statsFrames_ / (now - statsSince_), renderer_.stats().drawCalls);
         statsSince_ = now;
         statsFrames_ = 0;

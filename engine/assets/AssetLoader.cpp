@@ -21,7 +21,8 @@ struct AssetLoader::Prefetched {
     int owner;
     bool ready = false;
     DecodedPicture picture;
-    std::function<void(DecodedPicture)> waiting;  // a load that asked before the picture was done
+    Bytes bytes;
+    std::function<void(DecodedPicture, Bytes)> waiting;  // a load that asked before the picture was done
 };
 
 namespace {
@@ -114,19 +115,18 @@ void AssetLoader::keep(int id, platform::Handle handle) {
     if (handle.active()) pending_.emplace(id, std::move(handle));
 }
 
-void AssetLoader::decode(std::vector<uint8_t> bytes, std::function<void(DecodedPicture)> done) {
+void AssetLoader::decode(std::vector<uint8_t> bytes, std::function<void(DecodedPicture, Bytes)> done) {
     struct Work {
-        std::vector<uint8_t> bytes;
+        Bytes bytes;
         DecodedPicture picture;
     };
-    auto work = std::make_shared<Work>(Work{std::move(bytes), {}});
+    auto work = std::make_shared<Work>(Work{std::make_shared<const std::vector<uint8_t>>(std::move(bytes)), {}});
     onWorkers(
         [work] {
-            work->picture = decodePicture(work->bytes);
-            std::vector<uint8_t>().swap(work->bytes);
+            work->picture = decodePicture(*work->bytes);
             TextureSource::premultiply(work->picture.rgba);
         },
-        [work, done = std::move(done)] { done(std::move(work->picture)); });
+        [work, done = std::move(done)] { done(std::move(work->picture), std::move(work->bytes)); });
 }
 
 void AssetLoader::onWorkers(std::function<void()> work, std::function<void()> answer) {
@@ -143,18 +143,19 @@ void AssetLoader::onWorkers(std::function<void()> work, std::function<void()> an
 
 void AssetLoader::readPicture(const std::string& path, float scale,
                               std::function<void(std::shared_ptr<TextureSource>, std::string)> done) {
-    auto decoded = [this, path, scale, done = std::move(done)](DecodedPicture picture) {
+    auto decoded = [this, path, scale, done = std::move(done)](DecodedPicture picture, Bytes bytes) {
         if (!picture.error.empty()) return done(nullptr, picture.error);
         auto source = std::make_shared<TextureSource>(picture.width, picture.height, scale);
         source->setPremultipliedPixels(picture.width, picture.height, std::move(picture.rgba));
         source->setPath(path);
         std::erase_if(sources_, [](const std::weak_ptr<TextureSource>& s) { return s.expired(); });
         sources_.push_back(source);
+        parkable_.push_back({source, std::move(bytes)});
         done(source, {});
     };
     if (takePrefetched(path, decoded)) return;
     read(path, [this, decoded](platform::FileResult r) {
-        if (!r.ok()) return decoded(DecodedPicture{.error = r.error});
+        if (!r.ok()) return decoded(DecodedPicture{.error = r.error}, nullptr);
         decode(std::move(r.bytes), decoded);
     });
 }
@@ -193,22 +194,23 @@ void AssetLoader::prefetchPicture(const std::string& path, int owner) {
     if (prefetched_.contains(path)) return;
     auto entry = std::make_shared<Prefetched>(Prefetched{.owner = owner});
     prefetched_[path] = entry;
-    auto finished = [entry](DecodedPicture picture) {
+    auto finished = [entry](DecodedPicture picture, Bytes bytes) {
         entry->ready = true;
         if (!entry->waiting) {
             entry->picture = std::move(picture);
+            entry->bytes = std::move(bytes);
             return;
         }
         auto waiting = std::move(entry->waiting);
-        waiting(std::move(picture));
+        waiting(std::move(picture), std::move(bytes));
     };
     read(path, [this, finished](platform::FileResult r) {
-        if (!r.ok()) return finished(DecodedPicture{.error = r.error});
+        if (!r.ok()) return finished(DecodedPicture{.error = r.error}, nullptr);
         decode(std::move(r.bytes), finished);
     });
 }
 
-bool AssetLoader::takePrefetched(const std::string& path, std::function<void(DecodedPicture)> done) {
+bool AssetLoader::takePrefetched(const std::string& path, std::function<void(DecodedPicture, Bytes)> done) {
     auto it = prefetched_.find(path);
     if (it == prefetched_.end()) return false;
     auto entry = it->second;
@@ -218,7 +220,7 @@ bool AssetLoader::takePrefetched(const std::string& path, std::function<void(Dec
         return true;
     }
     // Answers come on a later turn, as a read's would.
-    onWorkers([] {}, [entry, done = std::move(done)] { done(std::move(entry->picture)); });
+    onWorkers([] {}, [entry, done = std::move(done)] { done(std::move(entry->picture), std::move(entry->bytes)); });
     return true;
 }
 
@@ -402,6 +404,17 @@ void AssetLoader::remove(std::string_view name) {
     drop(textures_), drop(atlases_), drop(fonts_), drop(sounds_), drop(texts_), drop(particles_);
 }
 
+void AssetLoader::parkUnused(double now) {
+    std::erase_if(parkable_, [now](Parkable& waiting) {
+        auto source = waiting.source.lock();
+        if (!source || !source->hasPixels()) return true;  // gone, or on the GPU: its bytes are let go
+        if (waiting.since < 0) waiting.since = now;
+        if (now - waiting.since < parkAfter) return false;
+        source->park(std::move(waiting.bytes));
+        return true;
+    });
+}
+
 void AssetLoader::restoreTextures(std::function<void()> done) {
     std::vector<std::shared_ptr<TextureSource>> sources;
     for (auto& weak : sources_)
@@ -414,7 +427,7 @@ void AssetLoader::restoreTextures(std::function<void()> done) {
     };
     if (sources.empty()) return finish();
     for (auto& source : sources) {
-        auto restored = [source, left, finish](DecodedPicture picture) {
+        auto restored = [source, left, finish](DecodedPicture picture, const Bytes&) {
             if (picture.error.empty()) {
                 source->setPremultipliedPixels(picture.width, picture.height, std::move(picture.rgba));
             } else {
@@ -423,7 +436,7 @@ void AssetLoader::restoreTextures(std::function<void()> done) {
             if (--*left == 0) finish();
         };
         read(source->path(), [this, restored](platform::FileResult r) {
-            if (!r.ok()) return restored(DecodedPicture{.error = r.error});
+            if (!r.ok()) return restored(DecodedPicture{.error = r.error}, nullptr);
             decode(std::move(r.bytes), restored);
         });
     }

@@ -63,6 +63,12 @@ public:
     // Forgets everything of that name.
     void remove(std::string_view name);
 
+    // Parks the pictures that have waited `parkAfter` seconds since they were loaded without being drawn: their
+    // pixels go, their file's bytes stay, and the renderer decodes them again when it first draws them. Called
+    // now and then with the clock's time.
+    void parkUnused(double now);
+    static constexpr double parkAfter = 5;
+
     // After a lost GPU context: reads every picture file again into its texture source, then `done`.
     void restoreTextures(std::function<void()> done);
     bool restoring() const { return restoring_ > 0; }
@@ -83,15 +89,17 @@ private:
     void finishFile(const std::shared_ptr<Batch>& batch, const std::string& path, std::string error);
     // Reads a file; the answer is dropped when the loader is gone.
     void read(const std::string& path, std::function<void(platform::FileResult)> done);
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
     // Decodes picture bytes on a worker into premultiplied pixels; dropped, like a read, when the loader is gone.
-    void decode(std::vector<uint8_t> bytes, std::function<void(DecodedPicture)> done);
+    // The answer has the file's bytes too.
+    void decode(std::vector<uint8_t> bytes, std::function<void(DecodedPicture, Bytes)> done);
     // Runs `work` on the workers and then `answer`, unless the loader is gone by then.
     void onWorkers(std::function<void()> work, std::function<void()> answer);
     // Keeps a pending read or decode until its answer comes.
     void keep(int id, platform::Handle handle);
     void prefetchPicture(const std::string& path, int owner);
     // The prefetched picture of `path`, handed on a later turn, or false when there is none.
-    bool takePrefetched(const std::string& path, std::function<void(DecodedPicture)> done);
+    bool takePrefetched(const std::string& path, std::function<void(DecodedPicture, Bytes)> done);
     void readPicture(const std::string& path, float scale,
                      std::function<void(std::shared_ptr<TextureSource>, std::string)> done);
     // Reads every picture of `files` (beside `path`), then lets `made` build from them.
@@ -113,6 +121,12 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, particles::ParticleDescription, std::less<>> particles_;
     std::vector<std::weak_ptr<TextureSource>> sources_;
+    struct Parkable {
+        std::weak_ptr<TextureSource> source;
+        Bytes bytes;
+        double since = -1;  // first seen by parkUnused
+    };
+    std::vector<Parkable> parkable_;
     std::map<int, platform::Handle> pending_;
     std::map<std::string, std::shared_ptr<Prefetched>, std::less<>> prefetched_;
     int nextPrefetch_ = 0;

@@ -30,11 +30,15 @@ void FrameRateProbe::reset(double nowMs) {
 
 std::optional<FrameRateProbe::Decision> FrameRateProbe::frame(double nowMs) {
     if (!running_) return std::nullopt;
-    if (count_++ < frames) return std::nullopt;
+    // The first drawing of a laid-out level uploads its pictures and builds its shaders, once: the time up to
+    // the second frame says nothing of how fast the device draws, and would lower the rate of a fast one.
+    if (++count_ == settledFrame) start_ = nowMs;
+    if (count_ <= frames) return std::nullopt;
     running_ = false;
     const double elapsed = nowMs - start_;
-    Decision decision = decide(elapsed > 0 ? 60000.0 / elapsed : fullRate);
-    decision.measuredRate = elapsed > 0 ? 60000.0 / elapsed : fullRate;
+    const double measured = elapsed > 0 ? (frames + 1 - settledFrame) * 1000.0 / elapsed : fullRate;
+    Decision decision = decide(measured);
+    decision.measuredRate = measured;
     return decision;
 }
 

@@ -177,3 +177,23 @@ TEST_F(Loader, PrefetchedPicturesServeTheLoadThatFollows) {
     EXPECT_TRUE(done);
     EXPECT_EQ(loader->texture("splash").source()->pixelWidth(), 6);
 }
+
+TEST_F(Loader, PicturesNotDrawnForAWhileAreParkedAndComeBackWhenDrawn) {
+    for (auto f : {"items.xml", "splash.png"}) loader->enqueue(f);
+    loader->load(nullptr, nullptr);
+    for (int i = 0; i < 4; ++i) platform->deliver();
+    auto waiting = loader->texture("splash").source();
+    auto drawn = loader->atlas("items")->texture("big").source();
+    const std::vector<uint8_t> pixels = waiting->pixels();
+    drawn->uploaded(7, 1);
+    loader->parkUnused(10);
+    loader->parkUnused(10 + AssetLoader::parkAfter - 0.5);
+    EXPECT_TRUE(waiting->hasPixels());  // not yet
+    loader->parkUnused(10 + AssetLoader::parkAfter);
+    EXPECT_FALSE(waiting->hasPixels());
+    EXPECT_TRUE(waiting->parked());
+    EXPECT_FALSE(drawn->parked());  // it is on the GPU already
+    ASSERT_TRUE(waiting->unpark());
+    EXPECT_EQ(waiting->pixels(), pixels);
+    EXPECT_FALSE(waiting->parked());
+}
