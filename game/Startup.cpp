@@ -81,8 +81,8 @@ void Startup::orientation() {
     // Stored on the first run from the shape the game starts in, and kept for good.
     const bool landscape = app_.options.get("landscape", wide ? "1" : "0") == "1";
     if (app_.mode.isMobile && landscape != wide) {
-        // A desktop window keeps the shape it was given; only a phone's system could turn it.
-        platform::logInfo("stored orientation is {}, the window is not", landscape ? "landscape" : "portrait");
+        app_.platform.window().setOrientation(landscape ? platform::Orientation::Landscape
+                                                        : platform::Orientation::Portrait);
     }
 }
 

@@ -133,7 +133,18 @@ struct HeadlessPlatform::State {
     }
 };
 
-HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : state_(std::make_unique<State>(std::move(config))) {}
+HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : state_(std::make_unique<State>(std::move(config))) {
+    auto& s = *state_;
+    s.window.onTurned([&s] {
+        s.answers
+            .post([&s] {
+                const int w = s.window.width(), h = s.window.height();
+                const float ratio = s.window.pixelRatio();
+                s.tell("resize", [&](WindowListener& l) { l.onResize(w, h, ratio); });
+            })
+            .release();
+    });
+}
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 Window& HeadlessPlatform::window() {

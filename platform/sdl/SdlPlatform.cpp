@@ -28,6 +28,7 @@ constexpr double millisecond = 0.001;
 // Pictures decode on these while the frame thread goes on.
 constexpr int workerThreads = 4;
 constexpr int answerRounds = 16;
+constexpr double minimisedWake = 0.5;
 
 class SdlClipboard : public Clipboard {
 public:
@@ -114,10 +115,12 @@ private:
 void SdlPlatform::waitUntil(double due) {
     SDL_Event event;
     int rounds = 0;
+    const bool minimized = parts_.window->minimized();
     while (!quitting_) {
         while (!quitting_ && SDL_PollEvent(&event)) {
             if (!parts_.window->handle(event)) quit(0);
         }
+        if (minimized && !parts_.window->minimized()) return;  // back: the frames begin at once
         // Answers that are in go out now, between frames: a chain of reads and decodes need not wait a frame at
         // each link. The bound keeps a call that posts itself again from holding up the frames.
         if (!quitting_ && rounds < answerRounds && (!answers_.empty() || parts_.workers.answered())) {
@@ -154,6 +157,14 @@ int SdlPlatform::run() {
         waitUntil(due);
         if (quitting_) break;
         double now = parts_.clock.now();
+        if (parts_.window->minimized()) {
+            // Nothing of a minimised game is seen and its engine stands still: no frames, only the answers that
+            // come in, looked at now and then, until the window is back.
+            deliver();
+            parts_.http.poll();
+            due = now + minimisedWake;
+            continue;
+        }
         due = pacer_.frameBegins(now, parts_.window->frameRate());
         step(now);
     }

@@ -111,6 +111,17 @@ void SdlWindow::setFrameRate(double fps) {
     fps_ = std::clamp(fps, 1.0, 1000.0);
 }
 
+void SdlWindow::setOrientation(Orientation orientation) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const bool wrongShape = orientation == Orientation::Landscape ? h > w : w > h;
+    const auto fixedSize = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
+    if (!wrongShape || (SDL_GetWindowFlags(window_) & fixedSize) != 0) return;
+    const SDL_Point turned = fittedSize(h, w, 1);  // already in SDL's units
+    SDL_SetWindowSize(window_, turned.x, turned.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+}
+
 void SdlWindow::setFullScreen(bool on) {
     if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         logWarning("cannot change to {}: {}", on ? "full screen" : "a window", SDL_GetError());
