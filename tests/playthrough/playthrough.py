@@ -17,7 +17,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "bench"))
-from gamewindow import Failure, Game, Screen, own_display  # noqa: E402
+from gamewindow import Failure, Game, Screen, own_display, stop  # noqa: E402
 
 SKIP = 77
 
@@ -145,14 +145,9 @@ def main():
             print(f"the screen and the game's output are in {failures}/")
         return 1
     finally:
-        if game and game.process.poll() is None:
-            game.process.kill()
-            game.process.wait()
         if screen:
             screen.close()
-        if server:
-            server[0].terminate()
-            server[0].wait()
+        stop(game, server[0] if server else None)
         shutil.rmtree(data, ignore_errors=True)
 
 

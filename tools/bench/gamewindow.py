@@ -162,3 +162,14 @@ class Game:
             raise Failure("the game did not end within 20 s of being asked")
         if code != 0:
             raise Failure(f"the game ended with {code}:\n{self.log()}")
+
+
+def stop(game, *helpers):
+    """Ends the game if it still runs, then the processes started for it (a window manager, the display)."""
+    if game and game.process.poll() is None:
+        game.process.kill()
+        game.process.wait()
+    for helper in helpers:
+        if helper:
+            helper.terminate()
+            helper.wait()

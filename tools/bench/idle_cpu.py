@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-from gamewindow import Failure, Game, own_display
+from gamewindow import Failure, Game, own_display, stop
 
 SPLASH_PLAY = (640, 288)
 MAP_LEVEL_1 = (180, 165)
@@ -112,12 +112,7 @@ def main():
         print(f"FAIL: {failure}")
         return 1
     finally:
-        if game.process.poll() is None:
-            game.process.kill()
-        if manager:
-            manager.terminate()
-        server[0].terminate()
-        server[0].wait()
+        stop(game, manager, server[0])
         shutil.rmtree(data, ignore_errors=True)
     return 0
 

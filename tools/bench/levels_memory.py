@@ -16,7 +16,7 @@ import sys
 import tempfile
 import time
 
-from gamewindow import Failure, Game, own_display
+from gamewindow import Failure, Game, own_display, stop
 
 START_PLAY = (466, 612)
 # Two places on most boards, for a swap each way.
@@ -70,10 +70,7 @@ def main():
         print(f"FAIL: {failure}")
         return 1
     finally:
-        if game.process.poll() is None:
-            game.process.kill()
-        server[0].terminate()
-        server[0].wait()
+        stop(game, server[0])
     if args.csv:
         with open(args.csv, "w") as file:
             file.write("levels,resident_mb\n" + "".join(f"{n},{mb:.1f}\n" for n, mb in samples))
