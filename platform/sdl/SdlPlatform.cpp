@@ -186,6 +186,10 @@ std::unique_ptr<Platform> createSdlPlatform(const PlatformConfig& config, std::s
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a game in a window, not a full-screen one
     SDL_SetHint(SDL_HINT_VIDEODRIVER, screenDrivers().c_str());     // SDL_VIDEODRIVER still has the last word
+    // GL ES through EGL on X11 too: a driver that GLX cannot load ends the program inside Xlib with a page of
+    // protocol errors, where EGL just answers that it cannot, and the game says so in its one line.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", 0);  // and the driver's loader does not say it in lines of its own
     auto video = std::make_unique<SdlVideo>();
     std::unique_ptr<SdlWindow> window;
     if (!video->ok) {
