@@ -81,14 +81,23 @@ void Startup::orientation() {
     // Stored on the first run from the shape the game starts in, and kept for good.
     const bool landscape = app_.options.get("landscape", wide ? "1" : "0") == "1";
     if (app_.mode.isMobile && landscape != wide) {
-        // A desktop window keeps the shape it was given; only a phone's system could turn it.
-        platform::logInfo("stored orientation is {}, the window is not", landscape ? "landscape" : "portrait");
+        app_.platform.window().setOrientation(landscape ? platform::Orientation::Landscape
+                                                        : platform::Orientation::Portrait);
     }
 }
 
 void Startup::chooseLanguage(const std::string& tag) {
     app_.language.changeLanguage(tag);
     consoleLine("-changeLanguage-");
+}
+
+void Startup::logWhenShown(const char* what, std::function<void()> then) {
+    shownMoment_ = app_.engine.onDrawn([this, what, then = std::move(then)] {
+        platform::logInfo("{} shown {:.2f} s after the start", what, app_.platform.clock().now());
+        auto next = then;
+        shownMoment_.reset();  // this handler with it
+        if (next) next();
+    });
 }
 
 void Startup::showProgress(double fraction) {
@@ -107,6 +116,13 @@ void Startup::firstQueueDone() {
     const auto& languages = app_.platform.device().languages;
     chooseLanguage(languages.empty() ? "en_US" : languages.front());
     app_.showScene(app_.makeMap(mapN0));
+    // The map waits before the second queue loads; once it is on screen, that queue's pictures decode meanwhile,
+    // beside the frames.
+    logWhenShown("first map frame", [this] {
+        std::vector<std::string> files;
+        for (const core::AssetEntry& entry : secondQueueNow()) files.push_back(entry.file);
+        prefetch_ = app_.engine.assets().prefetch(files);
+    });
     app_.fade();
     app_.loading.removeAdvert();
     app_.loading.showLogo(false);
@@ -115,7 +131,7 @@ void Startup::firstQueueDone() {
     animations_.delay(secondQueueDelay, [this] { loadInterface(); });
 }
 
-void Startup::loadInterface() {
+std::vector<core::AssetEntry> Startup::secondQueueNow() const {
     std::set<std::string, std::less<>> loaded;
     const auto& assets = app_.engine.assets();
     for (int page = 2; page <= 7; ++page) {
@@ -125,13 +141,18 @@ void Startup::loadInterface() {
     for (const char* picture : {"gameback2", "texture", "textures"}) {
         if (assets.hasTexture(picture)) loaded.insert(picture);
     }
-    const auto queue = core::secondQueue(facts(), loaded);
+    return core::secondQueue(facts(), loaded);
+}
+
+void Startup::loadInterface() {
+    const auto queue = secondQueueNow();
     enqueue(queue);
     downloadLevels();
     secondPending_ = true;
     app_.engine.assets().load([this](double r) { app_.loading.setProgress(percent(r)); },
                               [this, queue](const std::vector<std::string>& errors) {
                                   secondPending_ = false;
+                                  prefetch_.reset();
                                   if (!checkErrors(queue, errors)) return;
                                   if (!levelsPending_) secondQueueDone();
                               });
@@ -357,6 +378,7 @@ void Startup::startOnMap() {
         animations_.delay(splashDelay, [this, slideTopBarIn] {
             if (app_.overlays.splashScreen) {
                 app_.overlays.splashScreen->show();
+                logWhenShown("splash screen");
             } else {
                 slideTopBarIn();
             }

@@ -219,6 +219,8 @@ void GameScene::resetFps() {
 }
 
 void GameScene::setFrameRate(const FrameRateProbe::Decision& decision) {
+    platform::logInfo("the level draws at {} frames a second ({:.1f} measured)", decision.frameRate,
+                      decision.measuredRate);
     ctx_.engine.platform().window().setFrameRate(decision.frameRate);
     drawN_ = decision.drawN;
     fps_ = decision.fps();

@@ -314,3 +314,29 @@ TEST(App, TestRunsTakeTheDownloadedLevelsThatPassTheChecks) {
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_EQ(edited.at(7).size(), 19u);
 }
+
+TEST(App, APhoneTurnsToTheShapeOfItsSizeAndThenToTheStoredOne) {
+    struct Case {
+        std::string device;
+        std::string stored;  // "landscape", or empty for the first run
+        int width, height;   // the window after start-up
+    };
+    // The built-in phones are 6.7-inch ones, which play in landscape; a page or a desktop keeps its window.
+    const Case cases[] = {{"android", "", 1280, 720},
+                          {"ios", "0", 720, 1280},
+                          {"android", "1", 1280, 720},
+                          {"web", "", 720, 1280},
+                          {"developer", "1", 720, 1280}};
+    for (const Case& c : cases) {
+        GameFixture fixture;
+        if (!c.stored.empty()) fixture.stored.push_back({"landscape", c.stored});
+        fixture.start({.device = c.device, .width = 720, .height = 1280});
+        ASSERT_TRUE(fixture.runUntilStarted()) << c.device;
+        const auto& stage = fixture.game->engine().stage();
+        EXPECT_EQ(fixture.platform->window().width(), c.width) << c.device << " " << c.stored;
+        EXPECT_EQ(stage.stageWidth(), c.width) << c.device << " " << c.stored;
+        EXPECT_EQ(stage.stageHeight(), c.height) << c.device << " " << c.stored;
+        const std::string stored = c.stored.empty() ? (c.width > c.height ? "1" : "0") : c.stored;
+        EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), stored) << c.device << " " << c.stored;
+    }
+}
