@@ -1,5 +1,6 @@
 // The catalogue on the real board: level 1 guides as its tutorial says, every level opens playable, the bot
 // wins every distinct map level within a few seeds, and its plays replay to the same end.
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "game/levels/LevelHeader.h"
 #include "game/levels/Levels.h"
 #include "game/levels/MoveHistory.h"
+#include "tools/levels/Bot.h"
 #include "tools/levels/BotPlay.h"
 #include "tools/levels/LevelsDocument.h"
 
@@ -153,6 +155,41 @@ TEST(Bot, APlayReplaysToTheSameEnd) {
     std::string error;
     levelstool::replayCode("not a code!", catalogue, {}, error);
     EXPECT_NE(error, "");
+}
+
+TEST(Bot, NeverTriesAPlateIntoACage) {
+    // The plate's four neighbours are caged: the board lists the plate's pairs as moves, but the swap refuses
+    // them, so a bot that tried one would try it for ever.
+    std::string error;
+    const Levels boxed = Levels::fromText(R"(
+level 2
+colours 4
+moves 5
+goals red 3
+cells
+  b y b y
+  y O y b
+  b y b y
+  r r g r
+cages
+  . x . .
+  x . x .
+  . x . .
+  . . . .
+)",
+                                          "test", error);
+    ASSERT_EQ(error, "");
+    Quiet listener;
+    Board b(listener);
+    b.startLevel(*boxed.find(2), 2);
+    settle(b);
+    const auto moves = CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const MoveVector& m) { return m[1] >= 100; }));
+    for (uint32_t seed = 1; seed <= 5; ++seed) {
+        const auto move = levelstool::Bot(seed).choose(b);
+        ASSERT_TRUE(move);
+        EXPECT_EQ(move->row, 3) << seed;  // the one line the board holds: green swapped into the reds
+    }
 }
 
 TEST(Bot, TheDocumentHoldsEveryNumberedLevel) {
