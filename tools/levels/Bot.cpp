@@ -93,13 +93,6 @@ double specialGoalWorth(const LevelState& level, size_t pieces) {
     return worth;
 }
 
-// The board counts a plate beside a caged piece as a move, but the swap refuses a caged piece: a player sees
-// the cage and never tries it.
-bool swappable(const Board& b, const MoveVector& move) {
-    if (move[1] < 100) return true;
-    return isMovable(b.items.at(move[2], move[3])->type) && isMovable(b.items.at(move[4], move[5])->type);
-}
-
 }  // namespace
 
 double Bot::worth(const Board& b, const MoveVector& move) {
@@ -132,7 +125,6 @@ std::optional<BotMove> Bot::choose(const Board& b) {
     const MoveVector* best = nullptr;
     double bestWorth = 0;
     for (const MoveVector& move : moves) {
-        if (!swappable(b, move)) continue;
         const double w = worth(b, move) + tie(rng_);
         if (!best || w > bestWorth) best = &move, bestWorth = w;
     }

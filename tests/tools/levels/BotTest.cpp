@@ -157,41 +157,6 @@ TEST(Bot, APlayReplaysToTheSameEnd) {
     EXPECT_NE(error, "");
 }
 
-TEST(Bot, NeverTriesAPlateIntoACage) {
-    // The plate's four neighbours are caged: the board lists the plate's pairs as moves, but the swap refuses
-    // them, so a bot that tried one would try it for ever.
-    std::string error;
-    const Levels boxed = Levels::fromText(R"(
-level 2
-colours 4
-moves 5
-goals red 3
-cells
-  b y b y
-  y O y b
-  b y b y
-  r r g r
-cages
-  . x . .
-  x . x .
-  . x . .
-  . . . .
-)",
-                                          "test", error);
-    ASSERT_EQ(error, "");
-    Quiet listener;
-    Board b(listener);
-    b.startLevel(*boxed.find(2), 2);
-    settle(b);
-    const auto moves = CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
-    EXPECT_TRUE(std::any_of(moves.begin(), moves.end(), [](const MoveVector& m) { return m[1] >= 100; }));
-    for (uint32_t seed = 1; seed <= 5; ++seed) {
-        const auto move = levelstool::Bot(seed).choose(b);
-        ASSERT_TRUE(move);
-        EXPECT_EQ(move->row, 3) << seed;  // the one line the board holds: green swapped into the reds
-    }
-}
-
 TEST(Bot, TheDocumentHoldsEveryNumberedLevel) {
     const std::string document = levelstool::levelsDocument(Levels::builtIn());
     EXPECT_NE(document.find("<level1>0,1,5,2,3,0,0,0,0,0,0,30,70,100,9,9,"), std::string::npos);
