@@ -27,7 +27,8 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
     map.setScale(old.map->scaleX());
     if (!walk) map.setX(old.map->x());
     map.onResize();
-    if (!walk) scene->placeAvatar();
+    // A page at rest has placed it already once the player is known.
+    if (!walk && !scene->avatars->avatar()) scene->placeAvatar();
     if (forward && !walk && old.host.transitionInfo()) {
         old.host.transitionInfo() = false;
         const auto& avatar = scene->avatars;
