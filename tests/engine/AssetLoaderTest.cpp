@@ -1,5 +1,6 @@
 // The asset loader: queues with progress, every kind of file by extension and root, faults named by file,
 // and pictures read again after a lost context.
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -168,4 +169,24 @@ TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDe
         const engine::DecodedPicture picture = engine::decodePicture(bytes);
         EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
     }
+}
+
+TEST(PictureDecoder, AJpegScanThatDecodesWithATableNeverDefinedIsRefused) {
+    std::vector<uint8_t> rgb(16 * 8 * 3, 90), jpeg;
+    stbi_write_jpg_to_func(
+        [](void* into, void* data, int size) {
+            auto* bytes = static_cast<uint8_t*>(data);
+            static_cast<std::vector<uint8_t>*>(into)->insert(static_cast<std::vector<uint8_t>*>(into)->end(), bytes,
+                                                             bytes + size);
+        },
+        &jpeg, 16, 8, 3, rgb.data(), 90);
+    const engine::DecodedPicture good = engine::decodePicture(jpeg);
+    ASSERT_EQ(good.error, "");
+    EXPECT_EQ(good.width, 16);
+    // The scan's first component now names tables 3, which the file never defines.
+    const std::vector<uint8_t> startOfScan = {0xFF, 0xDA};
+    const auto scan = std::search(jpeg.begin(), jpeg.end(), startOfScan.begin(), startOfScan.end());
+    ASSERT_NE(scan, jpeg.end());
+    scan[6] = 0x33;
+    EXPECT_NE(engine::decodePicture(jpeg).error.find("Huffman"), std::string::npos);
 }
