@@ -1,6 +1,5 @@
 #include "game/core/Settings.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -22,6 +21,55 @@ std::optional<Settings::Value> fromToml(const toml::node& node) {
     return std::nullopt;
 }
 
+// The line of the first byte that TOML allows only inside texts and comments (a NUL nowhere, a byte past ASCII
+// only there), or 0. The TOML reader assumes it never meets them elsewhere and goes astray when it does.
+size_t firstBadByteLine(std::string_view text) {
+    enum class In { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Bare;
+    constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
+    size_t line = 1;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const std::string_view rest = text.substr(i);
+        if (c == '\0') return line;
+        if (c == '\n') {
+            ++line;
+            if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
+            continue;
+        }
+        switch (in) {
+            case In::Bare:
+                if (static_cast<unsigned char>(c) >= 0x80) return line;
+                if (c == '#') {
+                    in = In::Comment;
+                } else if (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes)) {
+                    in = c == '"' ? In::MultiBasic : In::MultiLiteral;
+                    i += 2;
+                } else if (c == '"' || c == '\'') {
+                    in = c == '"' ? In::Basic : In::Literal;
+                }
+                break;
+            case In::Basic:
+            case In::MultiBasic:
+                if (c == '\\') {
+                    ++i;
+                } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
+                    i += in == In::Basic ? 0 : 2;
+                    in = In::Bare;
+                }
+                break;
+            case In::Literal:
+            case In::MultiLiteral:
+                if (in == In::Literal ? c == '\'' : rest.starts_with(threeApostrophes)) {
+                    i += in == In::Literal ? 0 : 2;
+                    in = In::Bare;
+                }
+                break;
+            case In::Comment: break;
+        }
+    }
+    return 0;
+}
+
 const char* kindName(const Settings::Value& value) {
     constexpr const char* names[] = {"text", "integer", "number", "true or false"};
     return names[value.index()];
@@ -38,11 +86,8 @@ Settings Settings::defaults() {
 }
 
 std::string Settings::override(std::string_view text, std::string_view source) {
-    // The TOML reader assumes it never meets a NUL byte; none belongs in a settings file anyway.
-    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
-        return fmt::format("{}:{}: a NUL byte, which no settings file holds", source, line);
-    }
+    if (const size_t line = firstBadByteLine(text))
+        return fmt::format("{}:{}: a NUL byte, or a character past ASCII outside a text or a comment", source, line);
     toml::parse_result parsed = toml::parse(text, source);
     if (!parsed) {
         const auto& error = parsed.error();
