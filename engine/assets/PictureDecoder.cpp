@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <iterator>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -95,6 +96,20 @@ private:
     bool progressive_ = false;
 };
 
+// Whether every chunk of a PNG claims no more bytes than the file holds: the decoder sets room aside for a
+// picture chunk's claimed length before it reads it, so a short file could ask for gigabytes.
+bool pngChunksFit(const std::vector<uint8_t>& b) {
+    static constexpr uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    constexpr size_t header = 8, lengthAndType = 8, checksum = 4;
+    if (b.size() < header || !std::equal(std::begin(signature), std::end(signature), b.begin())) return true;
+    for (size_t at = header; at + lengthAndType <= b.size();) {
+        const size_t length = size_t(b[at]) << 24 | size_t(b[at + 1]) << 16 | size_t(b[at + 2]) << 8 | b[at + 3];
+        if (length > b.size() - at - lengthAndType) return false;
+        at += lengthAndType + length + checksum;
+    }
+    return true;
+}
+
 }  // namespace
 
 DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
@@ -105,6 +120,10 @@ DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
     }
     if (!JpegTables(bytes).safe()) {
         out.error = "a JPEG whose Huffman tables are damaged";
+        return out;
+    }
+    if (!pngChunksFit(bytes)) {
+        out.error = "a PNG whose chunk claims more bytes than the file holds";
         return out;
     }
     int w = 0, h = 0, channels = 0;

@@ -190,3 +190,22 @@ TEST(PictureDecoder, AJpegScanThatDecodesWithATableNeverDefinedIsRefused) {
     scan[6] = 0x33;
     EXPECT_NE(engine::decodePicture(jpeg).error.find("Huffman"), std::string::npos);
 }
+
+TEST(PictureDecoder, APngChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeRoomIsSetAsideForIt) {
+    std::vector<uint8_t> png;
+    std::vector<uint8_t> rgba(4 * 4 * 4, 200);
+    stbi_write_png_to_func(
+        [](void* into, void* data, int size) {
+            auto* bytes = static_cast<uint8_t*>(data);
+            static_cast<std::vector<uint8_t>*>(into)->insert(static_cast<std::vector<uint8_t>*>(into)->end(), bytes,
+                                                             bytes + size);
+        },
+        &png, 4, 4, 4, rgba.data(), 16);
+    ASSERT_EQ(engine::decodePicture(png).error, "");
+    // The picture data now claims two gigabytes.
+    const std::vector<uint8_t> idat = {'I', 'D', 'A', 'T'};
+    const auto chunk = std::search(png.begin(), png.end(), idat.begin(), idat.end());
+    ASSERT_NE(chunk, png.end());
+    chunk[-4] = 0x80, chunk[-3] = chunk[-2] = chunk[-1] = 0;
+    EXPECT_NE(engine::decodePicture(png).error.find("claims more bytes"), std::string::npos);
+}
