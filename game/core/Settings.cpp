@@ -21,12 +21,14 @@ std::optional<Settings::Value> fromToml(const toml::node& node) {
     return std::nullopt;
 }
 
-// The line of the first byte that TOML allows only inside texts and comments (a NUL nowhere, a byte past ASCII
-// only there), or 0. The TOML reader assumes it never meets them elsewhere and goes astray when it does.
+// The line of the first thing the TOML reader cannot be trusted with, or 0: a NUL byte, a byte past ASCII
+// outside texts and comments (TOML allows neither), and a table header (settings have no tables, and the reader
+// assumes a header always names one). It goes astray on them instead of refusing them.
 size_t firstBadByteLine(std::string_view text) {
     enum class In { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Bare;
     constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
     size_t line = 1;
+    bool lineStart = true;  // only blanks so far on this line, outside any text
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::string_view rest = text.substr(i);
@@ -34,8 +36,12 @@ size_t firstBadByteLine(std::string_view text) {
         if (c == '\n') {
             ++line;
             if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
+            lineStart = in == In::Bare;
             continue;
         }
+        const bool blank = c == ' ' || c == '\t' || c == '\r';
+        if (in == In::Bare && lineStart && c == '[') return line;
+        lineStart = lineStart && blank;
         switch (in) {
             case In::Bare:
                 if (static_cast<unsigned char>(c) >= 0x80) return line;
@@ -87,7 +93,8 @@ Settings Settings::defaults() {
 
 std::string Settings::override(std::string_view text, std::string_view source) {
     if (const size_t line = firstBadByteLine(text))
-        return fmt::format("{}:{}: a NUL byte, or a character past ASCII outside a text or a comment", source, line);
+        return fmt::format("{}:{}: a NUL byte, a character past ASCII outside a text or a comment, or a table", source,
+                           line);
     toml::parse_result parsed = toml::parse(text, source);
     if (!parsed) {
         const auto& error = parsed.error();

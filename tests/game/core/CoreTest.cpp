@@ -40,10 +40,12 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
     EXPECT_NE(settings.override("local_server_port = \"x\"", "test.toml").find("must be integer"), std::string::npos);
     EXPECT_NE(settings.override("game_host = ", "test.toml").find("test.toml:1"), std::string::npos);
     // What the TOML reader assumes it never meets is refused with its line: a NUL byte anywhere, a character past
-    // ASCII outside texts and comments. Inside them such characters are welcome.
+    // ASCII outside texts and comments, a table header. Inside texts and comments such characters are welcome.
     using namespace std::string_literals;
-    const std::pair<std::string, int> refused[] = {
-        {"game_host = \"x\"\n[\0"s, 2}, {"\xce\xa4", 1}, {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2}};
+    const std::pair<std::string, int> refused[] = {{"game_host = \"x\"\n[\0"s, 2},
+                                                   {"\xce\xa4", 1},
+                                                   {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2},
+                                                   {"a = 1\n [[\n\"\"", 2}};
     for (const auto& [text, line] : refused)
         EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
                   std::string::npos)
