@@ -28,7 +28,8 @@ size_t firstBadByteLine(std::string_view text) {
     enum class In { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Bare;
     constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
     size_t line = 1;
-    bool lineStart = true;  // only blanks so far on this line, outside any text
+    bool lineStart = true;    // only blanks so far on this line, outside any text
+    bool valueStart = false;  // only blanks since an "=": where a value's text may begin
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::string_view rest = text.substr(i);
@@ -37,20 +38,24 @@ size_t firstBadByteLine(std::string_view text) {
             ++line;
             if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
             lineStart = in == In::Bare;
+            valueStart = false;
             continue;
         }
         const bool blank = c == ' ' || c == '\t' || c == '\r';
         if (in == In::Bare && lineStart && c == '[') return line;
+        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=".
+        const bool textMayStart = lineStart || valueStart;
         lineStart = lineStart && blank;
+        if (in == In::Bare) valueStart = c == '=' || (valueStart && blank);
         switch (in) {
             case In::Bare:
                 if (static_cast<unsigned char>(c) >= 0x80) return line;
                 if (c == '#') {
                     in = In::Comment;
-                } else if (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes)) {
+                } else if (textMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
                     in = c == '"' ? In::MultiBasic : In::MultiLiteral;
                     i += 2;
-                } else if (c == '"' || c == '\'') {
+                } else if (textMayStart && (c == '"' || c == '\'')) {
                     in = c == '"' ? In::Basic : In::Literal;
                 }
                 break;

@@ -45,7 +45,8 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
     const std::pair<std::string, int> refused[] = {{"game_host = \"x\"\n[\0"s, 2},
                                                    {"\xce\xa4", 1},
                                                    {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2},
-                                                   {"a = 1\n [[\n\"\"", 2}};
+                                                   {"a = 1\n [[\n\"\"", 2},
+                                                   {"g=1\"\xd0\x8b", 1}};
     for (const auto& [text, line] : refused)
         EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
                   std::string::npos)
