@@ -102,6 +102,8 @@ std::string blockProblems(const LevelBody& body) {
     for (const LevelBlock& block : body.blocks) {
         const bool sauce =
             block.tag == LevelBlockTag::Sous || block.tag == LevelBlockTag::Sous1 || block.tag == LevelBlockTag::Sous2;
+        if (!block.whole)
+            return fmt::format("block {} counts more entries than the array holds", static_cast<int>(block.tag));
         for (const BlockEntry& entry : block.entries) {
             if (!entry.complete) return fmt::format("block {} ends inside an entry", static_cast<int>(block.tag));
             if (auto problem = rangeProblem(block.tag, entry); !problem.empty()) return problem;

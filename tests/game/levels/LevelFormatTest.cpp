@@ -105,6 +105,7 @@ TEST(LevelFormat, LenientBlocks) {
     // A cage block stops when no value is left; a spawn rule cut short is incomplete.
     body = readBody(withBlocks({5, 3, 1, 1}));
     EXPECT_EQ(body.blocks[0].entries.size(), 1u);
+    EXPECT_FALSE(body.blocks[0].whole);
     body = readBody(withBlocks({101, 1, -1, -1, 3, 0, 10, 3, 1, 2}));
     EXPECT_FALSE(body.blocks[0].entries[0].complete);
 }
@@ -159,6 +160,8 @@ TEST(LevelCheck, NamesWhatIsWrong) {
         {empty, "no cell"},
         {LevelArray{1, 2, 3}, "header"},
         {withBlocks({6, 1, 0, 0, 1}), "inside"},
+        {withBlocks({1, 3, 1, 1, 2, 2}), "counts more"},
+        {withBlocks({5, -1}), "counts more"},
     };
     for (const Case& c : cases) {
         const std::string problem = checkLevel(c.level);
