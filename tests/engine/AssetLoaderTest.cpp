@@ -173,15 +173,16 @@ TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDe
     }
 }
 
+// Where the picture writer puts a file made in memory: at the end of the vector `into`.
+static void appendBytes(void* into, void* data, int size) {
+    auto* bytes = static_cast<uint8_t*>(data);
+    auto* out = static_cast<std::vector<uint8_t>*>(into);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
 TEST(PictureDecoder, AJpegScanThatDecodesWithATableNeverDefinedIsRefused) {
     std::vector<uint8_t> rgb(16 * 8 * 3, 90), jpeg;
-    stbi_write_jpg_to_func(
-        [](void* into, void* data, int size) {
-            auto* bytes = static_cast<uint8_t*>(data);
-            static_cast<std::vector<uint8_t>*>(into)->insert(static_cast<std::vector<uint8_t>*>(into)->end(), bytes,
-                                                             bytes + size);
-        },
-        &jpeg, 16, 8, 3, rgb.data(), 90);
+    stbi_write_jpg_to_func(appendBytes, &jpeg, 16, 8, 3, rgb.data(), 90);
     const engine::DecodedPicture good = engine::decodePicture(jpeg);
     ASSERT_EQ(good.error, "");
     EXPECT_EQ(good.width, 16);
@@ -196,13 +197,7 @@ TEST(PictureDecoder, AJpegScanThatDecodesWithATableNeverDefinedIsRefused) {
 TEST(PictureDecoder, APngChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeRoomIsSetAsideForIt) {
     std::vector<uint8_t> png;
     std::vector<uint8_t> rgba(4 * 4 * 4, 200);
-    stbi_write_png_to_func(
-        [](void* into, void* data, int size) {
-            auto* bytes = static_cast<uint8_t*>(data);
-            static_cast<std::vector<uint8_t>*>(into)->insert(static_cast<std::vector<uint8_t>*>(into)->end(), bytes,
-                                                             bytes + size);
-        },
-        &png, 4, 4, 4, rgba.data(), 16);
+    stbi_write_png_to_func(appendBytes, &png, 4, 4, 4, rgba.data(), 16);
     ASSERT_EQ(engine::decodePicture(png).error, "");
     // The picture data now claims two gigabytes.
     const std::vector<uint8_t> idat = {'I', 'D', 'A', 'T'};
