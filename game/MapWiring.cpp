@@ -92,6 +92,10 @@ public:
     void showProfile(const std::string& id) override {
         if (connection::Facade* facade = online().facade()) facade->showProfile(id);
     }
+    void showSnapshot() override {
+        connection::Facade* facade = online().facade();
+        if (facade && facade->has(connection::Facade::Member::ShowSnapshot)) facade->showSnapshot();
+    }
     void showInviteBonus(int coins) override {
         if (!awards_[awardIndex(map::CoinBonus::Kind::Invite)]) online().rewards.showInviteBonus(coins);
     }

@@ -70,6 +70,8 @@ public:
     virtual engine::DisplayPtr getAvatar(const std::string& socialId, std::function<void()> loaded) = 0;
     virtual void showProfile(const std::string& socialId) = 0;
     virtual void showInviteBonus(int coins) = 0;
+    // The map is ready outside phones: a web page's bridge hears of it where it offers a snapshot.
+    virtual void showSnapshot() = 0;
 
     // The Back routing.
     virtual bool isOpen(Closable what) const = 0;

@@ -380,6 +380,7 @@ void MapScene::swipe(int direction) {
 }
 
 void MapScene::onMapReady() {
+    host.showSnapshot();
     if (context.player.inviteBonusN > 0) host.showInviteBonus(context.player.inviteBonusN);
 }
 
