@@ -100,6 +100,10 @@ public:
         if (!awards_[awardIndex(map::CoinBonus::Kind::Invite)]) online().rewards.showInviteBonus(coins);
     }
 
+    bool typingInField() const override {
+        const auto& invite = online().invite;
+        return invite && invite->picker() && invite->picker()->searchFocused();
+    }
     bool isOpen(map::Closable what) const override {
         switch (what) {
             case map::Closable::Shop: return shopShown();

@@ -75,6 +75,8 @@ public:
 
     // The Back routing.
     virtual bool isOpen(Closable what) const = 0;
+    // The keyboard types into a text field of an overlay (the friend picker's search), which keeps Backspace.
+    virtual bool typingInField() const = 0;
     virtual void close(Closable what) = 0;
     // The hidden reset: the player's stored values, the Connect button again, and the social logout.
     virtual void hiddenReset() = 0;

@@ -144,10 +144,10 @@ bool MapKeys::backRouting(const platform::KeyEvent& key) {
                                   Closable::Promotion};
     for (Closable what : order) {
         if (!host.isOpen(what)) continue;
+        if (what == Closable::FriendPicker && key.code == keys::Backspace && host.typingInField()) return false;
         host.close(what);
         return consumed();
     }
-    (void)key;
     const auto& mode = p.context.mode;
     if (!host.splashShown() && (mode.isMobile || mode.debug)) {
         host.hideTopBar(0);
