@@ -79,6 +79,9 @@ describe('the page on a desktop', () => {
                     `${(loading.firstMap / 1000).toFixed(2)} s`);
         assert.ok(beforeMap <= budget.beforeMap, `${beforeMap} bytes before the map`);
         assert.ok(whole <= budget.whole, `${whole} bytes in all`);
+        const origin = new URL(served.url).origin;
+        assert.deepEqual(log.requests.filter((request) => !request.url.startsWith(origin)), [],
+                         'without settings naming them, nothing is fetched from elsewhere (no advert)');
         assert.equal(loading.texts[0], 'Loading 0%', 'the logo shows its progress from the start');
         assert.ok(loading.texts.some((text) => /^Loading [1-9]\d*%$/.test(text)), loading.texts.join(', '));
         assert.ok(loading.firstMap > 0, 'the first map was drawn');
@@ -144,7 +147,7 @@ describe('the page on a desktop', () => {
 
 describe('options', () => {
     test('are kept across a reload', async () => {
-        const game = await open();
+        const game = await open({host: null});
         const stored = () => game.page.evaluate((prefix) => Object.fromEntries(
             Object.keys(localStorage).filter((key) => key.startsWith(prefix))
                 .map((key) => [key.slice(prefix.length), localStorage.getItem(key)])), optionPrefix);
@@ -299,19 +302,35 @@ describe('the page in play', () => {
         await game.browser.close();
     });
 
-    test('the page\'s settings file names the fan page, which the top bar\'s logo opens in a window of its own; ' +
-             'a guest\'s like asks the host page for a login',
+    test('the page\'s settings file names the fan page, which the top bar\'s logo opens in a window of its own, ' +
+             'and the loading advert, which is only ever a picture; a guest\'s like asks the host page for a login',
          async () => {
              const folder = mkdtempSync(path.join(tmpdir(), 'tobrello-settings-'));
              const settings = path.join(folder, 'settings.toml');
-             writeFileSync(settings, 'fan_page = "https://fan.example/tobrello?from=game"\n');
+             writeFileSync(settings, 'fan_page = "https://fan.example/tobrello?from=game"\n' +
+                                     'ad_movie_address = "https://ads.example/movie"\nad_pool_id = "tobrello"\n' +
+                                     'ad_sub_pool_id = "main"\n');
              const withSettings = await serve(settings);
              const game = await openGame({
                  from: withSettings,
-                 setUp: (page) => page.context().route('https://fan.example/**', (route) => route.fulfill({body: 'fans'})),
+                 setUp: async (page) => {
+                     const context = page.context();
+                     await context.route('https://fan.example/**', (route) => route.fulfill({body: 'fans'}));
+                     // An advert network that answers with code: the game decodes it as a picture, and fails.
+                     await context.route('https://ads.example/**', (route) => route.fulfill({
+                         contentType: 'text/javascript', headers: {'Access-Control-Allow-Origin': '*'},
+                         body: 'window.advertRan = true;',
+                     }));
+                 },
              });
              const {page, log} = game;
              await mapReady(game);
+             const advert = log.requests.filter((request) => request.url.startsWith('https://ads.example/'));
+             assert.deepEqual(advert.map((request) => request.url),
+                              ['https://ads.example/movie?poolid=tobrello&subpoolid=main']);
+             assert.ok(log.lines.some((line) => line.type === 'warning' && line.text.includes('advert')),
+                       'the advert that is no picture is refused');
+             assert.equal(await page.evaluate(() => window.advertRan), undefined, 'nothing the network sent ran');
              const opened = page.context().waitForEvent('page', {timeout: 5000});
              await page.mouse.click(640, 16);
              assert.equal((await opened).url(), 'https://fan.example/tobrello?from=game');

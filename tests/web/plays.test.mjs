@@ -123,8 +123,8 @@ describe('with the local server', () => {
         rmSync(data, {recursive: true, force: true});
     });
 
-    test('the page logs in as a guest through its own origin and plays from the record', async () => {
-        const game = await openGame({from: withServer});
+    test('without a host page the player logs in as a guest through the page\'s own origin', async () => {
+        const game = await openGame({from: withServer, host: null});
         const {page, log} = game;
         await lineWith(log, marks.userInfo, 30);  // the record of the server has arrived
         const token = await page.evaluate((key) => localStorage.getItem(key), `${optionPrefix}tobrello_token`);
