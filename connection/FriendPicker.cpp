@@ -4,6 +4,7 @@
 #include "engine/display/Stage.h"
 #include "engine/text/Utf8.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 namespace connection {
 
@@ -123,10 +124,14 @@ std::string FriendPicker::languageTexts(const std::string& key) const {
     if (languageTextsEnXML) {
         if (const xml::Element* english = languageTextsEnXML->child(key)) return english->text;
     }
+    if (!languageTextsXML->child(key)) platform::logWarning("friend picker: no text {}", key);
     return "";
 }
 
 void FriendPicker::setTexts() {
+    if (auto font = engine_.assets().font(textFont)) {
+        for (const auto& field : {cap_, cap1_, selectAllText_, searchText_}) field->setFont(font);
+    }
     cap_->setText(languageTexts("popUpTextInviteFriends"));
     cap1_->setText(languageTexts("buttonSend"));
     selectAllText_->setText(languageTexts("textSelectAll"));
@@ -230,6 +235,10 @@ void FriendPicker::searchFocus(bool in) {
     if (!in && typed_.empty()) searchText_->setText(placeholder());
 }
 
+std::string FriendPicker::focusName() const {
+    return searching_ && search_ ? search_->name() : "";
+}
+
 void FriendPicker::searchChanged(const std::string& text) {
     typed_ = text;
     searchText_->setText(text);
@@ -245,9 +254,12 @@ void FriendPicker::onKey(engine::Event& event) {
         if (!characters.empty()) characters.pop_back();
         searchChanged(engine::text::encodeUtf8(characters));
         event.stopImmediatePropagation();
-    } else if (event.key->code == platform::keys::Enter || event.key->code == platform::keys::Escape) {
+    } else if (event.key->code == platform::keys::Enter) {
         searchFocus(false);
         event.stopImmediatePropagation();
+    } else if (event.key->code == platform::keys::Escape) {
+        // The host's Back key closes the picker all the same.
+        searchFocus(false);
     }
 }
 

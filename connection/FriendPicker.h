@@ -31,6 +31,8 @@ public:
     // Set by the host before invite().
     const xml::Element* languageTextsXML = nullptr;
     const xml::Element* languageTextsEnXML = nullptr;
+    // The font of the picker's own texts: the one that draws the language of languageTextsXML.
+    std::string textFont = "gold";
     std::vector<std::string> friendsIds, friendsNames, friendsAvatars;
     std::function<void()> unloadFunction;
     std::function<void(const std::vector<std::string>&)> inviteFunction;
@@ -53,6 +55,8 @@ public:
     void searchFocus(bool in);
     void searchChanged(const std::string& text);
     bool searchFocused() const { return searching_; }
+    // The name of the field that has the keyboard, "" when none has it.
+    std::string focusName() const;
     const engine::ContainerPtr& holder() const { return holder_; }
 
 private:

@@ -6,6 +6,10 @@
 
 namespace connection {
 
+namespace {
+constexpr const char* japaneseFont = "goldjapan";
+}  // namespace
+
 InviteHost::InviteHost(Online& online, Display display) : online_(online), display_(display) {}
 
 InviteHost::~InviteHost() {
@@ -64,6 +68,9 @@ void InviteHost::onInviteComplete() {
     display_.engine.layerAbove().addChild(picker_);
     onResize();
     if (const xml::Element* texts = ctx.language.languageTextsXML()) picker_->languageTextsXML = texts;
+    // Japanese texts have a font of their own, as everywhere else in the game.
+    if (ctx.language.language() == "jp_JP" && display_.engine.assets().font(japaneseFont))
+        picker_->textFont = japaneseFont;
     for (const core::Friend& person : ctx.player.toInvite) {
         picker_->friendsIds.push_back(person.id);
         picker_->friendsNames.push_back(person.name);

@@ -73,9 +73,13 @@ void LevelStarts::startReplay(const std::string& code) {
     if (!knownLevel(history->level)) return refuse("Wrong replay", fmt::format("no level {}", history->level));
     const levels::LevelHeader header =
         levels::readHeader(*levels::Levels::builtIn().find(history->level, &app_.handOver.levelEdited));
-    for (const std::string& move : history->codes) {
-        if (!levels::MoveCode::read(move)->fits(header.levelWidth, header.levelHeight))
-            return refuse("Wrong replay", fmt::format("move {} lies off the board", move));
+    // A code that does not fit the board ends the replay there: the moves before it play, then the player goes on.
+    for (size_t i = 0; i < history->codes.size(); ++i) {
+        const std::string& move = history->codes[i];
+        if (levels::MoveCode::read(move)->fits(header.levelWidth, header.levelHeight)) continue;
+        platform::logWarning("replay: move {} lies off the board; the replay ends before it", move);
+        history->codes.resize(i);
+        break;
     }
     auto& handOver = app_.handOver;
     handOver.clearFlags();

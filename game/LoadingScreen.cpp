@@ -53,8 +53,9 @@ void LoadingScreen::setStoreLinks(std::string android, std::string apple,
                                   std::function<void(const std::string&)> open) {
     auto& assets = engine_.assets();
     auto make = [&](const char* picture, std::string link) -> engine::ButtonPtr {
+        if (link.empty()) return nullptr;
         engine::Texture texture = assets.texture(picture);
-        if (link.empty() || !texture) return nullptr;
+        if (!texture) return nullptr;
         auto button = std::make_shared<engine::Button>(texture);
         button->setPivot(button->width() / 2, button->height() / 2);
         button->onTriggered([open, link] { open(link); });

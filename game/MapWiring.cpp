@@ -46,6 +46,9 @@ public:
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
     bool splashShown() const override { return shown(app().overlays.splashScreen.get()); }
+    bool splashExists() const override {
+        return std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen) != nullptr;
+    }
     bool shopShown() const override { return shown(app().overlays.shopBar.get()); }
     bool startScreenShown() const override { return shown(app().overlays.startScreen.get()); }
 
@@ -92,6 +95,10 @@ public:
     void showProfile(const std::string& id) override {
         if (connection::Facade* facade = online().facade()) facade->showProfile(id);
     }
+    void showSnapshot() override {
+        connection::Facade* facade = online().facade();
+        if (facade && facade->has(connection::Facade::Member::ShowSnapshot)) facade->showSnapshot();
+    }
     void showInviteBonus(int coins) override {
         if (!awards_[awardIndex(map::CoinBonus::Kind::Invite)]) online().rewards.showInviteBonus(coins);
     }
@@ -110,6 +117,10 @@ public:
             case map::Closable::Promotion: return online().videoOffer && online().videoOffer->promoUp();
         }
         return false;
+    }
+    std::string keyboardFocus() const override {
+        const auto* invite = online().invite.get();
+        return invite && invite->picker() ? invite->picker()->focusName() : "";
     }
     void close(map::Closable what) override {
         switch (what) {

@@ -38,6 +38,10 @@ play::Services levelServices() {
         if (auto& offer = online().videoOffer) offer->showPromo();
     };
     services.promoShown = [] { return online().videoOffer && online().videoOffer->promoUp(); };
+    services.hideBanners = [] {
+        connection::Facade* facade = online().facade();
+        if (facade && facade->has(connection::Facade::Member::HideBanners)) facade->hideBanners2();
+    };
     services.hidePromo = [] {
         if (auto& offer = online().videoOffer) offer->hidePromo();
     };

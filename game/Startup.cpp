@@ -134,7 +134,7 @@ std::vector<core::AssetEntry> Startup::secondQueueNow() const {
         if (assets.atlas(name)) loaded.insert(name);
     }
     for (const char* picture : {"gameback2", "texture", "textures"}) {
-        if (assets.texture(picture)) loaded.insert(picture);
+        if (assets.hasTexture(picture)) loaded.insert(picture);
     }
     return core::secondQueue(facts(), loaded);
 }
@@ -381,13 +381,8 @@ void Startup::startOnMap() {
     } else {
         animations_.delay(topBarDelay, slideTopBarIn);
     }
-    // Pages whose first effect lies on the application itself keep it above everything.
-    const int page = currentMapN;
-    if ((page == 1 || page == 2 || page == 4) && !app_.particles.empty()) {
-        auto drawn = app_.particles.effects().front()->display();
-        if (drawn && drawn->parent() == app_.root.get())
-            app_.root->setChildIndex(drawn.get(), app_.root->numChildren() - 1);
-    }
+    // The page's running effects stay where the page put them, over the map and under every pop-up: the
+    // petals and the snow keep falling behind a start screen or the shop.
     app_.transitionInfo = true;
     app_.currentScene()->checkLevel();
 }

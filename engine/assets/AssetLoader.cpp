@@ -369,7 +369,13 @@ Texture AssetLoader::texture(std::string_view name) const {
     if (auto it = textures_.find(name); it != textures_.end()) return it->second;
     for (auto& [_, atlas] : atlases_)
         if (atlas->has(name)) return atlas->texture(name);
+    platform::logWarning("no picture {} in atlas or loose file", name);
     return {};
+}
+
+bool AssetLoader::hasTexture(std::string_view name) const {
+    return textures_.find(name) != textures_.end() ||
+           std::any_of(atlases_.begin(), atlases_.end(), [&](const auto& entry) { return entry.second->has(name); });
 }
 
 AtlasPtr AssetLoader::atlas(std::string_view name) const {

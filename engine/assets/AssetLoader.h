@@ -55,6 +55,8 @@ public:
     // Empty or null when nothing of that name was loaded. A texture is looked for among the loose pictures,
     // then in every atlas.
     Texture texture(std::string_view name) const;
+    // Whether texture(name) would find a picture; texture() itself logs what it does not find.
+    bool hasTexture(std::string_view name) const;
     AtlasPtr atlas(std::string_view name) const;
     text::FontPtr font(std::string_view name) const;
     std::shared_ptr<platform::Sound> sound(std::string_view name) const;

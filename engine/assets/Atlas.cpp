@@ -4,6 +4,7 @@
 
 #include "engine/assets/Numbers.h"
 #include "engine/xml/Xml.h"
+#include "platform/Log.h"
 
 namespace engine {
 
@@ -99,7 +100,10 @@ std::shared_ptr<Atlas> Atlas::parse(std::string_view text,
 
 Texture Atlas::texture(std::string_view name) const {
     auto it = pictures_.find(name);
-    return it == pictures_.end() ? Texture() : it->second;
+    if (it != pictures_.end()) return it->second;
+    // Callers that may do without a picture ask has() first; anything else is a picture the bake lacks.
+    platform::logWarning("no picture {} in atlas", name);
+    return {};
 }
 
 bool Atlas::has(std::string_view name) const {
@@ -110,6 +114,7 @@ std::vector<Texture> Atlas::frames(std::string_view prefix) const {
     std::vector<Texture> out;
     for (auto it = pictures_.lower_bound(prefix); it != pictures_.end() && it->first.starts_with(prefix); ++it)
         out.push_back(it->second);
+    if (out.empty()) platform::logWarning("no picture {} in atlas (frames)", prefix);
     return out;
 }
 

@@ -19,6 +19,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/Texture.h"
@@ -47,8 +48,9 @@ public:
     float baseline() const { return base_; }
     // Null for a character the font lacks.
     const Glyph* glyph(char32_t c) const;
-    // What to put in place of a missing character: '?' when the font has it, else nothing.
-    const Glyph* fallback() const { return glyph(U'?'); }
+    // What to put in place of a missing character: '?' when the font has it, else nothing. The first time a
+    // character is missing it is logged as a warning, so that a text the font cannot draw is found.
+    const Glyph* fallback(char32_t missing) const;
     float kerning(char32_t first, char32_t second) const;
 
     // For fonts made in code.
@@ -61,6 +63,7 @@ private:
     float size_, lineHeight_, base_;
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, float> kernings_;
+    mutable std::unordered_set<char32_t> reported_;
 };
 
 using FontPtr = std::shared_ptr<BitmapFont>;

@@ -112,7 +112,7 @@ void place(const BitmapFont& font, std::u32string_view text, float width, float 
         for (char32_t c : part) {
             if (c == U'\r') continue;
             const Glyph* g = font.glyph(blank(c) ? U' ' : c);
-            if (!g) g = font.fallback();
+            if (!g) g = font.fallback(c);
             if (!g) continue;
             items.push_back({c, g, g->xAdvance * scale + format.letterSpacing});
         }

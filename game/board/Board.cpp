@@ -257,17 +257,20 @@ void Board::gameOver() {
     listener.onLevelOver(noMoves);
 }
 
+void Board::endReplay() {
+    historyPlay.reset();
+    hintCounter = 0;
+    listener.onReplayEnded();
+    // The checks that the replay's ends of move skipped: spent moves or time end the level as in play.
+    if (settle.outOfMovesOrTime() || waitExit || waitChance || waitTea) return;
+    touchable = true;
+    if (!CardUtil::cardCheckMoves(items, level.width, level.height)) shuffle.autoShuffle(true);
+}
+
 void Board::replayNext() {
     if (!historyPlay || waitExit) return;
-    if (locked) return;  // never while the board resolves
-    if (historyPlay->empty()) {
-        historyPlay.reset();
-        touchable = true;
-        hintCounter = 0;
-        listener.onReplayEnded();
-        if (!CardUtil::cardCheckMoves(items, level.width, level.height)) shuffle.autoShuffle(true);
-        return;
-    }
+    if (locked || swapping) return;  // never while the board resolves
+    if (historyPlay->empty()) return endReplay();
     const std::string code = historyPlay->front();
     historyPlay->pop_front();
     if (code == "0") {
@@ -278,44 +281,34 @@ void Board::replayNext() {
         locked = true;
         return;
     }
+    // A code that does not fit the board ends the replay there and hands the board to the player.
     int h = 0;
     for (char ch : code) {
-        if (ch < '0' || ch > '9' || h > 100000) {
-            historyPlay.reset();
-            listener.onReplayEnded();
-            return;
-        }
+        if (ch < '0' || ch > '9' || h > 100000) return endReplay();
         h = h * 10 + (ch - '0');
     }
     const int row = h % 10, column = (h / 10) % 10;
     int rest = h / 100;
-    if (rest >= 10) {
-        flagSwap = true;
-        rest %= 10;
-    }
+    const bool booster = rest >= 10;
+    rest %= 10;
     const CardPtr card = at(row, column);
-    if (!card) {
-        historyPlay.reset();
-        listener.onReplayEnded();
-        return;
-    }
+    if (!card || card->type <= 0) return endReplay();
     static constexpr int steps[5][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}, {0, -1}};
     if (rest <= 4) {
+        flagSwap = flagSwap || booster;
         const int dx = steps[rest][0], dy = steps[rest][1];
         swap.swapItems(card, at(row + dy, column + dx), static_cast<int>(Size) * dx, static_cast<int>(Size) * dy);
-        if (!swapping && !locked && historyPlay) {
-            // The swap did not start: the history no longer fits the board.
-            historyPlay.reset();
-            touchable = true;
-            listener.onReplayEnded();
-        }
-    } else if (rest == 9) {
+        // The swap did not start: the history no longer fits the board.
+        if (!swapping && !locked && historyPlay) endReplay();
+    } else if (rest == 9 && card->type != CardType::Placeholder && card->type != CardType::Iron) {
         swap.boosterDestroyEnd(card);
         if (level.countsMoves() && level.movesCounter > 0) {
             --level.movesCounter;
             listener.onMovesChanged(false);
         }
         historyCurrent += "|" + code;
+    } else {
+        endReplay();
     }
 }
 

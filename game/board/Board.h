@@ -73,6 +73,8 @@ public:
     void gameOver();
     // The next move code of a replay.
     void replayNext();
+    // The replay stops: the board goes to the player, or the level to its end when moves or time are spent.
+    void endReplay();
 
     // State, shared by the parts.
     LevelState level;
@@ -92,6 +94,7 @@ public:
     Grid<std::optional<SpawnRule>> creates;
     std::optional<SpawnRule> createsGlobal;
     std::vector<ConveyerPtr> conveyers;
+    std::vector<FloorItem> floor;  // bottom first
     std::vector<int> portalArr, fallArr;
 
     std::deque<CardPtr> destroyed, activated, armed;

@@ -16,6 +16,9 @@ public:
     bool step();
     void runFish(const CardPtr& fish);
     void runConveyer();
+    // The time-out and out-of-moves rules of a still board: the tea phase, the continue offer or the end.
+    // True when the end of the level is scheduled.
+    bool outOfMovesOrTime();
 
 private:
     bool tea();

@@ -1,5 +1,7 @@
 #include "game/core/Texts.h"
 
+#include "platform/Log.h"
+
 namespace core {
 
 namespace {
@@ -53,7 +55,11 @@ void Texts::load(std::string locale, const xml::Element& current, const xml::Ele
 }
 
 std::string Texts::text(std::string_view key) const {
-    if (auto own = current_.find(key); own != current_.end() && !own->second.empty()) return own->second;
+    auto own = current_.find(key);
+    if (own != current_.end() && !own->second.empty()) return own->second;
+    // Every file carries every key, an empty one where the language has no text; a key that is not there at
+    // all is a text the locale files lack.
+    if (loaded_ && own == current_.end()) platform::logWarning("no text {} in locale {}", key, locale_);
     if (auto fallback = english_.find(key); fallback != english_.end()) return fallback->second;
     return {};
 }

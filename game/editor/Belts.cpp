@@ -85,10 +85,9 @@ void Belts::draw(int row, int column) {
         changes_->animateBelts(turnSteps, true);
     }
     if (closing) {
-        const board::ConveyerPtr start = found;
-        removePiece(start);
+        removePiece(found);
         first_ = last_ = nullptr;
-        lay(beltCode(move, leavingMove(start->direction), start->direction), row, column);
+        lay(beltCode(move, leavingMove(found->direction), found->direction), row, column);
         if (changes_) changes_->animateBelts(loopSteps, false);
     } else {
         last_ = lay(move, row, column);

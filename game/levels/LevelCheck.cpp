@@ -153,6 +153,10 @@ LevelArray positionLevel(const std::vector<int>& position) {
     LevelArray level;
     for (int at : positionHeader) level.push_back(position[at]);
     level.insert(level.end(), position.begin() + positionBody, position.end());
+    // At the older form's length every reader would take the header and cells for that form, and check
+    // other values than the board reads; a value past the blocks, which the body reader passes over, keeps
+    // the array in the current form.
+    if (isLegacy(level)) level.push_back(0);
     return level;
 }
 

@@ -75,7 +75,9 @@ void PageSlides::backMap(int n) {
     if (!p.host.gameLoaded() || p.walking()) return;
     const int target = n < 0 ? p.mapN - 1 : n;
     if (target < firstPage) {
-        if (p.context.mode.isMobile || p.context.mode.debug) p.host.hideTopBar(0);
+        // Without a splash screen to go to, a hidden top bar would leave the page for good.
+        if ((p.context.mode.isMobile || p.context.mode.debug) && p.host.splashExists())
+            p.host.hideTopBar(MapHost::hideTopBarSeconds);
         return;
     }
     p.playSound("click");

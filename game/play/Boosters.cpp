@@ -16,7 +16,8 @@ constexpr double riseDelay = 0.1, riseSeconds = 1.9, handsDelay = 0.2, handsSeco
 constexpr double swingSeconds = 1.5, dropSeconds = 0.4, sinkDelay = 0.5, sinkSeconds = 1.4;
 constexpr float swingMost = 0.3f, swingAbove = 5;
 const core::TextBox countBox{100, 50, 30};
-constexpr float countPivotX = 60, countPivotY = 35;
+// The count is placed by its box's centre.
+constexpr float countPivotX = 50, countPivotY = 25;
 
 }  // namespace
 
@@ -57,7 +58,8 @@ void Boosters::arm(bool destroy) {
     });
 }
 
-void Boosters::drawCount(const Booster& booster, engine::ContainerPtr& text, const engine::ButtonPtr& button) {
+void Boosters::drawCount(const Booster& booster, engine::ContainerPtr& text, const engine::ButtonPtr& button,
+                         const Place& place) {
     core::BoosterEntry& held = ctx_.player.booster(booster.name);
     if (held.n == held.n0 || !plan_) return;
     held.n0 = held.n;
@@ -67,8 +69,9 @@ void Boosters::drawCount(const Booster& booster, engine::ContainerPtr& text, con
     }
     text = ctx_.sprites.createNumberSprite(countBox, std::to_string(held.n));
     text->setPivot(countPivotX, countPivotY);
-    text->setScale(plan_->unit);
-    text->setPosition(button->x(), button->y() + 5 * plan_->unit);
+    const Place on = plan_->countUnder(place);
+    text->setScale(on.scaleX);
+    text->setPosition(on.x, on.y);
     text->setTouchable(false);
     text->setVisible(!hud_.tutorial());
     scene_.addChild(text);
@@ -76,8 +79,9 @@ void Boosters::drawCount(const Booster& booster, engine::ContainerPtr& text, con
 }
 
 void Boosters::update() {
-    drawCount(destroyBooster, destroyCount, hud_.iconDestroy);
-    drawCount(swapBooster, swapCount, hud_.iconSwap);
+    if (!plan_) return;
+    drawCount(destroyBooster, destroyCount, hud_.iconDestroy, plan_->iconDestroy);
+    drawCount(swapBooster, swapCount, hud_.iconSwap, plan_->iconSwap);
 }
 
 void Boosters::showPointer() {

@@ -44,7 +44,8 @@ private:
     void showPointer();
     void follow(const engine::Touch& touch);
     void swing(float to);
-    void drawCount(const Booster& booster, engine::ContainerPtr& text, const engine::ButtonPtr& button);
+    void drawCount(const Booster& booster, engine::ContainerPtr& text, const engine::ButtonPtr& button,
+                   const Place& place);
 
     engine::Container& scene_;
     core::GameContext& ctx_;

@@ -189,11 +189,11 @@ void GameScene::layOut() {
     hud_.layout(plan_, W, H);
     scoreBar_.crop();
     for (const auto& [count, button] :
-         {std::pair{boosters_.destroyCount, hud_.iconDestroy}, std::pair{boosters_.swapCount, hud_.iconSwap}}) {
+         {std::pair{boosters_.destroyCount, plan_.iconDestroy}, std::pair{boosters_.swapCount, plan_.iconSwap}}) {
         if (!count) continue;
-        const Place under = plan_.countUnder({button->x(), button->y()});
-        count->setPosition(under.x, under.y);
-        count->setScale(plan_.unit);
+        const Place on = plan_.countUnder(button);
+        count->setPosition(on.x, on.y);
+        count->setScale(on.scaleX);
     }
     if (const auto& prize = numbers_.prizeText) {
         prize->setPosition(plan_.prizeNumber.x, plan_.prizeNumber.y);
@@ -386,7 +386,8 @@ void GameScene::onBoardTouch(engine::Event& event) {
         if (!card) card = touched_[touch.id];
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled)
             touched_.erase(touch.id);
-        if (!card || !board_.touchable) continue;
+        // An untouchable board still hears a touch end, so that a piece held from before is let go.
+        if (!card) continue;
         const engine::Point moved = touch.movement(*all_);
         const double scale = card->scaleX > 0 ? card->scaleX : 1;
         boardTouch.moveX = moved.x / scale;

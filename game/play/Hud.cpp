@@ -49,8 +49,7 @@ void Hud::buildBackground(int level) {
 
 engine::NineSlicePtr Hud::panel(float width, float height) {
     auto slice = std::make_shared<engine::NineSlice>(pictures_.item("pinkPan"), panelCentre);
-    slice->setWidth(width);
-    slice->setHeight(height);
+    slice->setSize(width, height);
     slice->setTouchable(false);
     return slice;
 }
@@ -174,11 +173,13 @@ void Hud::layout(const HudPlan& plan, float width, float height) {
     placeBranch(plan);
     put(*topPanel, plan.topPanel);
     put(*bottomPanel, plan.bottomPanel);
-    leftPanel->setWidth(plan.leftPanelWidth);
-    rightPanel->setWidth(plan.rightPanelWidth);
+    // Own sizes, before the scale that put() sets: setWidth would divide by the scale of the last layout.
+    leftPanel->setSize(plan.leftPanelWidth, sidePanelHeight);
+    rightPanel->setSize(plan.rightPanelWidth, sidePanelHeight);
     put(*leftPanel, plan.leftPanel);
     put(*rightPanel, plan.rightPanel);
     for (size_t i = 0; i < 3; ++i) put(*taskPanels[i], plan.taskPanels[i]);
+    taskPanels[0]->setSize(plan.taskPanelWidth, plan.taskPanelHeight);
     if (!tutorial_) {
         topPanel->setVisible(plan.topPanel.visible);
         bottomPanel->setVisible(plan.bottomPanel.visible);

@@ -10,7 +10,9 @@ namespace {
 constexpr float designWidth = 730, designHeight = 830;
 constexpr float tallAbove = 1.37f, portraitAbove = 1.1f, squareAbove = 0.76f, tallShiftAbove = 1.4f;
 constexpr float quarterTurn = std::numbers::pi_v<float> / 2;
-constexpr float taskPanelWidth = 145;
+constexpr float taskPanelWidth = 145, taskPanelHeight = 105;
+constexpr float boosterSize = 76;   // the booster buttons' pictures
+constexpr float countInset = 0.2f;  // of a button's size: where its count's centre sits in from its corner
 constexpr float prizeHalfWidth = 52, prizeHeight = 116, prizeSmall = 0.75f;
 
 // Target icons outside the task panels: width and rows below the goals panel, by the number of targets.
@@ -195,7 +197,13 @@ void titles(HudPlan& p, const HudFacts& f) {
     else
         p.scoreTitle = at(p.topPanel.x, p.topPanel.y + 80 * p.topPanel.scaleY, otherScale);
     for (Place& panel : p.taskPanels) panel.visible = false;
-    for (int i = 0; i < f.targets && i < 3; ++i) p.taskPanels[i].visible = p.sideLayout;
+    const int n = std::clamp(f.targets, 0, 3);
+    p.taskPanels[0].visible = p.sideLayout && n > 0;
+    // The first panel reaches over the others' places: down the right side, or along the bottom in the tall class.
+    const Place& last = p.taskPanels[static_cast<size_t>(std::max(n, 1) - 1)];
+    p.taskPanelWidth = taskPanelWidth + (last.x - p.taskPanels[0].x) / L;
+    p.taskPanelHeight = taskPanelHeight + (last.y - p.taskPanels[0].y) / L;
+    if (p.sideLayout) p.orderTitle.x = centreOf(p.taskPanels[0], p.taskPanelWidth, L);
 }
 
 void targets(HudPlan& p, const HudFacts& f) {
@@ -245,6 +253,11 @@ void numbers(HudPlan& p) {
 }
 
 }  // namespace
+
+Place HudPlan::countUnder(const Place& button) const {
+    const float in = countInset * boosterSize * button.scaleX;
+    return {button.x - in, button.y - in, unit, unit};
+}
 
 LayoutClass layoutClassOf(float width, float height) {
     const float hw = height / width;

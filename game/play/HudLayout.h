@@ -43,6 +43,9 @@ struct HudPlan {
     Place topPanel, bottomPanel, leftPanel, rightPanel;
     float leftPanelWidth = 100, rightPanelWidth = 180;  // nine-slice widths before scale
     std::array<Place, 3> taskPanels{};
+    // The goals share the first task panel, grown over the places of the others, under its one title: a panel
+    // of its own for each would show the title band empty over the second and third.
+    float taskPanelWidth = 145, taskPanelHeight = 105;
     Place sacuraBack, sacuraFront;
     Place prizePanel, prizeNumber;
     std::array<Place, 3> flowers{};  // an opened flower takes scale L, a closed one keeps 0
@@ -58,8 +61,9 @@ struct HudPlan {
     NumberBox movesBox, scoreBox;
     std::array<NumberBox, 3> targetBoxes{};
 
-    // A booster's count under its button, and the unit of the cook figure.
-    Place countUnder(const Place& button) const { return {button.x, button.y + 5 * unit, unit, unit}; }
+    // Where the centre of a booster's count sits: on its button's lower right corner, inside the button, so
+    // that it stays clear of the stage's edges where the button stands against them.
+    Place countUnder(const Place& button) const;
 };
 
 // Places everything for `facts`. Some places are left as they were in the class before (`previous`), as the

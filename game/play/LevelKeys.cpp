@@ -111,8 +111,7 @@ void LevelKeys::keyDown(const platform::KeyEvent& key) {
     if (code == keys::Equals && key.shift && dev) return plusMark();
     if (code == M && dev) return changePiece(key);
     if (code == A && key.ctrl) {
-        if (scene_.ctx_.engine.platform().page().available())
-            scene_.ctx_.engine.platform().page().call("hideBanners", {});
+        if (scene_.services_.hideBanners) scene_.services_.hideBanners();
         return;
     }
     if (code == A && key.shift && dev) return shuffle();

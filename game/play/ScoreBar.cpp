@@ -23,7 +23,8 @@ void ScoreBar::crop() {
     front.setRotation(0);
     front.setTexCoords(0, 0, 1 - f);
     front.setTexCoords(1, 1, 1 - f);
-    front.setHeight(h * f);
+    // The own size: the layout's scale then makes it f of the back branch's height on screen.
+    front.setSize(front.texture().width(), h * f);
     front.setPivotY(h * f);
     front.setRotation(hud_.sacuraBack->rotation());
 }

@@ -21,6 +21,8 @@ struct Services {
     std::function<void()> showPromo;
     std::function<bool()> promoShown;
     std::function<void()> hidePromo;
+    // The web page's banners hidden (Ctrl+A), where the page's bridge offers it.
+    std::function<void()> hideBanners;
 
     bool isOffline() const { return offline && offline(); }
 };

@@ -9,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/PictureDecoder.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/platform/TempFolder.h"
@@ -140,6 +141,35 @@ TEST_F(Loader, ReadsPicturesAgainAfterALostContext) {
     loader.reset();
     platform->deliver();
     EXPECT_FALSE(heard);
+}
+
+TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDecoder) {
+    // A table of 16 counts that add up to 300 symbols, one more than a table's 256 for each test.
+    auto table = [](std::vector<uint8_t> into) {
+        into.push_back(0x00);  // class and id
+        for (int i = 0; i < 16; ++i) into.push_back(i < 15 ? 20 : 0);
+        return into;
+    };
+    const std::vector<uint8_t> start = {0xFF, 0xD8};
+    std::vector<uint8_t> beforeFrame = start;
+    beforeFrame.insert(beforeFrame.end(), {0xFF, 0xC4, 0x01, 0x3F});
+    beforeFrame = table(beforeFrame);
+    beforeFrame.resize(beforeFrame.size() + 300, 1);
+    // After a scan whose data holds a stuffed byte and a restart marker.
+    std::vector<uint8_t> afterScan = start;
+    afterScan.insert(afterScan.end(), {0xFF, 0xDA, 0x00, 0x04, 0x01, 0x00, 0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD3, 0x56});
+    afterScan.insert(afterScan.end(), {0xFF, 0xC4, 0x01, 0x3F});
+    afterScan = table(afterScan);
+    // A segment of one good table that claims a byte more: the next table's counts are read past its end.
+    std::vector<uint8_t> pastItsEnd = start;
+    pastItsEnd.insert(pastItsEnd.end(), {0xFF, 0xC4, 0x00, 0x15, 0x00, 0x01});
+    pastItsEnd.insert(pastItsEnd.end(), 15, 0);
+    pastItsEnd.insert(pastItsEnd.end(), {0x05, 0x01});
+    pastItsEnd.insert(pastItsEnd.end(), 16, 20);
+    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd}) {
+        const engine::DecodedPicture picture = engine::decodePicture(bytes);
+        EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
+    }
 }
 
 TEST_F(Loader, PrefetchedPicturesServeTheLoadThatFollows) {

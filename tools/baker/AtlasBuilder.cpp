@@ -10,7 +10,7 @@ BuiltAtlas AtlasBuilder::build(std::string_view atlas, double scale, const std::
     for (const auto& picture : pictures) {
         sizes.push_back({picture.image.width() + 2 * padding, picture.image.height() + 2 * padding});
     }
-    auto packing = RectPacker::pack(sizes, maxSide);
+    auto packing = RectPacker::pack(sizes, maxSide, padding);
     BuiltAtlas built;
     built.document.scale = scale;
     for (std::size_t page = 0; page < packing.pages.size(); ++page) {

@@ -1,4 +1,5 @@
-// Lays pictures onto atlas pages with a border of repeated edge pixels round each one.
+// Lays pictures onto atlas pages with a border of repeated edge pixels round each one. At a page's edge the border
+// is left out: the GPU clamps there and repeats the edge pixels itself, so a picture as wide as a page fits it.
 #pragma once
 
 #include <string>
@@ -25,10 +26,10 @@ class AtlasBuilder {
 public:
     static constexpr int padding = 2;
 
-    // Each picture plus its padding must fit a page of `maxSide` (PictureBaker says which does not).
+    // Each picture must fit a page of `maxSide` (PictureBaker says which does not).
     static BuiltAtlas build(std::string_view atlas, double scale, const std::vector<AtlasInput>& pictures, int maxSide);
     static bool fits(int pixelWidth, int pixelHeight, int maxSide) {
-        return pixelWidth + 2 * padding <= maxSide && pixelHeight + 2 * padding <= maxSide;
+        return pixelWidth <= maxSide && pixelHeight <= maxSide;
     }
 };
 

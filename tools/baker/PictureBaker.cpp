@@ -24,7 +24,7 @@ namespace {
 
 constexpr int jpegQuality = 90;
 // Raise when the layout of the baked files changes, so that every output is written again.
-constexpr std::string_view outputVersion = "atlas 1";
+constexpr std::string_view outputVersion = "atlas 3";
 
 // A picture as one atlas holds it.
 struct Entry {
@@ -100,11 +100,10 @@ void checkSizes(Plan& plan, int maxSide) {
         for (const auto& entry : entries) {
             const auto& render = plan.renders[entry.render];
             int w = render.pixelWidth(), h = render.pixelHeight();
-            bool fits = loose ? w <= maxSide && h <= maxSide : AtlasBuilder::fits(w, h, maxSide);
-            if (fits) continue;
-            plan.errors.push_back(fmt::format("{}: {} x {} px is too large for {} (at most {} x {} px{})",
+            if (AtlasBuilder::fits(w, h, maxSide)) continue;
+            plan.errors.push_back(fmt::format("{}: {} x {} px is too large for {} (at most {} x {} px)",
                                               render.row->label(), w, h, loose ? "a texture" : "an atlas", maxSide,
-                                              maxSide, loose ? "" : " with its padding"));
+                                              maxSide));
         }
     }
 }

@@ -10,7 +10,7 @@ struct PackSize {
 };
 
 struct PackPlace {
-    int page = 0, x = 0, y = 0;
+    int page = 0, x = 0, y = 0;  // down to -overhang where a rectangle hangs over the page's edge
 };
 
 struct Packing {
@@ -20,10 +20,12 @@ struct Packing {
 
 class RectPacker {
 public:
-    // Every rectangle must fit a page of `maxSide` × `maxSide` (the caller says which does not).
-    static Packing pack(const std::vector<PackSize>& rectangles, int maxSide);
-    static bool fits(PackSize rectangle, int maxSide) {
-        return rectangle.width <= maxSide && rectangle.height <= maxSide;
+    // Every rectangle must fit a page of `maxSide` × `maxSide` (the caller says which does not). A rectangle may
+    // hang `overhang` pixels over each edge of its page: what lies there is cut off (a picture's padding, which
+    // the GPU's clamp at the page's edge repeats anyway).
+    static Packing pack(const std::vector<PackSize>& rectangles, int maxSide, int overhang = 0);
+    static bool fits(PackSize rectangle, int maxSide, int overhang = 0) {
+        return rectangle.width <= maxSide + 2 * overhang && rectangle.height <= maxSide + 2 * overhang;
     }
 };
 

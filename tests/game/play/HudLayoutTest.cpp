@@ -76,13 +76,22 @@ TEST(HudLayout, GoalIconsByCountAndClass) {
         EXPECT_FLOAT_EQ(three.targetWidths[i], 35 * L);
         EXPECT_FLOAT_EQ(three.targetImages[i].y, three.bottomPanel.y + rows[i] * L);
     }
-    // Side panels (landscape): one task panel per goal, the icon 65 L wide and 33 L left of its centre.
+    // Side panels (landscape): a task place per goal, the icon 65 L wide and 33 L left of its centre; the
+    // first panel grows over the others' places so that one title heads them all.
     const auto side = play::planHud(facts(1280, 720, 2));
     EXPECT_TRUE(side.sideLayout);
-    EXPECT_TRUE(side.taskPanels[0].visible && side.taskPanels[1].visible);
-    EXPECT_FALSE(side.taskPanels[2].visible);
+    EXPECT_TRUE(side.taskPanels[0].visible);
+    EXPECT_FALSE(side.taskPanels[1].visible || side.taskPanels[2].visible);
+    EXPECT_FLOAT_EQ(side.taskPanelWidth, 145);
+    EXPECT_FLOAT_EQ(side.taskPanelHeight, 105 + 110);
     EXPECT_NEAR(side.targetImages[0].x, side.taskPanels[0].x + (145.0f / 2 - 33) * side.unit, 1e-3);
+    EXPECT_NEAR(side.targetImages[1].y, side.taskPanels[0].y + (110 + 55) * side.unit, 1e-3);
     EXPECT_FLOAT_EQ(side.targetWidths[0], 65 * side.unit);
+    // Tall: the goals stand side by side along the bottom under the one title, centred over them.
+    const auto tall = play::planHud(facts(720, 1280, 3));
+    EXPECT_FLOAT_EQ(tall.taskPanelWidth, 145 + 2 * 150);
+    EXPECT_FLOAT_EQ(tall.taskPanelHeight, 105);
+    EXPECT_NEAR(tall.orderTitle.x, tall.taskPanels[0].x + (145 + 300) / 2.0f * tall.unit, 1e-3);
     // A score level's first number, the score to reach, stands 30 L further left at scale L.
     auto f = facts(800, 1000, 1);
     f.scoreLevel = true;
@@ -96,5 +105,19 @@ TEST(HudLayout, LevelOneShowsNoPanels) {
         const auto p = play::planHud(facts(w, h, 0, true));
         for (const play::Place& panel : {p.topPanel, p.bottomPanel, p.leftPanel, p.rightPanel, p.taskPanels[0]})
             EXPECT_FALSE(panel.visible) << w << " x " << h;
+    }
+}
+
+TEST(HudLayout, BoosterCountsStayClearOfTheStagesEdges) {
+    // A count's digits reach about 20 L from its centre; they sit on the button, not against the edge.
+    for (const auto& [w, h] : {std::pair{720.0f, 1280.0f}, {800.0f, 1000.0f}, {1000.0f, 900.0f}, {1280.0f, 720.0f}}) {
+        const auto p = play::planHud(facts(w, h, 1));
+        for (const play::Place& button : {p.iconDestroy, p.iconSwap}) {
+            const play::Place count = p.countUnder(button);
+            EXPECT_GE(w - count.x, 25 * p.unit) << w << " x " << h;
+            EXPECT_GE(h - count.y, 25 * p.unit) << w << " x " << h;
+            EXPECT_LT(count.x, button.x) << w << " x " << h;
+            EXPECT_LT(count.y, button.y) << w << " x " << h;
+        }
     }
 }

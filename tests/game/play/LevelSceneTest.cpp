@@ -119,3 +119,37 @@ TEST(LevelScene, ALayoutRedrawsTheNumbersWithoutAPulse) {
     EXPECT_GT(scene.board().level.score, 0);
     EXPECT_TRUE(clock.hasTweensOf(scene.numbers().scoreText.get()));
 }
+
+TEST(LevelScene, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsItsPieceGo) {
+    PlayFixture game;
+    game.begin();
+    play::GameScene& scene = game.play(5);
+    ASSERT_TRUE(game.settle());
+    board::Board& b = scene.board();
+    const engine::Point at = game.cellOnStage(2, 2);
+    const board::CardPtr piece = b.items.at(2, 2);
+    game.platform->touch({0, platform::TouchPhase::Began, at.x, at.y, false});
+    game.frames(1.0 / 60);
+    ASSERT_TRUE(piece->hold);
+    // Meanwhile the board stops taking touches (a shuffle is announced, a booster takes its target).
+    b.touchable = false;
+    game.platform->touch({0, platform::TouchPhase::Ended, at.x, at.y, false});
+    game.frames(1.0 / 60);
+    EXPECT_FALSE(piece->hold) << "a held piece would keep the board from ever settling";
+}
+
+TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(32);
+    ASSERT_TRUE(game.settle());
+    for (const auto& [w, h] : {std::pair{720, 1280}, {800, 1000}, {1000, 900}, {1280, 720}, {720, 1280}}) {
+        game.platform->resize(w, h);
+        game.frames(1.0 / 60);
+        const play::HudPlan& plan = scene.plan();
+        // Sizes before the scale: each layout's own, whatever scale the one before it left.
+        EXPECT_FLOAT_EQ(scene.hud().leftPanel->quadWidth(), plan.leftPanelWidth) << w << " x " << h;
+        EXPECT_FLOAT_EQ(scene.hud().rightPanel->quadWidth(), plan.rightPanelWidth) << w << " x " << h;
+        EXPECT_FLOAT_EQ(scene.hud().taskPanels[0]->quadHeight(), plan.taskPanelHeight) << w << " x " << h;
+    }
+}

@@ -16,6 +16,7 @@ struct Outcome {
     std::string code;
     int score = 0;
     std::vector<int> position;  // the board as it stands at the end
+    double drawN = 1;           // sub-steps a frame that the frame-rate probe chose
 };
 
 // A replayed shuffle ends a move of its own, so the settle generation may differ: the board and the read
@@ -96,7 +97,7 @@ Outcome replay(PlayFixture& game, const std::string& code, const std::function<d
         if (!b.historyPlay && !b.locked && !b.swapping && b.touchable) break;
     }
     EXPECT_TRUE(!b.historyPlay || b.waitExit) << "the replay did not end";
-    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
+    return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition(), scene->drawN()};
 }
 
 }  // namespace
@@ -127,20 +128,113 @@ TEST_P(Replay, EndsWithTheSameScoreAndBoardAtEveryFrameRate) {
     struct Pace {
         const char* name;
         std::function<double()> frame;
+        double drawN;  // what the probe makes of it
     };
     const Pace paces[] = {
-        {"60", [] { return 1.0 / 60; }},
-        {"30", [] { return 1.0 / 30; }},
-        {"24", [] { return 1.0 / 24; }},
-        {"12", [] { return 1.0 / 12; }},
-        {"uneven", [&] { return std::uniform_real_distribution<double>(0.004, 0.12)(uneven); }},
+        {"60", [] { return 1.0 / 60; }, 1},
+        {"30", [] { return 1.0 / 30; }, 2},
+        {"24", [] { return 1.0 / 24; }, 2},
+        {"12", [] { return 1.0 / 12; }, 4},
+        {"uneven", [&] { return std::uniform_real_distribution<double>(0.004, 0.12)(uneven); }, 2},
     };
     for (const Pace& pace : paces) {
         const Outcome again = replay(game, played.code, pace.frame);
+        EXPECT_EQ(again.drawN, pace.drawN) << pace.name;
         EXPECT_EQ(again.score, played.score) << pace.name;
         EXPECT_EQ(boardOf(again.position), boardOf(played.position)) << pace.name;
         EXPECT_EQ(again.position[19], played.position[19]) << pace.name << ": the random table's index";
         // The replay records its own history, move for move.
         EXPECT_EQ(levels::CompressURL::unpack(again.code), levels::CompressURL::unpack(played.code)) << pace.name;
     }
+}
+
+// Level 1 is a guided level that starts still and ends in its tea phase when its three moves are spent: its
+// replay plays the guide's moves and comes to the same end screen.
+TEST(Replay, LevelOneWonByHandReplaysToItsEndScreen) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& played = game.play(1);
+    board::Board& b = played.board();
+    for (int move = 0; move < 3; ++move) {
+        ASSERT_TRUE(game.settle()) << move;
+        const auto hint = b.hintedMove();
+        ASSERT_TRUE(hint);
+        game.drag((*hint)[3], (*hint)[2], (*hint)[1] % 10);
+    }
+    for (int frame = 0; frame < 60 * 30 && !played.over(); ++frame) game.frames(1.0 / 60);
+    ASSERT_TRUE(played.over());
+    const Outcome won{levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition()};
+    game.frames(2);
+    ASSERT_TRUE(game.app().overlays.endScreen->visible());
+
+    game.app().overlays.endScreen->setVisible(false);
+    game.app().startReplay(won.code);
+    play::GameScene* scene = game.scene();
+    ASSERT_TRUE(scene);
+    ASSERT_NE(scene, &played);
+    for (int frame = 0; frame < 60 * 60 && !scene->over(); ++frame) game.frames(1.0 / 60);
+    ASSERT_TRUE(scene->over()) << "the replay stopped short of the level's end";
+    EXPECT_EQ(scene->board().level.score, won.score);
+    EXPECT_EQ(boardOf(scene->board().snapshots.getPosition()), boardOf(won.position));
+    game.frames(2);
+    EXPECT_TRUE(game.app().overlays.endScreen->visible());
+}
+
+// On a timed level the timer counts sub-steps: at 60 and at 30 frames a second the board runs 60 of them a
+// second, so a replay keeps its seconds at both, but for the waits and tweens that end on a frame of their
+// rate (at 24 and 12 it runs 48, and a move takes a quarter more seconds).
+TEST(Replay, ATimedLevelKeepsItsSecondsAtSixtyAndThirtyFrames) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(63, 77);
+    for (int move = 0; move < 12; ++move)
+        if (!still(game) || !playOneMove(game)) break;
+    ASSERT_TRUE(still(game));
+    const Outcome played{levels::CompressURL::pack(scene.board().historyCurrent), scene.board().level.score,
+                         scene.board().snapshots.getPosition()};
+    std::vector<int> seconds;
+    for (const double frame : {1.0 / 60, 1.0 / 30}) {
+        const Outcome again = replay(game, played.code, [frame] { return frame; });
+        EXPECT_EQ(boardOf(again.position), boardOf(played.position));
+        seconds.push_back(game.scene()->board().level.movesCounter);
+    }
+    EXPECT_LE(std::abs(seconds[0] - seconds[1]), 1);
+}
+
+// A code that does not fit the board ends the replay there: what came before it plays, then the player goes on.
+TEST(Replay, ACodeOffTheBoardEndsTheReplayThereAndHandsTheBoardOver) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(5, 305);
+    for (int move = 0; move < 2; ++move) ASSERT_TRUE(still(game) && playOneMove(game));
+    ASSERT_TRUE(still(game));
+    const std::string played = scene.board().historyCurrent;
+    const int score = scene.board().level.score;
+    // Column 9 lies off a board of nine columns; the swap after it never plays.
+    const std::string code = levels::CompressURL::pack(played + "|099|" + levels::MoveHistory::read(played)->codes[0]);
+    const Outcome again = replay(game, code, [] { return 1.0 / 60; });
+    const board::Board& b = game.scene()->board();
+    EXPECT_EQ(again.score, score);
+    EXPECT_EQ(b.historyCurrent, played);
+    EXPECT_FALSE(b.historyPlay);
+    EXPECT_FALSE(b.waitExit);
+    EXPECT_TRUE(b.touchable);
+    EXPECT_TRUE(game.messageText().empty()) << game.messageText();
+
+    // Handed to the level as it stands, the board itself stops at the code and gives the board to the player.
+    const auto history = levels::MoveHistory::read(played);
+    core::LevelHandOver& handOver = game.app().handOver;
+    handOver.clearFlags();
+    handOver.flagReplay = true;
+    handOver.level = 5;
+    handOver.historyPlay = {std::to_string(history->seed)};
+    handOver.historyPlay.insert(handOver.historyPlay.end(), history->codes.begin(), history->codes.end());
+    handOver.historyPlay.push_back("099");
+    handOver.historyPlay.push_back(history->codes[0]);
+    game.app().showLevel();
+    const board::Board& direct = game.scene()->board();
+    for (int frame = 0; frame < 60 * 30 && (direct.historyPlay || !direct.touchable); ++frame) game.frames(1.0 / 60);
+    EXPECT_FALSE(direct.historyPlay);
+    EXPECT_TRUE(direct.touchable);
+    EXPECT_EQ(direct.historyCurrent, played);
 }

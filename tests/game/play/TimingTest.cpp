@@ -40,7 +40,9 @@ TEST(FrameRateProbe, DecidesOnTheSixtyFirstFrame) {
         double measured;
         int rate, drawN, fps;
     };
-    const Case cases[] = {{40, 30, 2, 60}, {20, 24, 2, 48}, {10, 12, 4, 48}, {55, 60, 1, 60}};
+    // A device that draws exactly at a band's edge gets that band: 60 frames are timed over 60 frame times.
+    const Case cases[] = {{40, 30, 2, 60}, {20, 24, 2, 48}, {10, 12, 4, 48}, {55, 60, 1, 60},
+                          {30, 30, 2, 60}, {15, 24, 2, 48}, {50, 60, 1, 60}};
     for (const Case& c : cases) {
         play::FrameRateProbe probe;
         probe.reset(0);

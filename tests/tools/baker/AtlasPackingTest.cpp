@@ -41,6 +41,45 @@ TEST(RectPacker, PlacesEveryRectangleOnAPageWithoutOverlapGoingOnToMorePages) {
     }
 }
 
+void expectInside(const Packing& packing, const std::vector<PackSize>& sizes, int overhang) {
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const auto& place = packing.places[i];
+        const PackSize page = packing.pages[static_cast<std::size_t>(place.page)];
+        EXPECT_GE(place.x, -overhang);
+        EXPECT_GE(place.y, -overhang);
+        EXPECT_LE(place.x + sizes[i].width, page.width + overhang);
+        EXPECT_LE(place.y + sizes[i].height, page.height + overhang);
+        for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(overlap(place, sizes[i], packing.places[j], sizes[j]));
+    }
+}
+
+TEST(RectPacker, RectanglesMayHangOverThePageEdgeByTheOverhangOnly) {
+    // A strip as wide as the page, with its padding of 2 round it, under a smaller padded picture.
+    const std::vector<PackSize> sizes = {{2052, 68}, {300, 900}};
+    EXPECT_FALSE(RectPacker::fits(sizes[0], 2048));
+    EXPECT_TRUE(RectPacker::fits(sizes[0], 2048, 2));
+    const auto packing = RectPacker::pack(sizes, 2048, 2);
+    ASSERT_EQ(packing.pages.size(), 1u);
+    EXPECT_EQ(packing.pages[0].width, 2048);
+    EXPECT_EQ(packing.pages[0].height, 1024);
+    expectInside(packing, sizes, 2);
+}
+
+// A map page's border: two strips as wide as the page and two tall sides would leave most of one page empty.
+TEST(RectPacker, LongRectanglesGoOnAPageOfTheirOwnWhenThatSavesAQuarter) {
+    const std::vector<PackSize> sizes = {{2052, 68}, {1924, 68}, {68, 964}, {68, 964}, {354, 389}, {484, 104}};
+    const auto packing = RectPacker::pack(sizes, 4096, 2);
+    ASSERT_EQ(packing.pages.size(), 2u);
+    std::int64_t area = 0;
+    for (const PackSize page : packing.pages) area += std::int64_t(page.width) * page.height;
+    EXPECT_LE(area, 2048 * 2048 / 2);
+    EXPECT_EQ(packing.places[0].page, packing.places[1].page);
+    EXPECT_NE(packing.places[0].page, packing.places[4].page);
+    expectInside(packing, sizes, 2);
+    // Small ones stay together on one page.
+    EXPECT_EQ(RectPacker::pack({{100, 100}, {200, 50}, {60, 300}}, 4096).pages.size(), 1u);
+}
+
 TEST(AtlasDocument, ReadsBackWhatItWritesOnOneOrSeveralPages) {
     for (int pages : {1, 2}) {
         AtlasDocument document;

@@ -47,12 +47,60 @@ TEST_F(PictureBakerTest, BakesAtlasesAtTheirScaleWithThePaddingRepeatingTheEdge)
     EXPECT_EQ(find(menu, "soft")->w, 24);
     EXPECT_EQ(find(menu, "soft")->scale, 2);
 
-    // The centre of the red disc is red, and the padding copies the picture's edge, transparent here.
+    // The centre of the red disc is red.
     auto page = decodePicture(readFile(assets() / "items.png").value());
     const auto* centre = page.pixel(red->x + 12, red->y + 12);
     EXPECT_EQ(centre[0], 255);
     EXPECT_EQ(centre[3], 255);
-    EXPECT_EQ(page.pixel(red->x - 1, red->y - 1)[3], page.pixel(red->x, red->y)[3]);
+}
+
+// Solid squares, so that their edges are opaque: the two pixels round each, where they lie on the page, repeat
+// its edge; at the page's edge there are none.
+TEST_F(PictureBakerTest, ThePaddingRepeatsTheEdgeInsideThePage) {
+    write("pictures/art/square.svg",
+          "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"12\" height=\"12\">"
+          "<rect width=\"12\" height=\"12\" fill=\"{{colour}}\"/></svg>");
+    table("items\tred\t12\t12\tsquare.svg\tcolour=#ff0000\nitems\tblue\t12\t12\tsquare.svg\tcolour=#0000ff\n");
+    ASSERT_THAT(bake().errors, testing::IsEmpty());
+    const auto items = atlas("items.xml");
+    const auto page = decodePicture(readFile(assets() / "items.png").value());
+    int padded = 0;
+    for (const auto& picture : items.pictures) {
+        const std::uint8_t* edge = page.pixel(picture.x, picture.y);
+        for (int d = 1; d <= 2; ++d) {
+            for (auto [x, y] : {std::pair{picture.x - d, picture.y},
+                                {picture.x + picture.w - 1 + d, picture.y},
+                                {picture.x, picture.y - d},
+                                {picture.x, picture.y + picture.h - 1 + d}}) {
+                if (x < 0 || y < 0 || x >= page.width() || y >= page.height()) continue;
+                ++padded;
+                EXPECT_TRUE(std::equal(edge, edge + 4, page.pixel(x, y))) << picture.name << " at " << x << ", " << y;
+            }
+        }
+    }
+    EXPECT_GE(padded, 4);
+}
+
+// A picture as wide as the largest page fits it: its padding would lie outside, where the GPU's clamp repeats
+// the edge anyway. Its pixels reach the page's edge unchanged.
+TEST_F(PictureBakerTest, APictureAsWideAsThePageFillsItsWidth) {
+    write(
+        "pictures/art/strip.svg",
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"8\">"
+        "<rect width=\"32\" height=\"8\" fill=\"#ff0000\"/><rect x=\"32\" width=\"32\" height=\"8\" fill=\"#0000ff\"/>"
+        "</svg>");
+    table("menu\tstrip\t64\t8\tstrip.svg\t\nmenu\tdot\t12\t12\tdisc.svg\tcolour=#00ff00\n");
+    PictureBakeOptions options{pictures(), assets(), cache(), {}, 2};
+    options.maxSide = 64;
+    ASSERT_THAT(PictureBaker(options).bake().errors, testing::IsEmpty());
+    const auto menu = atlas("menu.xml");
+    const auto* strip = find(menu, "strip");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->x, 0);
+    const auto page = decodePicture(readFile(assets() / menu.pages[static_cast<size_t>(strip->page)]).value());
+    EXPECT_EQ(page.width(), 64);
+    EXPECT_EQ(page.pixel(0, strip->y + 4)[0], 255);
+    EXPECT_EQ(page.pixel(63, strip->y + 4)[2], 255);
 }
 
 TEST_F(PictureBakerTest, BakesAgainOnlyWhatChanged) {

@@ -27,6 +27,8 @@ constexpr const char* holidayPrize = "holydays/valentine/prize.mp3";
 constexpr double peakMost = -0.5;       // dB of full scale: room for a player that resamples to 48 kHz
 constexpr double peakLeast = -20;       // quieter than this and the level was set wrong
 constexpr double leadMost = 0.005;      // seconds before an effect is heard
+constexpr double tailSeconds = 0.005;   // the end of an effect, which must have died away...
+constexpr double tailUnderPeak = 40;    // ...to this many dB under its peak, so that it stops without a click
 constexpr double levelTolerance = 1.5;  // dB between the source's target and what ships
 constexpr double effectLongest = 4;     // seconds
 constexpr double loopShortest = 45;     // seconds
@@ -144,7 +146,7 @@ TEST(SoundList, ShipsExactlyTheNamesThePlayAsksFor) {
     EXPECT_EQ(files, asked);
 }
 
-TEST_F(ShippedSounds, DecodeCleanlyAndStartAtOnce) {
+TEST_F(ShippedSounds, DecodeCleanlyStartAtOnceAndDieAway) {
     for (const Decoded& shipped : sounds()) {
         SCOPED_TRACE(shipped.row.file);
         ASSERT_FALSE(shipped.bytes.empty()) << "missing";
@@ -165,6 +167,11 @@ TEST_F(ShippedSounds, DecodeCleanlyAndStartAtOnce) {
             ++first;
         EXPECT_LT(first, secondsToFrames(leadMost)) << "silence before the sound";
         EXPECT_LT(sound.seconds(), effectLongest);
+        double tail = 0;
+        for (size_t i = sound.frames() - std::min(sound.frames(), secondsToFrames(tailSeconds)); i < sound.frames();
+             ++i)
+            tail = std::max({tail, double(std::fabs(sound.left[i])), double(std::fabs(sound.right[i]))});
+        EXPECT_LT(toDecibels(tail), toDecibels(sound.peak()) - tailUnderPeak) << "cut off before it died away";
     }
 }
 
