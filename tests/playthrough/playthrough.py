@@ -74,7 +74,9 @@ def first_run(game, screen, data):
     game.click(MAP_LEVEL_1)
     time.sleep(1.5)
     game.click(START_PLAY)
-    time.sleep(3.5)  # the tutorial's boxes slide in
+    # The level says its frame rate once it has drawn for a second; then the tutorial's boxes slide in.
+    game.wait_for_line("frames a second", 60)
+    time.sleep(2)
     for start, end in GUIDED:
         game.drag(cell(*start), cell(*end))
         time.sleep(2.5)
