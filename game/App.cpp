@@ -227,6 +227,8 @@ void App::startPosition(const std::string& code) {
 
 void App::finishLevel(const core::LevelResult& result) {
     online.connection().results.finishLevel(result);
+    // The result is on disk before the end screen shows it: a crash or a kill from here on loses nothing.
+    platform.store().flush();
 }
 
 void App::showError(const std::string& message, bool hide) {
