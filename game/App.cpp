@@ -229,6 +229,8 @@ void App::finishLevel(const core::LevelResult& result) {
     platform::logInfo("level {} {} with score {} and {} stars{}", result.level, result.win ? "won" : "lost",
                       result.score, result.stars, result.replay ? ", replayed" : "");
     online.connection().results.finishLevel(result);
+    // The result is on disk before the end screen shows it: a crash or a kill from here on loses nothing.
+    platform.store().flush();
 }
 
 void App::showError(const std::string& message, bool hide) {

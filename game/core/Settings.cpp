@@ -22,8 +22,8 @@ std::optional<Settings::Value> fromToml(const toml::node& node) {
 }
 
 // The line of the first thing the TOML reader cannot be trusted with, or 0: a NUL byte, a byte past ASCII
-// outside texts and comments (TOML allows neither), and a table header (settings have no tables, and the reader
-// assumes a header always names one). It goes astray on them instead of refusing them.
+// outside texts and comments (TOML allows neither), and tables, arrays and inline tables (settings have none,
+// and their readers assume them well formed). It goes astray on them instead of refusing them.
 size_t firstBadByteLine(std::string_view text) {
     enum class In { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Bare;
     constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
@@ -42,7 +42,8 @@ size_t firstBadByteLine(std::string_view text) {
             continue;
         }
         const bool blank = c == ' ' || c == '\t' || c == '\r';
-        if (in == In::Bare && lineStart && c == '[') return line;
+        // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones.
+        if (in == In::Bare && (lineStart || valueStart) && (c == '[' || c == '{')) return line;
         // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=".
         const bool textMayStart = lineStart || valueStart;
         lineStart = lineStart && blank;

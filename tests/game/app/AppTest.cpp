@@ -1,6 +1,10 @@
 // The whole application on the headless platform: start-up in every device mode and language, the failure
 // of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
@@ -339,4 +343,23 @@ TEST(App, APhoneTurnsToTheShapeOfItsSizeAndThenToTheStoredOne) {
         const std::string stored = c.stored.empty() ? (c.width > c.height ? "1" : "0") : c.stored;
         EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), stored) << c.device << " " << c.stored;
     }
+}
+
+TEST(App, AFinishedLevelIsOnDiskBeforeTheEndScreenShowsIt) {
+    TempFolder data;
+    GameFixture game;
+    game.start({"android", 1280, 720, {}, data.path().string()});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    core::LevelResult won{app.player.levelLast(), true, 1200, 2};
+    won.history = "2|1|18|2|12";
+    app.player.setLevelLast(won.level + 1);  // as the level scene raises it on a win
+    app.finishLevel(won);
+    // At once, as a kill right after it would find the file.
+    std::ifstream file(data.path() / "options.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto options = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(options.is_object()) << text.str();
+    EXPECT_EQ(options.value("tobrello_levels", "").substr(0, 2), std::to_string(won.level + 1) + "|");
 }

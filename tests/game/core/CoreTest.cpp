@@ -46,7 +46,9 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
                                                    {"\xce\xa4", 1},
                                                    {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2},
                                                    {"a = 1\n [[\n\"\"", 2},
-                                                   {"g=1\"\xd0\x8b", 1}};
+                                                   {"g=1\"\xd0\x8b", 1},
+                                                   {"a = 1\np=[}", 2},
+                                                   {"p = {", 1}};
     for (const auto& [text, line] : refused)
         EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
                   std::string::npos)
