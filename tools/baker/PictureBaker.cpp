@@ -270,11 +270,14 @@ PictureBakeReport PictureBaker::bake() const {
 
     Writer writer(options_, plan, report);
     std::vector<std::function<void()>> outputs;
-    for (const auto& [atlas, entries] : plan.atlases) {
+    // Named references, not a structured binding: the lambdas keep them, and older compilers cannot capture those.
+    for (const auto& item : plan.atlases) {
+        const auto& atlas = item.first;
+        const auto& entries = item.second;
         if (atlas == looseAtlas) {
-            for (const auto& entry : entries) outputs.emplace_back([&] { writer.loose(entry); });
+            for (const auto& entry : entries) outputs.emplace_back([&writer, &entry] { writer.loose(entry); });
         } else {
-            outputs.emplace_back([&] { writer.atlas(atlas, entries); });
+            outputs.emplace_back([&writer, &atlas, &entries] { writer.atlas(atlas, entries); });
         }
     }
     addError(report.errors, runParallel(outputs.size(), options_.threads, [&](std::size_t i) { outputs[i](); }));
