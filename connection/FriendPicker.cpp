@@ -235,6 +235,10 @@ void FriendPicker::searchFocus(bool in) {
     if (!in && typed_.empty()) searchText_->setText(placeholder());
 }
 
+std::string FriendPicker::focusName() const {
+    return searching_ && search_ ? search_->name() : "";
+}
+
 void FriendPicker::searchChanged(const std::string& text) {
     typed_ = text;
     searchText_->setText(text);
@@ -250,9 +254,12 @@ void FriendPicker::onKey(engine::Event& event) {
         if (!characters.empty()) characters.pop_back();
         searchChanged(engine::text::encodeUtf8(characters));
         event.stopImmediatePropagation();
-    } else if (event.key->code == platform::keys::Enter || event.key->code == platform::keys::Escape) {
+    } else if (event.key->code == platform::keys::Enter) {
         searchFocus(false);
         event.stopImmediatePropagation();
+    } else if (event.key->code == platform::keys::Escape) {
+        // The host's Back key closes the picker all the same.
+        searchFocus(false);
     }
 }
 

@@ -55,6 +55,8 @@ public:
     void searchFocus(bool in);
     void searchChanged(const std::string& text);
     bool searchFocused() const { return searching_; }
+    // The name of the field that has the keyboard, "" when none has it.
+    std::string focusName() const;
     const engine::ContainerPtr& holder() const { return holder_; }
 
 private:

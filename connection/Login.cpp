@@ -16,13 +16,12 @@ std::string text(int value) {
 
 }  // namespace
 
-Login::Login(Online& online) : online_(online) {
-    SoapClient& client = online.client;
-    listening_.push_back(client.replied(Method::Auth).listen([this](const Call&) { onResponse_auth(); }));
-    listening_.push_back(client.replied(Method::Register).listen([this](const Call&) { onResponse_register(); }));
-    listening_.push_back(client.replied(Method::GetFbStatus).listen([this](const Call&) { soap_migrate(); }));
-    listening_.push_back(client.replied(Method::Migrate).listen([this](const Call&) { soap_getInitInfo(); }));
-    listening_.push_back(client.replied(Method::GetInitInfo).listen([this](const Call&) { onResponse_getInitInfo(); }));
+Login::Login(Online& online) : ServerPart(online) {
+    onReply(Method::Auth, [this](const Call&) { onResponse_auth(); });
+    onReply(Method::Register, [this](const Call&) { onResponse_register(); });
+    onReply(Method::GetFbStatus, [this](const Call&) { soap_migrate(); });
+    onReply(Method::Migrate, [this](const Call&) { soap_getInitInfo(); });
+    onReply(Method::GetInitInfo, [this](const Call&) { onResponse_getInitInfo(); });
 }
 
 void Login::soap_auth() {
@@ -119,20 +118,20 @@ void Login::onResponse_register() {
 void Login::soap_getFbStatus() {
     Context& ctx = online_.ctx;
     ctx.console("-getFbStatus-");
-    if (ctx.player.serverToken.empty()) return;
+    if (!hasToken()) return;
     online_.client.getMethod(Method::GetFbStatus, {{{"token", ctx.player.serverToken}}});
 }
 
 void Login::soap_migrate() {
     Context& ctx = online_.ctx;
     ctx.console("-migrate-");
-    if (ctx.player.serverToken.empty()) return;
+    if (!hasToken()) return;
     online_.client.getMethod(Method::Migrate, {{{"token", ctx.player.serverToken}, {"fb_id", ctx.player.fb_id}}});
 }
 
 void Login::soap_getInitInfo() {
     Context& ctx = online_.ctx;
-    if (ctx.player.serverToken.empty()) return;
+    if (!hasToken()) return;
     ctx.console("-getInitInfo-");
     online_.client.getMethod(Method::GetInitInfo, {{{"token", ctx.player.serverToken},
                                                     {"market_type", ctx.mode.marketType},

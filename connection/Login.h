@@ -4,15 +4,11 @@
 // attempts plays offline.
 #pragma once
 
-#include <vector>
-
-#include "platform/Handle.h"
+#include "connection/ServerPart.h"
 
 namespace connection {
 
-class Online;
-
-class Login {
+class Login : public ServerPart {
 public:
     // At most this many "auth" requests in a run lead to a retry; the entry points always send one.
     static constexpr int authMax = 3;
@@ -42,9 +38,7 @@ private:
     void storeRecord();
     void applyShop();
 
-    Online& online_;
     int authN_ = 0;
-    std::vector<platform::Handle> listening_;
 };
 
 }  // namespace connection

@@ -10,15 +10,11 @@
 
 namespace connection {
 
-Results::Results(Online& online) : online_(online) {
-    SoapClient& client = online.client;
-    listening_.push_back(client.replied(Method::SendEarlyGameResult).listen([this](const Call& call) {
-        onResponse_sendEarlyGameResult(call.id);
-    }));
-    listening_.push_back(client.replied(Method::SendEarlyGameResultOffline).listen([this](const Call& call) {
-        onResponse_sendEarlyGameResultOffline(call.id);
-    }));
-    listening_.push_back(client.replied(Method::RequestGame).listen([this](const Call&) { onResponse_requestGame(); }));
+Results::Results(Online& online) : ServerPart(online) {
+    onReply(Method::SendEarlyGameResult, [this](const Call& call) { onResponse_sendEarlyGameResult(call.id); });
+    onReply(Method::SendEarlyGameResultOffline,
+            [this](const Call& call) { onResponse_sendEarlyGameResultOffline(call.id); });
+    onReply(Method::RequestGame, [this](const Call&) { onResponse_requestGame(); });
 }
 
 std::vector<std::string> Results::storedQueue(const std::string& socialId) const {
@@ -50,8 +46,7 @@ void Results::finishLevel(const core::LevelResult& result) {
         }
         saveLevelsInfo();
     }
-    if (!player.serverToken.empty())
-        soap_sendEarlyGameResult(result.level, result.win, result.score, result.stars, replay, queued);
+    if (hasToken()) soap_sendEarlyGameResult(result.level, result.win, result.score, result.stars, replay, queued);
     // Only wins wait in the queue: a batch reports every entry as won.
     if (!queued.empty()) {
         offlineGames.push_back(queued);
@@ -155,7 +150,7 @@ void Results::onResponse_sendEarlyGameResult(int call) {
 void Results::soap_sendEarlyGameResultOffline() {
     Context& ctx = online_.ctx;
     // Without a token nothing can be delivered, and nothing is given up.
-    if (ctx.player.serverToken.empty()) return;
+    if (!hasToken()) return;
     std::vector<QueuedResult> results;
     std::vector<std::string> sent;
     for (const std::string& entry : offlineGames) {
@@ -256,7 +251,7 @@ int Results::levelOpenedByQueue() const {
 
 void Results::soap_requestGame(int level) {
     Context& ctx = online_.ctx;
-    if (ctx.player.serverToken.empty()) return;
+    if (!hasToken()) return;
     online_.client.getMethod(
         Method::RequestGame,
         {{{"level", std::to_string(level)}, {"token", ctx.player.serverToken}, {"lang", ctx.language.language()}}});

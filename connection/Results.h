@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "connection/ServerPart.h"
 #include "game/core/LevelResult.h"
 #include "platform/Handle.h"
 
 namespace connection {
 
-class Online;
-
-class Results {
+class Results : public ServerPart {
 public:
     static constexpr double lsmBannerDelay = 1;
     static constexpr double offerBackChance = 0.1;
@@ -52,11 +51,9 @@ private:
     void findLostLevels();
     void phoneMilestones(const core::LevelResult& result);
 
-    Online& online_;
     std::map<int, std::string> liveQueued_;            // a live send's call: the entry queued for it
     std::map<int, std::vector<std::string>> batches_;  // a batch's call: the entries it was built from
     std::set<int> lostLevels_;                         // levels whose kept result is a loss
-    std::vector<platform::Handle> listening_;
     platform::Handle lsmBanner_;
 };
 

@@ -5,25 +5,18 @@
 
 namespace connection {
 
-ServerCalls::ServerCalls(Online& online) : online_(online) {
-    SoapClient& client = online.client;
-    listening_.push_back(client.replied(Method::GetLifeRegenerationRemain).listen([this](const Call&) {
-        onResponse_getLifeRegenerationRemain();
-    }));
-    listening_.push_back(client.replied(Method::GetLevelRestriction).listen([this](const Call&) { updateLocked(); }));
-    listening_.push_back(client.replied(Method::GetLevel).listen([this](const Call&) {
+ServerCalls::ServerCalls(Online& online) : ServerPart(online) {
+    onReply(Method::GetLifeRegenerationRemain, [this](const Call&) { onResponse_getLifeRegenerationRemain(); });
+    onReply(Method::GetLevelRestriction, [this](const Call&) { updateLocked(); });
+    onReply(Method::GetLevel, [this](const Call&) {
         online_.ctx.host.ratingsArrived(online_.client.fields.ratingLevel);
         online_.ctx.host.setOffline(false);
-    }));
-    listening_.push_back(client.replied(Method::RegisterDevice).listen([this](const Call&) {
+    });
+    onReply(Method::RegisterDevice, [this](const Call&) {
         Context& ctx = online_.ctx;
         ctx.options.set(ctx.options.appKey("_device"), ctx.player.deviceToken);
-    }));
-    listening_.push_back(client.replied(Method::BuyItem).listen([this](const Call&) { onResponse_buyItem(); }));
-}
-
-bool ServerCalls::hasToken() const {
-    return !online_.ctx.player.serverToken.empty();
+    });
+    onReply(Method::BuyItem, [this](const Call&) { onResponse_buyItem(); });
 }
 
 void ServerCalls::soap_usePowerup(const std::string& itemId) {

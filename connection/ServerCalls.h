@@ -5,15 +5,13 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "connection/ServerPart.h"
 #include "platform/Handle.h"
 
 namespace connection {
 
-class Online;
-
-class ServerCalls {
+class ServerCalls : public ServerPart {
 public:
     static constexpr double lockPoll = 60;
     // "usePowerup" ids of the extras bought by the continue offer.
@@ -43,11 +41,8 @@ private:
     void onResponse_getLifeRegenerationRemain();
     void onResponse_buyItem();
     void onError_buyItem(const std::optional<std::string>& reply);
-    bool hasToken() const;
 
-    Online& online_;
     platform::Handle lockTimer_;
-    std::vector<platform::Handle> listening_;
 };
 
 }  // namespace connection

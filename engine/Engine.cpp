@@ -20,7 +20,7 @@ Engine::Engine(platform::Platform& platform, uint32_t stageColor)
     : platform_(platform),
       stage_(std::make_shared<Stage>(float(platform.window().width()), float(platform.window().height()), stageColor)),
       above_(std::make_shared<Stage>(float(platform.window().width()), float(platform.window().height()))),
-      assets_(platform.files(), platform.audio()),
+      assets_(platform.files(), platform.audio(), platform.workers()),
       renderer_(platform.window().hasGl()),
       pixelRatio_(platform.window().pixelRatio()) {
     stage_->touches().setLayerAbove(above_);
@@ -55,6 +55,9 @@ void Engine::setTextInput(bool on) {
 platform::Handle Engine::onFrame(std::function<void(double seconds)> handler) {
     return frame_.connect(std::move(handler));
 }
+platform::Handle Engine::onDrawn(std::function<void()> handler) {
+    return presented_.connect(std::move(handler));
+}
 platform::Handle Engine::onActivate(std::function<void(bool active)> handler) {
     return activate_.connect(std::move(handler));
 }
@@ -87,6 +90,7 @@ void Engine::tick(double now) {
         ++statsFrames_;
     }
     if (now - statsSince_ >= statsPeriod - 1e-6) {
+        assets_.parkUnused(now);
         if (stats_) stats_->update(statsFrames_ / (now - statsSince_), renderer_.stats().drawCalls);
         statsSince_ = now;
         statsFrames_ = 0;
@@ -99,6 +103,7 @@ void Engine::draw() {
     renderer_.render(*stage_, above_.get(), pixelRatio_);
     platform_.window().present();
     ++drawn_;
+    presented_.emit();
 }
 
 void Engine::showStatistics(bool on) {

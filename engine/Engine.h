@@ -64,6 +64,8 @@ public:
     [[nodiscard]] platform::Handle onActivate(std::function<void(bool active)> handler);
     // The GPU context was lost (false), and every texture is back (true).
     [[nodiscard]] platform::Handle onContext(std::function<void(bool restored)> handler);
+    // Called after each frame that was drawn and presented; lives until the handle is dropped.
+    [[nodiscard]] platform::Handle onDrawn(std::function<void()> handler);
     // Frames drawn and presented since start.
     int framesDrawn() const { return drawn_; }
     // Seconds the last frame's update and drawing took, in real time.
@@ -96,6 +98,7 @@ private:
     int drawn_ = 0, statsFrames_ = 0;
     bool running_ = false, skipUnchanged_ = true;
     Signal<double> frame_;
+    Signal<> presented_;
     Signal<bool> activate_, context_;
     platform::Alive alive_ = platform::makeAlive();
 };

@@ -64,8 +64,8 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       music(engine_.clock(), [&engine_](std::string_view name) { return engine_.assets().sound(name); }),
       particles(engine_.clock()),
       factories(std::move(factories_)),
-      context{*this,   engine,   settings, mode,  parameters, options,  player,   shop,
-              ratings, language, sprites,  music, particles,  handOver, overlays, view},
+      context{*this,    engine,  settings, mode,      parameters, options,  player, shop,     ratings,
+              language, sprites, music,    particles, handOver,   overlays, view,   isOffline},
       online(*this, standIns, line),
       root(std::make_shared<engine::Container>()),
       scenes(*root, engine_.timers()),
@@ -347,7 +347,7 @@ void App::onResize() {
     const float w = engine.stage().stageWidth(), h = engine.stage().stageHeight();
     view.iScale = layout::iScale(w, h);
     if (overlays.topBar) overlays.topBar->onResize();
-    messageBar.layout();
+    messageBar.onResize();
     if (auto& shopBar = overlays.shopBar) {
         const layout::Placed placed = layout::shop(w, h, mode.isMobile || mode.debug);
         shopBar->setScale(placed.scale);
@@ -357,7 +357,14 @@ void App::onResize() {
          {std::static_pointer_cast<core::Overlay>(overlays.startScreen), overlays.endScreen}) {
         if (screen && screen->visible()) screen->onResize();
     }
-    if (const auto& scene = currentScene()) scene->onResize();
+    if (const auto& scene = currentScene()) {
+        scene->onResize();
+        // A dimmed scene is one still picture: taken again, or it would show the old size under the modal.
+        if (auto filter = scene->filter(); filter && filter->cached()) {
+            filter->clearCache();
+            filter->cache();
+        }
+    }
     rewardsButton.layout(w, h);
     online.onResize();
     if (overlays.splashScreen) overlays.splashScreen->onResize();

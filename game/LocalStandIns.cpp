@@ -50,10 +50,16 @@ void StandIns::stopServer() {
 
 std::optional<platform::PhoneServices> StandIns::demoServices(engine::Engine& engine,
                                                               std::function<std::string()> token) {
-    // A video network pays at the game server; only the local one can be told so from here.
-    parts_->demo = std::make_unique<standin::DemoServices>(engine, [this, token = std::move(token)](int coins) {
-        if (serverRunning()) parts_->server->creditVideo(token(), coins);
-    });
+    // A video network pays at the game server, and the social network tells it who joined; only the local
+    // server can be told so from here.
+    parts_->demo = std::make_unique<standin::DemoServices>(
+        engine,
+        [this, token](int coins) {
+            if (serverRunning()) parts_->server->creditVideo(token(), coins);
+        },
+        [this, token](const std::vector<std::string>& ids) {
+            if (serverRunning()) parts_->server->friendsJoined(token(), ids);
+        });
     return parts_->demo->services();
 }
 

@@ -46,6 +46,9 @@ public:
     }
     bool topBarExists() const override { return app().overlays.topBar != nullptr; }
     bool splashShown() const override { return shown(app().overlays.splashScreen.get()); }
+    bool splashExists() const override {
+        return std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen) != nullptr;
+    }
     bool shopShown() const override { return shown(app().overlays.shopBar.get()); }
     bool startScreenShown() const override { return shown(app().overlays.startScreen.get()); }
 
@@ -100,10 +103,6 @@ public:
         if (!awards_[awardIndex(map::CoinBonus::Kind::Invite)]) online().rewards.showInviteBonus(coins);
     }
 
-    bool typingInField() const override {
-        const auto& invite = online().invite;
-        return invite && invite->picker() && invite->picker()->searchFocused();
-    }
     bool isOpen(map::Closable what) const override {
         switch (what) {
             case map::Closable::Shop: return shopShown();
@@ -118,6 +117,10 @@ public:
             case map::Closable::Promotion: return online().videoOffer && online().videoOffer->promoUp();
         }
         return false;
+    }
+    std::string keyboardFocus() const override {
+        const auto* invite = online().invite.get();
+        return invite && invite->picker() ? invite->picker()->focusName() : "";
     }
     void close(map::Closable what) override {
         switch (what) {

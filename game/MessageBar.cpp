@@ -1,5 +1,7 @@
 #include "game/MessageBar.h"
 
+#include <algorithm>
+
 #include "game/Layout.h"
 #include "platform/Log.h"
 
@@ -15,7 +17,9 @@ constexpr float stripBandShare = 0.2f;  // the bands at the strip's top and bott
 constexpr float textY = 75;
 constexpr core::TextBox messageBox{400, 100, 40, 0xffffff, engine::text::HAlign::Center, engine::text::VAlign::Center,
                                    true};
-constexpr float messagePivotX = 200, messagePivotY = 55;
+constexpr float messagePivotY = 55;
+// A message breaks into lines only where it would not fit across the strip, short of this margin at each end.
+constexpr float messageMargin = 40;
 constexpr core::TextBox bannerBox{700, 120, 50, 0xffffff, engine::text::HAlign::Center, engine::text::VAlign::Center,
                                   true};
 constexpr float bannerPivotX = 350, bannerPivotY = 65;
@@ -88,6 +92,12 @@ void MessageBar::layout() {
     if (close_) close_->setX(placed.stripWidth - close_->width());
 }
 
+void MessageBar::onResize() {
+    layout();
+    // A bar on its way in or out keeps its course; one at rest would otherwise stay where the old middle was.
+    if (bar_ && bar_->visible() && !moving()) bar_->setY(restY());
+}
+
 void MessageBar::putText(std::string_view text, const core::TextBox& box, float pivotX, float pivotY) {
     if (text_) {
         text_->removeFromParent();
@@ -104,7 +114,11 @@ void MessageBar::showError(std::string_view message, bool hide) {
     if (!bar_ || !sprites_.has("gold")) return;
     animations_.stopTweensOf(bar_.get());
     const std::string text = message.empty() ? language_.languageTexts("unknownError") : std::string(message);
-    putText(text, messageBox, messagePivotX, messagePivotY);
+    // The box reaches across the strip (never narrower than its 400 units): a short message stays on one line.
+    core::TextBox box = messageBox;
+    box.w = std::max(box.w,
+                     static_cast<int>(layout::messageBar(stageWidth(), stageHeight()).stripWidth - 2 * messageMargin));
+    putText(text, box, box.w / 2.0f, messagePivotY);
     // A banner that is up keeps its buttons; only its text gives way to the message.
     layout();
     bar_->setY(stageHeight() > 0 ? stageHeight() : fallbackHeight);

@@ -12,9 +12,9 @@ connection::Online& online() {
 }
 
 // What the level asks of the online services. The scene lives no longer than the application that made it.
-play::Services levelServices() {
+play::Services levelServices(const core::GameContext& context) {
     play::Services services;
-    services.offline = [] { return App::instance() && App::instance()->isOffline; };
+    services.offline = [&isOffline = context.isOffline] { return isOffline; };
     services.usePowerup = [](const std::string& powerUp) { online().calls.soap_usePowerup(powerUp); };
     services.buyItem = [](const std::string& itemId, const std::string& extra) {
         // The continue offer's extra is reported as used once the purchase is confirmed.
@@ -54,7 +54,7 @@ play::Services levelServices() {
 
 void addPlayFactories(core::Factories& factories) {
     factories.level = [](core::GameContext& context) {
-        return std::make_shared<play::GameScene>(context, levelServices());
+        return std::make_shared<play::GameScene>(context, levelServices(context));
     };
 }
 

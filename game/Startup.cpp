@@ -81,9 +81,23 @@ void Startup::orientation() {
     // Stored on the first run from the shape the game starts in, and kept for good.
     const bool landscape = app_.options.get("landscape", wide ? "1" : "0") == "1";
     if (app_.mode.isMobile && landscape != wide) {
-        // A desktop window keeps the shape it was given; only a phone's system could turn it.
-        platform::logInfo("stored orientation is {}, the window is not", landscape ? "landscape" : "portrait");
+        app_.platform.window().setOrientation(landscape ? platform::Orientation::Landscape
+                                                        : platform::Orientation::Portrait);
     }
+}
+
+void Startup::chooseLanguage(const std::string& tag) {
+    app_.language.changeLanguage(tag);
+    consoleLine("-changeLanguage-");
+}
+
+void Startup::logWhenShown(const char* what, std::function<void()> then) {
+    shownMoment_ = app_.engine.onDrawn([this, what, then = std::move(then)] {
+        platform::logInfo("{} shown {:.2f} s after the start", what, app_.platform.clock().now());
+        auto next = then;
+        shownMoment_.reset();  // this handler with it
+        if (next) next();
+    });
 }
 
 void Startup::showProgress(double fraction) {
@@ -100,8 +114,15 @@ void Startup::firstQueueDone() {
     menuAtlas = assets.atlas("menu");
     app_.messageBar.create(*app_.root, assets.atlas("wins"));
     const auto& languages = app_.platform.device().languages;
-    app_.language.changeLanguage(languages.empty() ? "en_US" : languages.front());
+    chooseLanguage(languages.empty() ? "en_US" : languages.front());
     app_.showScene(app_.makeMap(mapN0));
+    // The map waits before the second queue loads; once it is on screen, that queue's pictures decode meanwhile,
+    // beside the frames.
+    logWhenShown("first map frame", [this] {
+        std::vector<std::string> files;
+        for (const core::AssetEntry& entry : secondQueueNow()) files.push_back(entry.file);
+        prefetch_ = app_.engine.assets().prefetch(files);
+    });
     app_.fade();
     app_.loading.removeAdvert();
     app_.loading.showLogo(false);
@@ -110,7 +131,7 @@ void Startup::firstQueueDone() {
     animations_.delay(secondQueueDelay, [this] { loadInterface(); });
 }
 
-void Startup::loadInterface() {
+std::vector<core::AssetEntry> Startup::secondQueueNow() const {
     std::set<std::string, std::less<>> loaded;
     const auto& assets = app_.engine.assets();
     for (int page = 2; page <= 7; ++page) {
@@ -120,13 +141,18 @@ void Startup::loadInterface() {
     for (const char* picture : {"gameback2", "texture", "textures"}) {
         if (assets.hasTexture(picture)) loaded.insert(picture);
     }
-    const auto queue = core::secondQueue(facts(), loaded);
+    return core::secondQueue(facts(), loaded);
+}
+
+void Startup::loadInterface() {
+    const auto queue = secondQueueNow();
     enqueue(queue);
     downloadLevels();
     secondPending_ = true;
     app_.engine.assets().load([this](double r) { app_.loading.setProgress(percent(r)); },
                               [this, queue](const std::vector<std::string>& errors) {
                                   secondPending_ = false;
+                                  prefetch_.reset();
                                   if (!checkErrors(queue, errors)) return;
                                   if (!levelsPending_) secondQueueDone();
                               });
@@ -248,7 +274,7 @@ void Startup::applyLevelsDocument(const std::string& text) {
 void Startup::startGame() {
     if (started_ || !gameLoaded_) return;
     started_ = true;
-    if (!app_.language.loaded()) app_.language.changeLanguage(app_.language.language());
+    if (!app_.language.loaded()) chooseLanguage(app_.language.language());
     for (int tab = core::ShopCatalogue::livesTab; tab <= core::ShopCatalogue::extrasTab; ++tab) {
         for (core::ShopItem& item : app_.shop.tab(tab))
             item.itemString = app_.language.languageTexts("shopItem-" + item.itemName);
@@ -352,6 +378,7 @@ void Startup::startOnMap() {
         animations_.delay(splashDelay, [this, slideTopBarIn] {
             if (app_.overlays.splashScreen) {
                 app_.overlays.splashScreen->show();
+                logWhenShown("splash screen");
             } else {
                 slideTopBarIn();
             }
@@ -359,13 +386,8 @@ void Startup::startOnMap() {
     } else {
         animations_.delay(topBarDelay, slideTopBarIn);
     }
-    // Pages whose first effect lies on the application itself keep it above everything.
-    const int page = currentMapN;
-    if ((page == 1 || page == 2 || page == 4) && !app_.particles.empty()) {
-        auto drawn = app_.particles.effects().front()->display();
-        if (drawn && drawn->parent() == app_.root.get())
-            app_.root->setChildIndex(drawn.get(), app_.root->numChildren() - 1);
-    }
+    // The page's running effects stay where the page put them, over the map and under every pop-up: the
+    // petals and the snow keep falling behind a start screen or the shop.
     app_.transitionInfo = true;
     app_.currentScene()->checkLevel();
 }

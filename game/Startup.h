@@ -3,6 +3,7 @@
 // the stored values or with the player's record, and the offline refill of lives.
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,8 +52,11 @@ private:
     core::QueueFacts facts() const;
     void enqueue(const std::vector<core::AssetEntry>& queue);
     bool checkErrors(const std::vector<core::AssetEntry>& queue, const std::vector<std::string>& errors);
+    void chooseLanguage(const std::string& tag);
     void showProgress(double fraction);
     void firstQueueDone();
+    // The second queue, less what is in already.
+    std::vector<core::AssetEntry> secondQueueNow() const;
     void loadInterface();
     void secondQueueDone();
     void decideStart();
@@ -63,6 +67,8 @@ private:
     void firstAction();
     void startOnMap();
     void consoleLine(const char* line);
+    // Logs the moment the next frame is on screen, in seconds since the program started; then `then`.
+    void logWhenShown(const char* what, std::function<void()> then = {});
 
     App& app_;
     engine::animation::Group animations_;
@@ -71,7 +77,7 @@ private:
     std::string failure_;
     std::string levelsDocument_;
     bool levelsPending_ = false, secondPending_ = false;
-    platform::Handle levelsRequest_, timeRequest_;
+    platform::Handle levelsRequest_, timeRequest_, shownMoment_, prefetch_;
 };
 
 }  // namespace game

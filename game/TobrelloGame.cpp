@@ -14,9 +14,9 @@ TobrelloGame::TobrelloGame(platform::Platform& platform, const core::Settings& s
     phone_ = mode.isMobile;
     installed_ = mode.isLocal;
     if (phone_) {
-        // The shape a phone of this size plays in; a desktop window keeps the shape it was opened with.
-        platform::logInfo("a {:.1f}-inch screen plays in {}", mode.screenDiagonalInches,
-                          mode.phoneLandscape() ? "landscape" : "portrait");
+        // A phone of this size plays in this shape; before the engine, so that its stage has it from the start.
+        platform.window().setOrientation(mode.phoneLandscape() ? platform::Orientation::Landscape
+                                                               : platform::Orientation::Portrait);
     }
     engine_ = std::make_unique<engine::Engine>(platform, stageColor);
     engine_->setSkipUnchangedFrames(true);

@@ -14,6 +14,7 @@
 #include "platform/PageBridge.h"
 #include "platform/Store.h"
 #include "platform/Window.h"
+#include "platform/Workers.h"
 
 namespace platform {
 
@@ -37,6 +38,7 @@ public:
     virtual Clipboard& clipboard() = 0;
     virtual Browser& browser() = 0;
     virtual PageBridge& page() = 0;
+    virtual Workers& workers() = 0;
     virtual const DeviceFacts& device() const = 0;
     // Runs frames and events until the window is closed or quit() is called; returns the exit code.
     virtual int run() = 0;

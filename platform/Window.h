@@ -28,6 +28,8 @@ public:
     virtual void onQuit() {}
 };
 
+enum class Orientation { Landscape, Portrait };
+
 class Window {
 public:
     virtual ~Window() = default;
@@ -39,6 +41,10 @@ public:
     // Frames per second that onFrame is called at; between frames the process sleeps.
     virtual void setFrameRate(double fps) = 0;
     virtual double frameRate() const = 0;
+    // Turns a window of the other shape to this one, as a phone turns its screen: its sides swap (a window that
+    // would not fit the screen is shrunk, keeping that shape), and onResize follows on a later turn. A square
+    // window, or one the system sizes (full screen, a page's canvas), stays as it is.
+    virtual void setOrientation(Orientation orientation) = 0;
     virtual void setFullScreen(bool on) = 0;
     virtual bool fullScreen() const = 0;
     virtual void setCursor(Cursor cursor) = 0;

@@ -177,7 +177,7 @@ ReplyNode GameMethods::migrate(const SoapRequest& request) {
 ReplyNode GameMethods::getInitInfo(const SoapRequest& request) {
     const PlayerRow account = player(request);
     store_.save(account);
-    return records_.record(account, now());
+    return records_.record(account, now(), store_.takeNewInvites(account.id) * GameStore::inviteCoins);
 }
 
 // Levels and results.
@@ -388,6 +388,26 @@ bool GameMethods::creditVideo(const std::string& token, int coins) {
     store_.save(*account);
     transaction.commit();
     return true;
+}
+
+bool GameMethods::friendsJoined(const std::string& token, const std::vector<std::string>& ids) {
+    std::lock_guard lock(mutex_);
+    Database::Transaction transaction(store_.db());
+    auto account = store_.byToken(token);
+    // Only the sample player has friends here, and only those who do not play yet can join.
+    if (!account || account->fbId != samplePlayer().id) return false;
+    int64_t joined = 0;
+    for (const std::string& id : ids) {
+        const auto& people = sampleFriends();
+        const bool invitable = std::any_of(people.begin(), people.end(), [&id](const SamplePerson& person) {
+            return person.id == id && person.level == 0;
+        });
+        if (invitable && store_.addInvite(account->id, id)) ++joined;
+    }
+    account->coins += joined * GameStore::inviteCoins;
+    store_.save(*account);
+    transaction.commit();
+    return joined > 0;
 }
 
 }  // namespace standin

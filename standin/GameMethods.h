@@ -38,6 +38,9 @@ public:
     void setPictureBase(std::string base) { records_.setPictureBase(std::move(base)); }
     // A rewarded video paid `coins` to the player of `token` (the video networks' own report).
     bool creditVideo(const std::string& token, int coins);
+    // Friends whom the player of `token` invited have joined (the social network's own report): each pays
+    // the player once, and the next record tells of it.
+    bool friendsJoined(const std::string& token, const std::vector<std::string>& ids);
 
 private:
     using Handler = ReplyNode (GameMethods::*)(const SoapRequest&);

@@ -41,6 +41,11 @@ CREATE TABLE IF NOT EXISTS results(
     won INTEGER NOT NULL,
     replay TEXT NOT NULL,
     PRIMARY KEY(player, level));
+CREATE TABLE IF NOT EXISTS invites(
+    player INTEGER NOT NULL REFERENCES players(id) ON DELETE CASCADE,
+    friend TEXT NOT NULL,
+    told INTEGER NOT NULL DEFAULT 0,
+    PRIMARY KEY(player, friend));
 )";
 
 constexpr const char* columns =
@@ -153,6 +158,20 @@ bool GameStore::putResult(int64_t player, int64_t level, int64_t score, int64_t 
         "won = excluded.won, replay = excluded.replay",
         {player, level, score, stars, static_cast<int64_t>(won), replay});
     return true;
+}
+
+bool GameStore::addInvite(int64_t player, const std::string& friendId) {
+    if (db_.number("SELECT COUNT(*) FROM invites WHERE player = ? AND friend = ?", {player, friendId}).value_or(0))
+        return false;
+    db_.query("INSERT INTO invites(player, friend) VALUES(?, ?)", {player, friendId});
+    return true;
+}
+
+int64_t GameStore::takeNewInvites(int64_t player) {
+    const int64_t count =
+        db_.number("SELECT COUNT(*) FROM invites WHERE player = ? AND told = 0", {player}).value_or(0);
+    db_.query("UPDATE invites SET told = 1 WHERE player = ?", {player});
+    return count;
 }
 
 void GameStore::regenerate(PlayerRow& player, int64_t now) {

@@ -33,6 +33,8 @@ public:
     static constexpr int64_t fullLives = 5;
     static constexpr int64_t lifeSeconds = 1800;
     static constexpr int64_t startCoins = 30;
+    // Coins for each invited friend who joins.
+    static constexpr int64_t inviteCoins = 5;
 
     GameStore(const std::string& path, int64_t firstPlayerId);
 
@@ -52,6 +54,11 @@ public:
     std::map<int64_t, BestResult> results(int64_t player);
     // Keeps the result when it is the level's first, its first win or a better win; returns whether it did.
     bool putResult(int64_t player, int64_t level, int64_t score, int64_t stars, bool won, const std::string& replay);
+
+    // An invited friend joined; false when that friend had joined before.
+    bool addInvite(int64_t player, const std::string& friendId);
+    // How many invited friends joined since the player was last told; they count as told now.
+    int64_t takeNewInvites(int64_t player);
 
     // Lives that came back since the last look.
     static void regenerate(PlayerRow& player, int64_t now);

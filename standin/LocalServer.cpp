@@ -125,6 +125,10 @@ bool LocalServer::creditVideo(const std::string& token, int coins) {
     return parts_ && parts_->methods.creditVideo(token, coins);
 }
 
+bool LocalServer::friendsJoined(const std::string& token, const std::vector<std::string>& ids) {
+    return parts_ && parts_->methods.friendsJoined(token, ids);
+}
+
 void LocalServer::route() {
     Parts& parts = *parts_;
     auto now = config_.now;

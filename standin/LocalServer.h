@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "standin/ServerConfig.h"
 
@@ -31,6 +32,8 @@ public:
     std::string pictureAddress() const { return address() + "pictures/{id}.png"; }
     // A rewarded video paid `coins` to the player of `token`: what a video network reports to a game server.
     bool creditVideo(const std::string& token, int coins);
+    // Friends whom the player of `token` invited have joined: what a social network reports to a game server.
+    bool friendsJoined(const std::string& token, const std::vector<std::string>& ids);
 
 private:
     struct Parts;

@@ -21,7 +21,7 @@ std::string RecordReplies::picture(const std::string& id) const {
     return pictureBase_.empty() || id.empty() ? "" : pictureBase_ + id + ".png";
 }
 
-ReplyNode RecordReplies::record(const PlayerRow& account, int64_t t) {
+ReplyNode RecordReplies::record(const PlayerRow& account, int64_t t, int64_t inviteBonus) {
     ReplyNode info{"initinfo"};
     info.add("id", replyText(account.id));
     info.add("name", account.name);
@@ -33,7 +33,7 @@ ReplyNode RecordReplies::record(const PlayerRow& account, int64_t t) {
     info.add("maxLevel", replyText(config_.levelsOffered));
     info.add("life_regeneration_remain", replyText(GameStore::secondsToNextLife(account, t)));
     info.add("unlimited_life_expire", "0");
-    info.add("bonus_for_invite", "0");
+    info.add("bonus_for_invite", replyText(inviteBonus));
     std::vector<std::string> stars, scores;
     for (const auto& [level, best] : store_.results(account.id)) {
         if (level < 1 || level > config_.levelsOffered) continue;

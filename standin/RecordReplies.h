@@ -18,7 +18,8 @@ public:
     void setPictureBase(std::string base) { pictureBase_ = std::move(base); }
     std::string picture(const std::string& id) const;
 
-    ReplyNode record(const PlayerRow& player, int64_t now);
+    // `inviteBonus`: the coins for invited friends who joined since the last record.
+    ReplyNode record(const PlayerRow& player, int64_t now, int64_t inviteBonus = 0);
     // The lock while it lasts: its own record and the time left; an empty list when there is none.
     ReplyNode restrictions(const PlayerRow& player, int64_t now) const;
     ReplyNode ratingRows(const PlayerRow& player, int64_t level, const std::string& name);

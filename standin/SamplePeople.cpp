@@ -17,13 +17,36 @@ const SamplePerson& samplePlayer() {
 
 const std::vector<SamplePerson>& sampleFriends() {
     static const std::vector<SamplePerson> friends = {
-        {"870000000011", "Hana Kobayashi", 14}, {"870000000012", "Lars Eriksen", 9},
-        {"870000000013", "Amara Okafor", 6},    {"870000000014", "Mateo Rossi", 22},
-        {"870000000015", "Yuki Tanaka", 3},     {"870000000016", "Ines Duarte", 31},
-        {"870000000021", "Noor Haddad", 0},     {"870000000022", "Piotr Nowak", 0},
-        {"870000000023", "Elif Demir", 0},      {"870000000024", "Camille Laurent", 0},
-        {"870000000025", "Diego Fernandez", 0}, {"870000000026", "Freya Lindqvist", 0},
-        {"870000000027", "Kofi Mensah", 0},     {"870000000028", "Sofia Petrova", 0},
+        {"870000000011", "Hana Kobayashi", 14},
+        {"870000000012", "Lars Eriksen", 9},
+        {"870000000013", "Amara Okafor", 6},
+        {"870000000014", "Mateo Rossi", 22},
+        {"870000000015", "Yuki Tanaka", 3},
+        {"870000000016", "Ines Duarte", 31},
+        // Some share a level, on several pages, so that the map shows its stacks of friends.
+        {"870000000031", "Mina Park", 9},
+        {"870000000032", "Tomas Novak", 9},
+        {"870000000033", "Aiko Sato", 31},
+        {"870000000034", "Omar Farouk", 47},
+        {"870000000035", "Lena Vogel", 47},
+        {"870000000036", "Ravi Iyer", 47},
+        {"870000000037", "Chloe Martin", 47},
+        {"870000000038", "Jonas Berg", 75},
+        {"870000000039", "Nia Adeyemi", 75},
+        {"870000000040", "Hugo Moreau", 100},
+        {"870000000041", "Sara Lund", 128},
+        {"870000000042", "Kenji Mori", 128},
+        {"870000000043", "Lucia Gomez", 128},
+        {"870000000044", "Ivan Petrov", 152},
+        {"870000000045", "Emma Brown", 152},
+        {"870000000021", "Noor Haddad", 0},
+        {"870000000022", "Piotr Nowak", 0},
+        {"870000000023", "Elif Demir", 0},
+        {"870000000024", "Camille Laurent", 0},
+        {"870000000025", "Diego Fernandez", 0},
+        {"870000000026", "Freya Lindqvist", 0},
+        {"870000000027", "Kofi Mensah", 0},
+        {"870000000028", "Sofia Petrova", 0},
     };
     return friends;
 }

@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/assets/Numbers.h"
-#include "engine/assets/PictureDecoder.h"
 #include "engine/xml/Xml.h"
 #include "platform/Log.h"
 
@@ -16,6 +15,14 @@ struct AssetLoader::Batch {
     Done done;
     size_t finished = 0;
     std::vector<std::string> errors;
+};
+
+struct AssetLoader::Prefetched {
+    int owner;
+    bool ready = false;
+    DecodedPicture picture;
+    Bytes bytes;
+    std::function<void(DecodedPicture, Bytes)> waiting;  // a load that asked before the picture was done
 };
 
 namespace {
@@ -34,7 +41,8 @@ std::string rootName(const std::string& text) {
 }
 }  // namespace
 
-AssetLoader::AssetLoader(platform::Files& files, platform::Audio& audio) : files_(files), audio_(audio) {}
+AssetLoader::AssetLoader(platform::Files& files, platform::Audio& audio, platform::Workers& workers)
+    : files_(files), audio_(audio), workers_(workers) {}
 
 AssetLoader::~AssetLoader() {
     *alive_ = false;
@@ -100,22 +108,120 @@ void AssetLoader::read(const std::string& path, std::function<void(platform::Fil
             pending_.erase(id);
             done(std::move(result));
         });
+    keep(id, std::move(handle));
+}
+
+void AssetLoader::keep(int id, platform::Handle handle) {
     if (handle.active()) pending_.emplace(id, std::move(handle));
+}
+
+void AssetLoader::decode(std::vector<uint8_t> bytes, std::function<void(DecodedPicture, Bytes)> done) {
+    struct Work {
+        Bytes bytes;
+        DecodedPicture picture;
+    };
+    auto work = std::make_shared<Work>(Work{std::make_shared<const std::vector<uint8_t>>(std::move(bytes)), {}});
+    onWorkers(
+        [work] {
+            work->picture = decodePicture(*work->bytes);
+            TextureSource::premultiply(work->picture.rgba);
+        },
+        [work, done = std::move(done)] { done(std::move(work->picture), std::move(work->bytes)); });
+}
+
+void AssetLoader::onWorkers(std::function<void()> work, std::function<void()> answer) {
+    const int id = nextRead_++;
+    auto handle =
+        workers_.run(std::move(work), [this, alive = std::weak_ptr<bool>(alive_), id, answer = std::move(answer)] {
+            auto a = alive.lock();
+            if (!a || !*a) return;
+            pending_.erase(id);
+            answer();
+        });
+    keep(id, std::move(handle));
 }
 
 void AssetLoader::readPicture(const std::string& path, float scale,
                               std::function<void(std::shared_ptr<TextureSource>, std::string)> done) {
-    read(path, [this, path, scale, done = std::move(done)](platform::FileResult r) {
-        if (!r.ok()) return done(nullptr, r.error);
-        DecodedPicture picture = decodePicture(r.bytes);
+    auto decoded = [this, path, scale, done = std::move(done)](DecodedPicture picture, Bytes bytes) {
         if (!picture.error.empty()) return done(nullptr, picture.error);
         auto source = std::make_shared<TextureSource>(picture.width, picture.height, scale);
-        source->setStraightPixels(picture.width, picture.height, std::move(picture.rgba));
+        source->setPremultipliedPixels(picture.width, picture.height, std::move(picture.rgba));
         source->setPath(path);
         std::erase_if(sources_, [](const std::weak_ptr<TextureSource>& s) { return s.expired(); });
         sources_.push_back(source);
+        parkable_.push_back({source, std::move(bytes)});
         done(source, {});
+    };
+    if (takePrefetched(path, decoded)) return;
+    read(path, [this, decoded](platform::FileResult r) {
+        if (!r.ok()) return decoded(DecodedPicture{.error = r.error}, nullptr);
+        decode(std::move(r.bytes), decoded);
     });
+}
+
+platform::Handle AssetLoader::prefetch(const std::vector<std::string>& paths) {
+    const int owner = nextPrefetch_++;
+    for (const std::string& path : paths) {
+        const std::string ext = extensionOf(path);
+        if (ext == "png" || ext == "jpg" || ext == "jpeg") {
+            prefetchPicture(path, owner);
+            continue;
+        }
+        if (ext != "xml" && ext != "fnt") continue;
+        // The description names the pictures; it is read again, as usual, by the load.
+        read(path, [this, path, ext, owner](platform::FileResult r) {
+            if (!r.ok()) return;
+            const std::string text(r.bytes.begin(), r.bytes.end());
+            std::vector<std::string> pages;
+            if (ext == "fnt") {
+                pages = text::BitmapFont::pageFiles(text);
+            } else if (rootName(text) == "atlas") {
+                std::string error;
+                for (const auto& page : Atlas::pages(text, error)) pages.push_back(page.image);
+            }
+            for (const std::string& page : pages) prefetchPicture(folderOf(path) + page, owner);
+        });
+    }
+    return platform::Handle([this, alive = std::weak_ptr<bool>(alive_), owner] {
+        auto a = alive.lock();
+        if (!a || !*a) return;
+        std::erase_if(prefetched_, [owner](const auto& entry) { return entry.second->owner == owner; });
+    });
+}
+
+void AssetLoader::prefetchPicture(const std::string& path, int owner) {
+    if (prefetched_.contains(path)) return;
+    auto entry = std::make_shared<Prefetched>(Prefetched{.owner = owner});
+    prefetched_[path] = entry;
+    auto finished = [entry](DecodedPicture picture, Bytes bytes) {
+        entry->ready = true;
+        if (!entry->waiting) {
+            entry->picture = std::move(picture);
+            entry->bytes = std::move(bytes);
+            return;
+        }
+        auto waiting = std::move(entry->waiting);
+        waiting(std::move(picture), std::move(bytes));
+    };
+    read(path, [this, finished](platform::FileResult r) {
+        if (!r.ok()) return finished(DecodedPicture{.error = r.error}, nullptr);
+        decode(std::move(r.bytes), finished);
+    });
+}
+
+bool AssetLoader::takePrefetched(const std::string& path, std::function<void(DecodedPicture, Bytes)> done) {
+    auto it = prefetched_.find(path);
+    if (it == prefetched_.end()) return false;
+    auto entry = it->second;
+    prefetched_.erase(it);
+    if (!entry->ready) {
+        entry->waiting = std::move(done);
+        return true;
+    }
+    // Answers come on a later turn, as a read's would.
+    onWorkers([] {}, [entry, done = std::move(done)] { done(std::move(entry->picture), std::move(entry->bytes)); });
+    return true;
 }
 
 void AssetLoader::loadFile(const std::shared_ptr<Batch>& batch, const std::string& path) {
@@ -304,6 +410,17 @@ void AssetLoader::remove(std::string_view name) {
     drop(textures_), drop(atlases_), drop(fonts_), drop(sounds_), drop(texts_), drop(particles_);
 }
 
+void AssetLoader::parkUnused(double now) {
+    std::erase_if(parkable_, [now](Parkable& waiting) {
+        auto source = waiting.source.lock();
+        if (!source || !source->hasPixels()) return true;  // gone, or on the GPU: its bytes are let go
+        if (waiting.since < 0) waiting.since = now;
+        if (now - waiting.since < parkAfter) return false;
+        source->park(std::move(waiting.bytes));
+        return true;
+    });
+}
+
 void AssetLoader::restoreTextures(std::function<void()> done) {
     std::vector<std::shared_ptr<TextureSource>> sources;
     for (auto& weak : sources_)
@@ -316,14 +433,17 @@ void AssetLoader::restoreTextures(std::function<void()> done) {
     };
     if (sources.empty()) return finish();
     for (auto& source : sources) {
-        read(source->path(), [source, left, finish](platform::FileResult r) {
-            DecodedPicture picture = r.ok() ? decodePicture(r.bytes) : DecodedPicture{};
-            if (r.ok() && picture.error.empty()) {
-                source->setStraightPixels(picture.width, picture.height, std::move(picture.rgba));
+        auto restored = [source, left, finish](DecodedPicture picture, const Bytes&) {
+            if (picture.error.empty()) {
+                source->setPremultipliedPixels(picture.width, picture.height, std::move(picture.rgba));
             } else {
-                platform::logWarning("texture {} not restored: {}", source->path(), r.ok() ? picture.error : r.error);
+                platform::logWarning("texture {} not restored: {}", source->path(), picture.error);
             }
             if (--*left == 0) finish();
+        };
+        read(source->path(), [this, restored](platform::FileResult r) {
+            if (!r.ok()) return restored(DecodedPicture{.error = r.error}, nullptr);
+            decode(std::move(r.bytes), restored);
         });
     }
 }

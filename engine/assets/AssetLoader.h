@@ -9,7 +9,8 @@
 //   .pex                 a particle description (and its text)
 //   .mp3                 a sound, decoded by the platform
 //   other .xml, .txt     text, kept as it is (read it with xml::parse when needed)
-// Files come through platform::Files, so answers arrive on later frames. A file that cannot be read or
+// Files come through platform::Files, so answers arrive on later frames; pictures decode on the platform's
+// workers, side by side where it has threads. A file that cannot be read or
 // understood is reported by name in the queue's errors and does not stop the rest.
 #pragma once
 
@@ -21,16 +22,18 @@
 #include <vector>
 
 #include "engine/assets/Atlas.h"
+#include "engine/assets/PictureDecoder.h"
 #include "engine/particles/ParticleDescription.h"
 #include "engine/text/BitmapFont.h"
 #include "platform/Audio.h"
 #include "platform/Files.h"
+#include "platform/Workers.h"
 
 namespace engine {
 
 class AssetLoader {
 public:
-    AssetLoader(platform::Files& files, platform::Audio& audio);
+    AssetLoader(platform::Files& files, platform::Audio& audio, platform::Workers& workers);
     ~AssetLoader();
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
@@ -44,6 +47,10 @@ public:
     // then `done` once. A second load while one runs waits for it; an empty queue finishes at once.
     void load(Progress progress, Done done);
     bool loading() const { return loading_; }
+    // Reads and decodes, ahead of time, the pictures of `paths` (picture files, and the pages of atlases and fonts)
+    // for a later load of the same paths, which then finds them done. They are held until loaded or until the
+    // handle is dropped; nothing but the time it takes changes for that later load.
+    [[nodiscard]] platform::Handle prefetch(const std::vector<std::string>& paths);
 
     // Empty or null when nothing of that name was loaded. A texture is looked for among the loose pictures,
     // then in every atlas.
@@ -58,6 +65,12 @@ public:
     // Forgets everything of that name.
     void remove(std::string_view name);
 
+    // Parks the pictures that have waited `parkAfter` seconds since they were loaded without being drawn: their
+    // pixels go, their file's bytes stay, and the renderer decodes them again when it first draws them. Called
+    // now and then with the clock's time.
+    void parkUnused(double now);
+    static constexpr double parkAfter = 5;
+
     // After a lost GPU context: reads every picture file again into its texture source, then `done`.
     void restoreTextures(std::function<void()> done);
     bool restoring() const { return restoring_ > 0; }
@@ -67,6 +80,7 @@ public:
 
 private:
     struct Batch;
+    struct Prefetched;
     using Pages = std::map<std::string, std::shared_ptr<TextureSource>>;
     using Made = std::function<std::string(Pages&)>;
     void start(std::shared_ptr<Batch> batch);
@@ -77,6 +91,17 @@ private:
     void finishFile(const std::shared_ptr<Batch>& batch, const std::string& path, std::string error);
     // Reads a file; the answer is dropped when the loader is gone.
     void read(const std::string& path, std::function<void(platform::FileResult)> done);
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+    // Decodes picture bytes on a worker into premultiplied pixels; dropped, like a read, when the loader is gone.
+    // The answer has the file's bytes too.
+    void decode(std::vector<uint8_t> bytes, std::function<void(DecodedPicture, Bytes)> done);
+    // Runs `work` on the workers and then `answer`, unless the loader is gone by then.
+    void onWorkers(std::function<void()> work, std::function<void()> answer);
+    // Keeps a pending read or decode until its answer comes.
+    void keep(int id, platform::Handle handle);
+    void prefetchPicture(const std::string& path, int owner);
+    // The prefetched picture of `path`, handed on a later turn, or false when there is none.
+    bool takePrefetched(const std::string& path, std::function<void(DecodedPicture, Bytes)> done);
     void readPicture(const std::string& path, float scale,
                      std::function<void(std::shared_ptr<TextureSource>, std::string)> done);
     // Reads every picture of `files` (beside `path`), then lets `made` build from them.
@@ -86,6 +111,7 @@ private:
 
     platform::Files& files_;
     platform::Audio& audio_;
+    platform::Workers& workers_;
     std::vector<std::string> queue_;
     std::vector<std::shared_ptr<Batch>> waiting_;
     bool loading_ = false;
@@ -97,7 +123,15 @@ private:
     std::map<std::string, std::string, std::less<>> texts_;
     std::map<std::string, particles::ParticleDescription, std::less<>> particles_;
     std::vector<std::weak_ptr<TextureSource>> sources_;
+    struct Parkable {
+        std::weak_ptr<TextureSource> source;
+        Bytes bytes;
+        double since = -1;  // first seen by parkUnused
+    };
+    std::vector<Parkable> parkable_;
     std::map<int, platform::Handle> pending_;
+    std::map<std::string, std::shared_ptr<Prefetched>, std::less<>> prefetched_;
+    int nextPrefetch_ = 0;
     int nextRead_ = 0;
     platform::Alive alive_ = platform::makeAlive();
 };

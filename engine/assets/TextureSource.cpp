@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/PictureDecoder.h"
 #include "platform/Log.h"
 
 namespace engine {
@@ -27,13 +28,17 @@ std::vector<TextureSource::Dead> TextureSource::takeDead() {
     return std::exchange(deadList(), {});
 }
 
-void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
+void TextureSource::premultiply(std::vector<uint8_t>& rgba) {
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
         unsigned a = rgba[i + 3];
         if (a == 255) continue;
         // Rounded, so that a half-transparent white stays as bright as the artist drew it.
         for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
     }
+}
+
+void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
+    premultiply(rgba);
     setPremultipliedPixels(width, height, std::move(rgba));
 }
 
@@ -45,10 +50,30 @@ void TextureSource::setPremultipliedPixels(int width, int height, std::vector<ui
     w_ = width;
     h_ = height;
     pixels_ = std::move(rgba);
+    encoded_.reset();
     // New pixels replace what the GPU had: upload again.
     if (gl_ != 0) deadList().push_back({gl_, generation_});
     gl_ = 0;
     generation_ = -1;
+}
+
+void TextureSource::park(std::shared_ptr<const std::vector<uint8_t>> encoded) {
+    if (!encoded || encoded->empty() || keep_) return;
+    encoded_ = std::move(encoded);
+    std::vector<uint8_t>().swap(pixels_);
+}
+
+bool TextureSource::unpark() {
+    if (!encoded_) return false;
+    DecodedPicture picture = decodePicture(*encoded_);
+    encoded_.reset();
+    if (!picture.error.empty()) {
+        platform::logError("texture {}: {}", path_, picture.error);
+        return false;
+    }
+    premultiply(picture.rgba);
+    setPremultipliedPixels(picture.width, picture.height, std::move(picture.rgba));
+    return hasPixels();
 }
 
 void TextureSource::uploaded(unsigned glName, int contextGeneration) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,16 @@ public:
     // Straight-alpha RGBA rows, top row first; premultiplied here. Resizes the source to the given size.
     void setStraightPixels(int width, int height, std::vector<uint8_t> rgba);
     void setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba);
+    // Straight-alpha RGBA made premultiplied in place; touches nothing else, so it may run on any thread.
+    static void premultiply(std::vector<uint8_t>& rgba);
     bool hasPixels() const { return !pixels_.empty(); }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
+    // Lets the pixels go while the picture is not drawn, keeping its file's bytes to decode it again when it is.
+    void park(std::shared_ptr<const std::vector<uint8_t>> encoded);
+    bool parked() const { return encoded_ != nullptr; }
+    // Decodes the file's bytes of a parked picture into pixels again (on the calling thread); false when they
+    // cannot be decoded any more.
+    bool unpark();
     // Called by the renderer once the pixels are on the GPU: they are let go.
     void uploaded(unsigned glName, int contextGeneration);
     // The GPU's name for this texture when it is valid in `contextGeneration`, else 0.
@@ -54,6 +63,7 @@ private:
     float scale_;
     std::string path_;
     std::vector<uint8_t> pixels_;
+    std::shared_ptr<const std::vector<uint8_t>> encoded_;
     unsigned gl_ = 0;
     int generation_ = -1;
     bool keep_ = false, smooth_ = true;

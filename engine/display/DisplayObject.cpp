@@ -157,11 +157,39 @@ Matrix DisplayObject::matrixTo(const DisplayObject* space) const {
     return space->matrixTo(nullptr).inverted().after(toRoot);
 }
 
-Point DisplayObject::localToGlobal(Point local) const {
-    return matrixTo(nullptr).apply(local);
+const DisplayObject* DisplayObject::outermostInDepth() const {
+    const DisplayObject* found = nullptr;
+    for (const DisplayObject* o = this; o; o = o->parentObject())
+        if (o->is3D()) found = o;
+    return found;
 }
+
+Point DisplayObject::toParent(Point local) const {
+    return transformationMatrix().apply(local);
+}
+bool DisplayObject::fromParent(Point inParent, Point& local) const {
+    local = transformationMatrix().inverted().apply(inParent);
+    return true;
+}
+
+Point DisplayObject::localToGlobal(Point local) const {
+    const DisplayObject* turned = outermostInDepth();
+    if (!turned) return matrixTo(nullptr).apply(local);
+    const Point inPlane = turned == this ? local : matrixTo(turned).apply(local);
+    const Point inParent = turned->toParent(inPlane);
+    const DisplayObject* parent = turned->parentObject();
+    return parent ? parent->localToGlobal(inParent) : inParent;
+}
+
 Point DisplayObject::globalToLocal(Point global) const {
-    return matrixTo(nullptr).inverted().apply(global);
+    const DisplayObject* turned = outermostInDepth();
+    if (!turned) return matrixTo(nullptr).inverted().apply(global);
+    const DisplayObject* parent = turned->parentObject();
+    Point inPlane;
+    // Seen edge-on, the plane shows no point: the flat placement is the best answer left.
+    if (!turned->fromParent(parent ? parent->globalToLocal(global) : global, inPlane))
+        return matrixTo(nullptr).inverted().apply(global);
+    return turned == this ? inPlane : matrixTo(turned).inverted().apply(inPlane);
 }
 
 Rect DisplayObject::bounds(const DisplayObject* space) const {

@@ -152,6 +152,13 @@ protected:
     virtual Rect boundsIn(const Matrix& toSpace) const;
     // Hit test of a point given in the parent's space.
     virtual std::shared_ptr<DisplayObject> hitTestParent(Point inParent);
+    // A point of this object's space as it shows in the parent's, and back; a container turned in depth maps
+    // through its perspective. False when no point of this object shows there (a plane seen edge-on).
+    virtual Point toParent(Point local) const;
+    virtual bool fromParent(Point inParent, Point& local) const;
+    // The outermost container turned in depth that holds this object, or is it: the one perspective between it
+    // and the stage, since within such a container everything is drawn flat in its plane. Null when none.
+    const DisplayObject* outermostInDepth() const;
     // Told of a change below, on the root of the tree (the stage marks itself).
     virtual void noteChange() const {}
     friend class Container;

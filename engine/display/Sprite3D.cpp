@@ -122,6 +122,17 @@ DisplayPtr Sprite3D::hitTestParent(Point inParent) {
     return hitTest(local);
 }
 
+Point Sprite3D::toParent(Point local) const {
+    if (flat()) return Container::toParent(local);
+    const Projected shown = project(local);
+    return {shown.x, shown.y};
+}
+
+bool Sprite3D::fromParent(Point inParent, Point& local) const {
+    if (flat()) return Container::fromParent(inParent, local);
+    return unproject(inParent, local);
+}
+
 void Sprite3D::paint(Painter& painter) const {
     Container::paint(painter);
 }

@@ -51,6 +51,8 @@ protected:
     bool is3D() const override { return !flat(); }
     Rect boundsIn(const Matrix& toSpace) const override;
     DisplayPtr hitTestParent(Point inParent) override;
+    Point toParent(Point local) const override;
+    bool fromParent(Point inParent, Point& local) const override;
 
 private:
     float rotationX_ = 0, rotationY_ = 0, z_ = 0, focal_ = 1000;

@@ -11,10 +11,8 @@ Point Touch::previousLocation(const DisplayObject& space) const {
     return space.globalToLocal(previousGlobal);
 }
 Point Touch::movement(const DisplayObject& space) const {
-    // Through the inverse matrix without its translation: a movement does not depend on where it happens.
-    Matrix m = space.matrixTo(nullptr).inverted();
-    m.tx = m.ty = 0;
-    return m.apply(global - previousGlobal);
+    // Both ends mapped: in a plane turned in depth the same movement on screen covers more of it further back.
+    return location(space) - previousLocation(space);
 }
 
 bool Touch::isOn(const DisplayObject* object) const {

@@ -87,6 +87,8 @@ bool sameName(std::string_view a, std::string_view b) {
 
 // Limits that keep a broken file from asking for millions of particles.
 constexpr int mostParticles = 10000;
+// Whole values beyond this do not fit an int.
+constexpr float wholeLimit = 2e9f;
 
 }  // namespace
 
@@ -121,7 +123,11 @@ bool ParticleDescription::parse(std::string_view text, ParticleDescription& out,
             if (!sameName(e.name, w.name)) continue;
             float f = float(d.*w.member);
             ok = read(e, "value", f);
-            d.*w.member = int(f);
+            if (ok && !(f > -wholeLimit && f < wholeLimit)) {
+                error = "<" + e.name + "> has no whole number value: \"" + e.attribute("value") + "\"";
+                ok = false;
+            }
+            if (ok) d.*w.member = int(f);
         }
         for (auto& p : pairs)
             if (sameName(e.name, p.name)) ok = read(e, "x", d.*p.x) && read(e, "y", d.*p.y);

@@ -50,7 +50,8 @@ void GlContext::release() {
 
 unsigned GlContext::texture(TextureSource& source) {
     if (unsigned name = source.glName(generation)) return name;
-    if (!source.hasPixels()) return 0;
+    // A picture parked while it was not drawn is decoded again now.
+    if (!source.hasPixels() && !(source.parked() && source.unpark())) return 0;
     unsigned name = makeTexture(source.pixelWidth(), source.pixelHeight(), source.smooth(), source.pixels().data());
     source.uploaded(name, generation);
     return name;

@@ -182,6 +182,7 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text,
         error = where + ": " + what;
         return false;
     };
+    auto codePoint = [](float id) { return id >= 0 && id <= 0x10FFFF; };
     auto number = [](const Line& l, std::string_view key, float& out) {
         std::string_view v = l.get(key);
         return !v.empty() && parseFloat(v, out);
@@ -210,11 +211,12 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text,
                 float id = 0, x = 0, y = 0, w = 0, h = 0, xo = 0, yo = 0, adv = 0, pageId = 0;
                 if (!number(l, "id", id) || !number(l, "x", x) || !number(l, "y", y) || !number(l, "width", w) ||
                     !number(l, "height", h) || !number(l, "xoffset", xo) || !number(l, "yoffset", yo) ||
-                    !number(l, "xadvance", adv) || id < 0 || id > 0x10FFFF || w < 0 || h < 0) {
+                    !number(l, "xadvance", adv) || !codePoint(id) || w < 0 || h < 0) {
                     return fail(at, "a character needs id, x, y, width, height, xoffset, yoffset and xadvance");
                 }
-                number(l, "page", pageId);
-                auto p = pages.find(int(pageId));
+                if (!l.get("page").empty() && !number(l, "page", pageId)) pageId = -1;
+                // A page number past the range of ints names no page either.
+                auto p = std::abs(pageId) < 1e9f ? pages.find(int(pageId)) : pages.end();
                 if (p == pages.end()) return fail(at, "the character's page is not listed before it");
                 const Texture& pt = p->second;
                 if (x < 0 || y < 0 || x + w > pt.region().width || y + h > pt.region().height) {
@@ -230,8 +232,9 @@ std::shared_ptr<BitmapFont> BitmapFont::parse(std::string_view text,
                 glyphs.push_back(std::move(g));
             } else if (l.tag == "kerning") {
                 float first = 0, second = 0, amount = 0;
-                if (!number(l, "first", first) || !number(l, "second", second) || !number(l, "amount", amount)) {
-                    return fail(at, "a kerning needs first, second and amount");
+                if (!number(l, "first", first) || !number(l, "second", second) || !number(l, "amount", amount) ||
+                    !codePoint(first) || !codePoint(second)) {
+                    return fail(at, "a kerning needs first, second (characters) and amount");
                 }
                 kernings.emplace_back(pairKey(char32_t(first), char32_t(second)), amount / scale);
             }

@@ -1,6 +1,8 @@
 #include "engine/xml/Xml.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include <rapidxml/rapidxml.hpp>
 
@@ -14,8 +16,42 @@ std::string_view withoutPrefix(std::string_view name) {
 }
 
 // The deepest nesting of the text, found before the recursive parser sees it, so that a hostile reply
-// cannot exhaust the stack. Comments, CDATA, declarations and processing instructions are skipped.
+// cannot exhaust the stack. It reads tags as the parser does (names, attributes and their quoted values,
+// which may hold "/>"), and skips what the parser skips: comments, CDATA, declarations and processing
+// instructions. Where it is unsure it counts deeper, never shallower; it stops where the parser would fail.
+bool isBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+bool attributeNameChar(char c) {
+    return !isBlank(c) && std::string_view("/<>=?!").find(c) == std::string_view::npos;
+}
+
+// From just after the '<' of an element: where its tag ends, and whether it closes itself; npos for a tag
+// the parser refuses.
+std::pair<size_t, bool> tagEnd(std::string_view text, size_t i) {
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i])) ++i;
+    };
+    while (i < text.size() && !isBlank(text[i]) && std::string_view("/>?").find(text[i]) == std::string_view::npos) ++i;
+    for (skipBlanks(); i < text.size() && attributeNameChar(text[i]); skipBlanks()) {
+        while (i < text.size() && attributeNameChar(text[i])) ++i;
+        skipBlanks();
+        if (i >= text.size() || text[i] != '=') return {std::string_view::npos, false};
+        ++i;
+        skipBlanks();
+        if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return {std::string_view::npos, false};
+        const size_t close = text.find(text[i], i + 1);
+        if (close == std::string_view::npos) return {std::string_view::npos, false};
+        i = close + 1;
+    }
+    if (i < text.size() && text[i] == '>') return {i, false};
+    if (i + 1 < text.size() && text[i] == '/' && text[i + 1] == '>') return {i + 1, true};
+    return {std::string_view::npos, false};
+}
+
 int nestingDepth(std::string_view text) {
+    text = text.substr(0, text.find('\0'));  // the parser ends there
     int depth = 0, deepest = 0;
     for (size_t i = text.find('<'); i != std::string_view::npos; i = text.find('<', i + 1)) {
         const std::string_view rest = text.substr(i);
@@ -30,12 +66,13 @@ int nestingDepth(std::string_view text) {
         } else if (rest.starts_with("<?") || rest.starts_with("<!")) {
             i = skipTo(">");
         } else if (rest.starts_with("</")) {
-            --depth;
+            depth = std::max(0, depth - 1);
         } else {
-            const size_t close = text.find('>', i);
-            if (close == std::string_view::npos) break;
-            if (text[close - 1] != '/') deepest = std::max(deepest, ++depth);
-            i = close;
+            const auto [end, closed] = tagEnd(text, i + 1);
+            deepest = std::max(deepest, depth + 1);
+            if (end == std::string_view::npos) break;
+            if (!closed) ++depth;
+            i = end;
         }
     }
     return deepest;

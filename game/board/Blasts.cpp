@@ -184,7 +184,10 @@ void Blasts::switchOn(const CardPtr& special, int colour, int base) {
                     b.pieces.arm(card);
                 }
             } else if (isLineOrBlast(card->type) && card->type % 10 == colour) {
-                if (isBomb(card->type)) card->armed = true;
+                if (isBomb(card->type) && !card->armed) {
+                    card->armed = true;
+                    b.pieces.arm(card);
+                }
                 b.activated.push_back(card);
             } else if (card->type == CardType::Caged && card->type0 < 60 && card->type0 % 10 == colour) {
                 b.pieces.change(card, colour + variant());

@@ -80,14 +80,10 @@ void Board::frame(double seconds, double scale) {
         for (int i = 0; i < drawN; ++i)
             for (const HalfPtr& half : std::vector<HalfPtr>(halfs)) blasts.moveHalf(half, 10);
     } else {
-        int steps = drawN;
-        double dt = 1;
-        if (timeScale < 1) {
-            steps = 1;
-            dt = timeScale;
-        } else {
-            steps = drawN * static_cast<int>(timeScale);
-        }
+        // Slowed, the fragments take one short step a frame; sped up, as many whole steps as the scale gives.
+        const bool slowed = timeScale < 1;
+        const int steps = slowed ? 1 : drawN * static_cast<int>(timeScale);
+        const double dt = slowed ? timeScale : 1;
         for (int i = 0; i < steps; ++i)
             for (const HalfPtr& half : std::vector<HalfPtr>(halfs)) blasts.moveHalf(half, dt);
         if (locked) {

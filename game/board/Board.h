@@ -94,6 +94,7 @@ public:
     Grid<std::optional<SpawnRule>> creates;
     std::optional<SpawnRule> createsGlobal;
     std::vector<ConveyerPtr> conveyers;
+    std::vector<FloorItem> floor;  // bottom first
     std::vector<int> portalArr, fallArr;
 
     std::deque<CardPtr> destroyed, activated, armed;

@@ -32,10 +32,8 @@ std::shared_ptr<engine::Container> layer(const std::shared_ptr<engine::Container
 
 BoardView::BoardView(engine::AtlasPtr items, engine::animation::Clock& clock)
     : items_(std::move(items)), clock_(clock), animations_(clock), root_(std::make_shared<engine::Container>()) {
-    // The floor: cells and belts, sauce, portals; then the board's own order; the clips over all.
-    cells_ = layer(root_);
-    sauce_ = layer(root_);
-    portals_ = layer(root_);
+    // The floor as the build lists it; then the board's own order; the clips over all.
+    floor_ = layer(root_);
     band_ = layer(root_);
     clips_ = layer(root_);
     topRows_.fill(NoCell);
@@ -46,44 +44,55 @@ BoardView::~BoardView() {
     for (const auto& [key, clip] : portalClips_) clock_.remove(clip.get());
 }
 
-void BoardView::build(const Board& b) {
-    built_ = b.builds;
-    cells_->removeChildren();
-    portals_->removeChildren();
-    for (const auto& [key, clip] : portalClips_) clock_.remove(clip.get());
-    portalClips_.clear();
-    topRows_.fill(NoCell);
-    for (int r = 0; r < b.level.height; ++r)
-        for (int c = 0; c < b.level.width; ++c) {
-            if (b.items.at(r, c)->type == CardType::Gap) continue;
-            topRows_[static_cast<size_t>(c)] = std::min(topRows_[static_cast<size_t>(c)], r);
-            auto box = std::make_shared<engine::Image>(items_->texture("box"));
-            box->centrePivot();
-            box->setScale(static_cast<float>(BoxScale));
-            box->setPosition(static_cast<float>(c * Size), static_cast<float>(r * Size));
-            cells_->addChild(box);
-        }
-    for (const ConveyerPtr& belt : b.conveyers) {
-        auto image = std::make_shared<engine::Image>(items_->texture(belt->straight() ? "travo1" : "travo3"));
-        image->centrePivot();
-        const bool mirrored = belt->direction >= 8;
-        image->setScaleX(static_cast<float>(mirrored ? -BeltScale : BeltScale));
-        image->setScaleY(static_cast<float>(BeltScale));
-        image->setRotation(static_cast<float>((belt->direction % 4) * Pi / 2 - (mirrored ? Pi / 2 : 0)));
-        image->setPosition(static_cast<float>(belt->tx * Size), static_cast<float>(belt->ty * Size));
-        cells_->addChild(image);
-        pictures_[belt.get()] = Picture{image, belt->straight() ? "travo1" : "travo3", Tint::None, true};
-    }
-    for (int r = 0; r < b.level.height; ++r)
-        for (int c = 0; c < b.level.width; ++c)
-            if (const auto& pair = b.portals.at(r, c)) {
-                portals_->addChild(portalClip("portal_", *pair->entry));
-                portals_->addChild(portalClip("portal2_", *pair->exit));
-            }
+engine::ImagePtr BoardView::floorImage(const std::string& texture, int row, int column, double scale) {
+    auto image = std::make_shared<engine::Image>(items_->texture(texture));
+    image->centrePivot();
+    image->setScale(static_cast<float>(scale));
+    image->setPosition(static_cast<float>(column * Size), static_cast<float>(row * Size));
+    image->setTouchable(false);
+    floor_->addChild(image);
+    return image;
 }
 
-std::shared_ptr<engine::Clip> BoardView::portalClip(const std::string& prefix, const Portal& portal) {
-    std::vector<engine::Texture> frames = items_->frames(prefix);
+void BoardView::build(const Board& b) {
+    built_ = b.builds;
+    floor_->removeChildren();
+    for (const auto& [key, clip] : portalClips_) clock_.remove(clip.get());
+    portalClips_.clear();
+    sauces_.clear();
+    belts_.clear();
+    topRows_.fill(NoCell);
+    for (int r = 0; r < b.level.height; ++r)
+        for (int c = 0; c < b.level.width; ++c)
+            if (b.items.at(r, c)->type != CardType::Gap)
+                topRows_[static_cast<size_t>(c)] = std::min(topRows_[static_cast<size_t>(c)], r);
+    for (const FloorItem& item : b.floor) {
+        switch (item.kind) {
+            case FloorItem::Kind::Square: floorImage("box", item.row, item.column, BoxScale); break;
+            case FloorItem::Kind::Sauce: {
+                const auto& sous = b.souses.at(item.row, item.column);
+                const std::string texture = sous ? sous->texture() : "sous_4";
+                sauces_.push_back(
+                    {floorImage(texture, item.row, item.column, SousScale), item.row, item.column, texture});
+                break;
+            }
+            case FloorItem::Kind::Belt: {
+                const Conveyer& belt = *item.belt;
+                const std::string texture = belt.straight() ? "travo1" : "travo3";
+                engine::ImagePtr image = floorImage(texture, belt.ty, belt.tx, BeltScale);
+                const bool mirrored = belt.direction >= 8;
+                image->setScaleX(static_cast<float>(mirrored ? -BeltScale : BeltScale));
+                image->setRotation(static_cast<float>((belt.direction % 4) * Pi / 2 - (mirrored ? Pi / 2 : 0)));
+                belts_[&belt] = Picture{image, texture, Tint::None, true};
+                break;
+            }
+            case FloorItem::Kind::Portal: floor_->addChild(portalClip(*item.portal)); break;
+        }
+    }
+}
+
+std::shared_ptr<engine::Clip> BoardView::portalClip(const Portal& portal) {
+    std::vector<engine::Texture> frames = items_->frames(portal.entry ? "portal_" : "portal2_");
     if (frames.size() > 1) frames.pop_back();  // the last frame is not shown
     auto clip = std::make_shared<engine::Clip>(frames, 12);
     if (clip->numFrames() > 0) clip->setFrameDuration(0, 0.3);
@@ -148,10 +157,6 @@ void BoardView::cutAt(Picture& p, double line) {
 
 void BoardView::syncCard(const Card& card, bool amongPieces) {
     if (!card.visible) return;
-    if (const auto& back = card.cageBack) {
-        Picture& p = picture(back.get(), back->texture);
-        place(p, back->x, back->y, back->scaleX, back->scaleY, 0, 1);
-    }
     bool made = false;
     Picture& p = picture(&card, card.texture, &made);
     place(p, card.x, card.y, card.scaleX, card.scaleY, card.angle, card.alpha, 0.5, 0.5, card.pivotDX, card.pivotDY);
@@ -167,24 +172,20 @@ void BoardView::syncCard(const Card& card, bool amongPieces) {
                                                    : std::make_shared<engine::ColorMatrixFilter>(
                                                          card.tint == Tint::Destroy ? burned : green));
     }
-    syncOverlay(card, p);
-    if (const auto& front = card.cageFront) {
-        Picture& f = picture(front.get(), front->texture);
-        place(f, front->x, front->y, front->scaleX, front->scaleY, 0, 1);
-    }
 }
 
-void BoardView::syncOverlay(const Card& card, const Picture& piece) {
-    const auto& plus = card.plus;
-    if (!plus || !plus->visible || plus->texture.empty()) return;
-    Picture& mark = picture(plus.get(), plus->texture);
+void BoardView::syncOverlay(const Overlay& plus, const Card* owner) {
+    if (!plus.visible || plus.texture.empty() || !owner || !owner->visible) return;
+    Picture& mark = picture(&plus, plus.texture);
     // The fire of a time bomb rises above the piece; a plus mark sits just off its centre.
-    const double dx = plus->timeBomb ? 6 : -5, dy = plus->timeBomb ? -67 : -2;
-    place(mark, card.x + dx * plus->scale, card.y + dy * plus->scale, plus->scale, plus->scale, 0, card.alpha, 0.5, 0.5,
-          0, plus->pivotDY);
-    cutAt(mark,
-          piece.entering ? topRows_[static_cast<size_t>(std::clamp(cellOf(card.x), 0, 8))] * Size - Size / 2 : -1e9);
-    if (plus->timeBomb && plus->counter >= 0) syncCounter(*plus, card.x, card.y);
+    const double dx = plus.timeBomb ? 6 : -5, dy = plus.timeBomb ? -67 : -2;
+    place(mark, plus.x + dx * plus.scale, plus.y + dy * plus.scale, plus.scale, plus.scale, 0, owner->alpha, 0.5, 0.5,
+          plus.pivotDX, plus.pivotDY);
+    // It is cut with its piece while the piece comes in from above.
+    const auto piece = pictures_.find(owner);
+    const bool entering = piece != pictures_.end() && piece->second.entering;
+    cutAt(mark, entering ? topRows_[static_cast<size_t>(std::clamp(cellOf(plus.x), 0, 8))] * Size - Size / 2 : -1e9);
+    if (plus.timeBomb && plus.counter >= 0) syncCounter(plus, plus.x, plus.y);
 }
 
 void BoardView::syncHalf(const Half& half) {
@@ -193,25 +194,20 @@ void BoardView::syncHalf(const Half& half) {
     place(p, half.x, half.y, half.scaleX, half.scaleY, half.angle, half.alpha, half.pivotFX, half.pivotFY);
 }
 
-void BoardView::syncFeatures(const Board& b) {
-    for (int r = 0; r < b.souses.rows(); ++r)
-        for (int c = 0; c < b.souses.columns(); ++c)
-            if (const auto& sous = b.souses.at(r, c)) {
-                Picture& p = pictures_[&sous.value()];
-                if (!p.image || p.texture != sous->texture()) {
-                    if (p.image) p.image->removeFromParent();
-                    p.image = std::make_shared<engine::Image>(items_->texture(sous->texture()));
-                    p.image->setTouchable(false);
-                    p.texture = sous->texture();
-                    sauce_->addChild(p.image);
-                }
-                p.seen = true;
-                place(p, c * Size, r * Size, SousScale, SousScale, 0, 1);
-            }
+void BoardView::syncFloor(const Board& b) {
+    for (Sauce& sauce : sauces_) {
+        const auto& sous = b.souses.at(sauce.row, sauce.column);
+        sauce.image->setVisible(sous.has_value());
+        if (sous && sous->texture() != sauce.texture) {
+            sauce.texture = sous->texture();
+            sauce.image->setTexture(items_->texture(sauce.texture));
+            sauce.image->readjustSize();
+            sauce.image->centrePivot();
+        }
+    }
     for (const ConveyerPtr& belt : b.conveyers) {
-        auto it = pictures_.find(belt.get());
-        if (it == pictures_.end()) continue;
-        it->second.seen = true;
+        auto it = belts_.find(belt.get());
+        if (it == belts_.end()) continue;
         const std::string frame =
             belt->straight() ? (belt->frame ? "travo2" : "travo1") : (belt->frame ? "travo4" : "travo3");
         if (it->second.texture != frame) {
@@ -279,14 +275,23 @@ void BoardView::arrangeBand() {
 void BoardView::sync(const Board& b) {
     if (built_ != b.builds) build(b);
     wanted_.clear();
-    syncFeatures(b);
+    syncFloor(b);
     const std::vector<Drawn>& order = b.order.items();
+    owners_.clear();
+    for (const Drawn& item : order)
+        if (const CardPtr* card = std::get_if<CardPtr>(&item); card && (*card)->plus)
+            owners_[(*card)->plus.get()] = card->get();
     for (size_t i = 0; i < order.size(); ++i) {
         if (!onDisplay(order[i])) continue;
-        if (const CardPtr* card = std::get_if<CardPtr>(&order[i]))
+        if (const CardPtr* card = std::get_if<CardPtr>(&order[i])) {
             syncCard(**card, i < b.order.marker());
-        else
-            syncHalf(*std::get<HalfPtr>(order[i]));
+        } else if (const HalfPtr* half = std::get_if<HalfPtr>(&order[i])) {
+            syncHalf(**half);
+        } else {
+            const Overlay& plus = *std::get<OverlayPtr>(order[i]);
+            const auto owner = owners_.find(&plus);
+            syncOverlay(plus, owner == owners_.end() ? nullptr : owner->second);
+        }
     }
     dropUnseen();
     arrangeBand();

@@ -1,6 +1,7 @@
-// The board on screen: engine display objects that mirror the board's pieces, features and fragments
-// each frame in the board's drawing order, and the clips and portal plays the board asks for. Pieces that
-// enter from above are shown only once they pass the top of their column. The rules never read it back.
+// The board on screen: the floor the build lists, then engine pictures that mirror the board's pieces,
+// overlays, cages and fragments each frame in the board's drawing order, and the clips and portal plays the
+// board asks for. Pieces that enter from above are shown only once they pass the top of their column. The
+// rules never read it back.
 #pragma once
 
 #include <array>
@@ -22,6 +23,7 @@
 namespace board {
 
 class Board;
+struct Conveyer;
 struct Half;
 
 class BoardView : public BoardEffects {
@@ -59,11 +61,12 @@ private:
     void place(Picture& p, double x, double y, double scaleX, double scaleY, double angle, double alpha,
                double pivotFX = 0.5, double pivotFY = 0.5, double pivotDX = 0, double pivotDY = 0);
     void cutAt(Picture& p, double line);
-    std::shared_ptr<engine::Clip> portalClip(const std::string& prefix, const Portal& portal);
+    std::shared_ptr<engine::Clip> portalClip(const Portal& portal);
+    engine::ImagePtr floorImage(const std::string& texture, int row, int column, double scale);
     void syncCard(const Card& card, bool amongPieces);
     void syncHalf(const Half& half);
-    void syncOverlay(const Card& card, const Picture& piece);
-    void syncFeatures(const Board& board);
+    void syncOverlay(const Overlay& plus, const Card* owner);
+    void syncFloor(const Board& board);
     void syncCounter(const Overlay& plus, double x, double y);
     void arrangeBand();
     void dropUnseen();
@@ -71,8 +74,16 @@ private:
     engine::AtlasPtr items_;
     engine::animation::Clock& clock_;
     engine::animation::Group animations_;  // the clips' slides and growth
-    std::shared_ptr<engine::Container> root_, cells_, sauce_, portals_, band_, clips_;
+    std::shared_ptr<engine::Container> root_, floor_, band_, clips_;
     std::unordered_map<const void*, Picture> pictures_;
+    struct Sauce {
+        engine::ImagePtr image;
+        int row = 0, column = 0;
+        std::string texture;
+    };
+    std::vector<Sauce> sauces_;
+    std::unordered_map<const Conveyer*, Picture> belts_;
+    std::unordered_map<const Overlay*, const Card*> owners_;  // this frame's overlays and their pieces
     std::unordered_map<const void*, std::shared_ptr<engine::Clip>> portalClips_;
     std::vector<std::shared_ptr<engine::Clip>> playing_;
     struct Counter {

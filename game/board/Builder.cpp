@@ -30,6 +30,7 @@ void Builder::clear() {
     b.portals = Grid<std::optional<PortalPair>>(h, w);
     if (b.creates.rows() != h || b.creates.columns() != w) b.creates = Grid<std::optional<SpawnRule>>(h, w);
     b.conveyers.clear();
+    b.floor.clear();
     b.portalArr.clear();
     b.fallArr.clear();
     b.n = Counters{};
@@ -89,10 +90,14 @@ void Builder::initCards(const std::vector<int>& values, size_t start) {
                     if (kind == CardType::Fish) ++b.n.fishN;
                     if (kind == CardType::Blowfish) ++b.n.blowFishN;
                 }
+                // Each cell's square goes under everything before it, its sauce just over it.
+                std::vector<FloorItem> under{{FloorItem::Kind::Square, i, j, nullptr, nullptr}};
                 if (code > SauceOffset) {
                     b.souses.at(i, j) = Sous{1};
                     ++b.n.sousN;
+                    under.push_back({FloorItem::Kind::Sauce, i, j, nullptr, nullptr});
                 }
+                b.floor.insert(b.floor.begin(), under.begin(), under.end());
             }
             card->tx = j;
             card->ty = i;
@@ -139,6 +144,7 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
                     if (!cell(row, column) || b.souses.at(row, column)) break;
                     b.souses.at(row, column) = Sous{rep};
                     ++b.n.sousN;
+                    b.floor.push_back({FloorItem::Kind::Sauce, row, column, nullptr, nullptr});
                     break;
                 }
                 case LevelBlockTag::Conveyer: {
@@ -152,6 +158,7 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
                     belt->dx = step[0];
                     belt->dy = step[1];
                     b.conveyers.push_back(belt);
+                    b.floor.push_back({FloorItem::Kind::Belt, belt->ty, belt->tx, belt, nullptr});
                     b.n.conveyerN = static_cast<int>(b.conveyers.size());
                     break;
                 }
@@ -203,6 +210,8 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
                         if (belt->tx == v[4] && belt->ty == v[3]) belt->portalExit = pair.exit;
                     }
                     b.portals.at(v[0], v[1]) = pair;
+                    b.floor.push_back({FloorItem::Kind::Portal, v[0], v[1], nullptr, pair.entry});
+                    b.floor.push_back({FloorItem::Kind::Portal, v[3], v[4], nullptr, pair.exit});
                     b.portalArr.insert(b.portalArr.end(), v.begin(), v.end());
                     ++b.n.portalN;
                     break;
@@ -230,8 +239,10 @@ void Builder::readBlocks(const std::vector<int>& values, size_t start) {
 }
 
 void Builder::initShowCards() {
-    // Bottom rows first: blockers just over the floor in that order, pieces on top of each other.
-    std::vector<CardPtr> blockers;
+    // Bottom rows first, each from the left: blockers over the floor in that order, each caged one over its
+    // cage's back; pieces over them, each with its overlay; the overlay and the cage's front of a blocker
+    // go among the pieces too.
+    size_t blockers = 0;
     for (int i = b.level.height - 1; i >= 0; --i)
         for (int j = 0; j < b.level.width; ++j) {
             const CardPtr& card = b.items.at(i, j);
@@ -239,18 +250,21 @@ void Builder::initShowCards() {
             card->y = i * Size;
             const bool shown =
                 card->type != CardType::Gap && (card->type != CardType::Placeholder || b.settings.showPlaceholders);
-            if (shown && card->type >= CardType::Placeholder)
-                blockers.push_back(card);
-            else if (shown)
+            if (shown && card->type >= CardType::Placeholder) {
+                if (card->cageBack) b.order.putAt(card->cageBack, blockers++);
+                b.order.putAt(card, blockers++);
+            } else if (shown) {
                 b.show(card);
+            }
             if (card->plusTimerN != 0) b.pieces.addTimer(card, card->plusTimerN);
             if (card->plus) {
                 card->plus->x = card->x;
                 card->plus->y = card->y;
+                if (shown) b.order.put(card->plus, DrawOrder::Place::UnderMarker);
             }
+            if (card->cageFront && shown) b.order.put(card->cageFront, DrawOrder::Place::UnderMarker);
             if (card->type == CardType::Placeholder) card->index1 = -1;
         }
-    for (auto it = blockers.rbegin(); it != blockers.rend(); ++it) b.show(*it, DrawOrder::Place::AboveFloor);
 }
 
 }  // namespace board

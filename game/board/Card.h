@@ -14,9 +14,11 @@ struct Overlay {
     bool timeBomb = false;
     std::string texture;  // the first image: "plus_" and a colour letter, or "bombfire"
     int counter = -1;     // the counter shown, or -1 when none is
-    double x = 0, y = 0, scale = 1, counterScale = 1, pivotDY = 0;
+    double x = 0, y = 0, scale = 1, counterScale = 1, pivotDX = 0, pivotDY = 0;
     bool visible = true;
+    bool onDisplay = false;  // in the board's drawing order
 };
+using OverlayPtr = std::shared_ptr<Overlay>;
 
 // The hover tint of a piece while a booster waits for its target.
 enum class Tint { None, Destroy, Swap };

@@ -49,15 +49,11 @@ constexpr bool isSpecial(int kind) {
 constexpr bool hasColour(int kind) {
     return kind > 0 && kind < 60;
 }
-constexpr bool isMovable(int kind) {
-    return kind >= 1 && kind <= 89;
-}
-constexpr bool isSwappable(int kind) {
-    return kind > 0 && kind < CardType::Placeholder;
-}
-// What the swap booster may move: a caged piece too, never iron.
-constexpr bool isBoosterSwappable(int kind) {
-    return kind > 0 && kind < CardType::Iron && kind != CardType::Placeholder;
+// The one rule of what a swap may move, which the move search follows too, so that every move it offers is
+// one the swap makes: pieces of kinds 1 to 89, and while the swap booster waits also placeholders, packs
+// and caged pieces; iron never.
+constexpr bool swapMoves(int kind, bool booster = false) {
+    return kind > 0 && kind < (booster ? CardType::Iron : CardType::Placeholder);
 }
 constexpr bool isBlocker(int kind) {
     return kind > 90 && kind <= CardType::Iron;

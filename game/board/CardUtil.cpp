@@ -21,7 +21,7 @@ struct Work {
                 const int i = 10 * r + c;
                 const int own = card->type == CardType::Caged ? card->type0 : card->type;
                 colour[i] = own >= 1 && own <= 59 ? own % 10 : 0;
-                movable[i] = isMovable(card->type) ? 1 : 0;
+                movable[i] = swapMoves(card->type) ? 1 : 0;
                 if (specials) special[i] = card->type >= 11 && card->type <= 61 ? card->type : 0;
             }
     }
@@ -303,8 +303,10 @@ void specialPairs(const Grid<CardPtr>& items, const Work& w, int lw, int lh, F&&
                 const int nr = r + dr, nc = c + dc;
                 if (nr < 0 || nr >= lh || nc < 0 || nc >= lw || !items.at(nr, nc)) continue;
                 const bool neighbourSpecial = w.special[10 * nr + nc] != 0;
+                // Only a neighbour the swap moves: a caged piece has a colour but stays in its cage.
                 const bool qualifies =
-                    kind == CardType::Plate ? (w.colour[10 * nr + nc] > 0 || neighbourSpecial) : neighbourSpecial;
+                    w.movable[10 * nr + nc] &&
+                    (kind == CardType::Plate ? (w.colour[10 * nr + nc] > 0 || neighbourSpecial) : neighbourSpecial);
                 if (qualifies && !found(MoveVector{0, 100 + dir, r, c, nr, nc, 0, -1})) return;
             }
         }

@@ -25,7 +25,7 @@ enum class Hit { Go, Stop, Removed };
 bool Cutters::checkFree(int ty, int tx) const {
     if (!b.inside(ty, tx)) return false;
     const Card& card = *b.items.at(ty, tx);
-    return !card.hold && card.type > 0 && (card.type < CardType::Placeholder || (b.flagSwap && card.type < 99));
+    return !card.hold && swapMoves(card.type, b.flagSwap);
 }
 
 void Cutters::runSaw(const CardPtr& card, int dx, int dy) {
@@ -74,8 +74,8 @@ void Cutters::fadeFinished(const CardPtr& saw) {
         return;
     }
     std::erase(b.saws, saw);
-    b.timeline.stopOf(saw.get());
-    saw->onDisplay = false;
+    // Removed as a piece: a plus mark it still carries (a fish bit it off the board) is let go.
+    b.pieces.remove(saw);
 }
 
 void Cutters::finish(const CardPtr& saw) {
@@ -179,11 +179,12 @@ void Cutters::halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, 
     const int own = piece->type0;
     std::string lower, upper;
     double lowerPivot = 0.4, upperPivot = 0.6, lowerScale = 1.2;
+    bool lowerOver = false;  // the lower half falls behind the saw, the upper one in front of it
     if (own < 10) {
         const char letter = colourLetter(own % 10);
         lower = std::string(1, letter) + "_2";
         upper = std::string(1, letter) + "_1";
-        if (own == 2 || own == 4) std::swap(lower, upper);
+        lowerOver = own == CardType::Green || own == CardType::Red;  // these two the other way round
         if (own == 5 && b.settings.valentine) lowerScale = 0.9;
     } else if (own == CardType::Fish) {
         lower = "fish-half2", upper = "fish-half1";
@@ -192,7 +193,6 @@ void Cutters::halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, 
     } else {
         lower = "pack_1_half1", upper = "pack_1_half2";
     }
-    // The lower half falls behind the saw, the upper one in front of it.
     auto make = [&](const std::string& texture, double pivot, double scale, double vx, double vy, bool over) {
         auto half = std::make_shared<Half>(texture);
         half->x = piece->x;
@@ -205,11 +205,11 @@ void Cutters::halves(const CardPtr& saw, const CardPtr& piece, bool horizontal, 
     };
     const double s = piece->scaleX;
     if (horizontal) {
-        make(lower, lowerPivot, s * lowerScale, 5 + 0.1 * v, -0.1 * v, false);
-        make(upper, upperPivot, s, 3 + 0.1 * v, -0.5 * v, true);
+        make(lower, lowerPivot, s * lowerScale, 5 + 0.1 * v, -0.1 * v, lowerOver);
+        make(upper, upperPivot, s, 3 + 0.1 * v, -0.5 * v, !lowerOver);
     } else {
-        make(lower, lowerPivot, s * lowerScale, 3 + 0.1 * v, -0.3 * v, false);
-        make(upper, upperPivot, s, -3 - 0.1 * v, -0.3 * v, true);
+        make(lower, lowerPivot, s * lowerScale, 3 + 0.1 * v, -0.3 * v, lowerOver);
+        make(upper, upperPivot, s, -3 - 0.1 * v, -0.3 * v, !lowerOver);
     }
 }
 
@@ -252,8 +252,7 @@ bool Cutters::hit(const CardPtr& saw, int row, int column, bool horizontal) {
         b.sound("knivesHit2");
         sawFragment(saw, horizontal, v, false, false);
         std::erase(b.saws, saw);
-        b.timeline.stopOf(saw.get());
-        saw->onDisplay = false;
+        b.pieces.remove(saw);
         b.obstacles.ironStrike(piece, horizontal ? 1 : 0);
         return false;
     }

@@ -10,9 +10,8 @@ void mark(const Drawn& item, bool shown) {
     std::visit([shown](const auto& p) { p->onDisplay = shown; }, item);
 }
 
-bool same(const Drawn& a, const Drawn& b) {
-    return std::visit([](const auto& p) -> const void* { return p.get(); }, a) ==
-           std::visit([](const auto& p) -> const void* { return p.get(); }, b);
+const void* identity(const Drawn& item) {
+    return std::visit([](const auto& p) -> const void* { return p.get(); }, item);
 }
 
 }  // namespace
@@ -22,8 +21,9 @@ bool onDisplay(const Drawn& item) {
 }
 
 int DrawOrder::find(const Drawn& item) const {
+    const void* wanted = identity(item);
     for (size_t i = 0; i < items_.size(); ++i)
-        if (same(items_[i], item)) return static_cast<int>(i);
+        if (identity(items_[i]) == wanted) return static_cast<int>(i);
     return -1;
 }
 
@@ -41,6 +41,16 @@ void DrawOrder::insert(const Drawn& item, size_t at, bool underMarker) {
     mark(item, true);
 }
 
+void DrawOrder::carry(const Drawn& item) {
+    const CardPtr* card = std::get_if<CardPtr>(&item);
+    if (!card || !*card || !(*card)->plus) return;
+    const OverlayPtr& plus = (*card)->plus;
+    if (find(plus) < 0) return;
+    take(plus);
+    const int at = find(item);
+    insert(plus, static_cast<size_t>(at) + 1, static_cast<size_t>(at) < marker_);
+}
+
 void DrawOrder::put(const Drawn& item, Place place) {
     take(item);
     switch (place) {
@@ -49,20 +59,37 @@ void DrawOrder::put(const Drawn& item, Place place) {
         case Place::OverMarker: insert(item, marker_, false); break;
         case Place::Top: insert(item, items_.size(), false); break;
     }
+    carry(item);
 }
 
 void DrawOrder::putOver(const Drawn& item, const Drawn& other) {
     take(item);
     const int at = find(other);
-    if (at < 0) return insert(item, marker_, true);
-    insert(item, static_cast<size_t>(at) + 1, static_cast<size_t>(at) < marker_);
+    if (at < 0)
+        insert(item, marker_, true);
+    else
+        insert(item, static_cast<size_t>(at) + 1, static_cast<size_t>(at) < marker_);
+    carry(item);
 }
 
 void DrawOrder::putUnder(const Drawn& item, const Drawn& other) {
     take(item);
     const int at = find(other);
-    if (at < 0) return insert(item, marker_, true);
-    insert(item, static_cast<size_t>(at), static_cast<size_t>(at) < marker_);
+    if (at < 0)
+        insert(item, marker_, true);
+    else
+        insert(item, static_cast<size_t>(at), static_cast<size_t>(at) < marker_);
+    carry(item);
+}
+
+void DrawOrder::putAt(const Drawn& item, size_t place) {
+    take(item);
+    // Places up to the marker's lie under it; past it, one less in the list, which holds no marker.
+    if (place <= marker_)
+        insert(item, place, true);
+    else
+        insert(item, place - 1, false);
+    carry(item);
 }
 
 bool DrawOrder::below(const Drawn& a, const Drawn& b) const {
@@ -74,6 +101,8 @@ void DrawOrder::swapPlaces(const Drawn& a, const Drawn& b) {
     const int i = find(a), j = find(b);
     if (i < 0 || j < 0) return;
     std::swap(items_[static_cast<size_t>(i)], items_[static_cast<size_t>(j)]);
+    carry(a);
+    carry(b);
 }
 
 void DrawOrder::sweep() {
@@ -85,11 +114,6 @@ void DrawOrder::sweep() {
     }
     items_.resize(kept);
     marker_ = marker;
-}
-
-void DrawOrder::clearPieces() {
-    items_.erase(items_.begin(), items_.begin() + static_cast<std::ptrdiff_t>(marker_));
-    marker_ = 0;
 }
 
 void DrawOrder::clear() {

@@ -1,8 +1,8 @@
 // What lies over what among the board's moving pictures, bottom first. Above the floor (cells, sauce, belts,
-// portals) come the blockers and the pieces; the pieces' marker follows them, and over it what is drawn over
-// every piece: cutters in flight, fragments, a shuffled piece in its hop. A piece brings its own layers: the
-// back of its cage just under it, its overlay and the front of its cage just over it. The rules keep this
-// order as they move pieces; a display only follows it.
+// portals) come the blockers and the pieces, each band bottom rows first, with the pieces' marker over
+// them; over the marker lies what is drawn over every piece: cutters in flight, fragments, a shuffled piece
+// in its hop. A cage's back lies just under its piece; a piece's overlay lies just over it and goes with it
+// wherever it is moved. The rules keep this order as they move pieces; a display only follows it.
 #pragma once
 
 #include <cstddef>
@@ -14,7 +14,7 @@
 
 namespace board {
 
-using Drawn = std::variant<CardPtr, HalfPtr>;
+using Drawn = std::variant<CardPtr, HalfPtr, OverlayPtr>;
 
 class DrawOrder {
 public:
@@ -31,14 +31,17 @@ public:
     // the other is not drawn.
     void putOver(const Drawn& item, const Drawn& other);
     void putUnder(const Drawn& item, const Drawn& other);
+    // Puts an item at a place counted with the marker as one item of the list: taken from where it was
+    // first, then put at that place of what is left (a place noted before moves along with the list).
+    void putAt(const Drawn& item, size_t place);
+    // The place of the marker, counted so.
+    size_t markerPlace() const { return marker_; }
     bool drawn(const Drawn& item) const { return find(item) >= 0; }
     bool below(const Drawn& a, const Drawn& b) const;
     // The two trade places; nothing when either is not drawn.
     void swapPlaces(const Drawn& a, const Drawn& b);
     // Drops what has left the display since.
     void sweep();
-    // Forgets the blockers and pieces (a board rebuilt); what lies over the marker stays.
-    void clearPieces();
     void clear();
 
     const std::vector<Drawn>& items() const { return items_; }
@@ -49,6 +52,8 @@ private:
     int find(const Drawn& item) const;
     void take(const Drawn& item);
     void insert(const Drawn& item, size_t at, bool underMarker);
+    // A moved piece's overlay follows it, just over it.
+    void carry(const Drawn& item);
 
     std::vector<Drawn> items_;
     size_t marker_ = 0;

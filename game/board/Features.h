@@ -53,6 +53,17 @@ std::array<int, 2> conveyerStep(int direction);
 // The step of a portal's mouth side.
 std::array<int, 2> portalStep(int direction);
 
+// One picture of the floor under the blockers and pieces: a cell's square, a cell's sauce, a belt or a
+// portal's mouth. The build lists the floor bottom first: the squares from the last cell back to the first,
+// each under the sauce its cell code gives, then the level's sauce, belt and portal entries as they come.
+struct FloorItem {
+    enum class Kind { Square, Sauce, Belt, Portal };
+    Kind kind = Kind::Square;
+    int row = 0, column = 0;
+    ConveyerPtr belt;
+    PortalPtr portal;
+};
+
 struct PortalPair {
     PortalPtr entry, exit;
     int entryColumn = 0, entryRow = 0, entryDirection = 0;

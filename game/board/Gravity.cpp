@@ -146,8 +146,7 @@ void Gravity::fallStep(CardPtr card, double dt) {
     CardPtr bcard = below(card->ty, card->tx, &portal);
     if (card->y >= Size * card->ty && card->type != CardType::Placeholder) {
         if (card->copy) {
-            card->copy->onDisplay = false;
-            card->copy = nullptr;
+            b.pieces.dropCopy(card);
             card->alpha = 1;
         }
         if (!land(card, bcard, &portal)) bcard = below(card->ty, card->tx, &portal);

@@ -108,6 +108,7 @@ int Matches::makeSpecial(const CardPtr& card, int kind, double growSeconds) {
     if (kind == 0) return 0;
     if (card->timeBomb) {
         // A time bomb on a piece that becomes a special goes without giving moves.
+        card->plus->onDisplay = false;
         card->plus = nullptr;
         card->timeBomb = false;
         --b.n.timebombN;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr double FadeSeconds = 0.35, FlipSeconds = 0.15;
 constexpr double TimeBombPivotDX = -4, TimeBombPivotDY = 6;
-constexpr int ArmedTag = 2;
 constexpr double Pi = std::numbers::pi;
 
 double lerp(double a, double b, double p) {
@@ -59,8 +58,7 @@ void Pieces::change(const CardPtr& card, int kind, bool animate, const ClipEvent
     if (card->copy) {
         card->setScale(card->scale0);
         card->restPivot();
-        card->copy->onDisplay = false;
-        card->copy = nullptr;
+        dropCopy(card);
     }
     card->type = card->type0 = kind;
     card->isArea = isAreaKind(kind);
@@ -111,10 +109,7 @@ void Pieces::destroy(const CardPtr& card, bool fade) {
         fadeOut(card);
     }
     releaseOverlay(card);
-    if (card->copy) {
-        card->copy->onDisplay = false;
-        card->copy = nullptr;
-    }
+    dropCopy(card);
 }
 
 void Pieces::remove(const CardPtr& card) {
@@ -122,10 +117,7 @@ void Pieces::remove(const CardPtr& card) {
     b.timeline.stopOf(card.get());
     releaseOverlay(card);
     card->onDisplay = false;
-    if (card->copy) {
-        card->copy->onDisplay = false;
-        card->copy = nullptr;
-    }
+    dropCopy(card);
 }
 
 void Pieces::releaseOverlay(const CardPtr& card) {
@@ -135,7 +127,31 @@ void Pieces::releaseOverlay(const CardPtr& card) {
     card->plus = nullptr;
     card->timeBomb = false;
     b.timeline.stopOf(plus.get());
-    if (card->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
+    if (card->onDisplay && plus->onDisplay) b.obstacles.destroyPlus(plus, timeBomb);
+    plus->onDisplay = false;
+}
+
+void Pieces::dropCopy(const CardPtr& card) {
+    if (!card->copy) return;
+    card->copy->onDisplay = false;
+    dropCage(card->copy);
+    card->copy = nullptr;
+}
+
+void Pieces::showOverlay(const CardPtr& card) {
+    if (card->plus && card->onDisplay) b.order.putOver(card->plus, card);
+}
+
+void Pieces::dropCage(const CardPtr& card) {
+    for (const HalfPtr& layer : {card->cageBack, card->cageFront})
+        if (layer) layer->onDisplay = false;
+}
+
+void Pieces::showCage(const CardPtr& card) {
+    if (!card->onDisplay) return;
+    if (card->cageBack) b.order.putUnder(card->cageBack, card);
+    if (card->cageFront)
+        b.order.putOver(card->cageFront, card->plus && card->plus->onDisplay ? Drawn(card->plus) : card);
 }
 
 void Pieces::addPlus(const CardPtr& card) {
@@ -146,6 +162,7 @@ void Pieces::addPlus(const CardPtr& card) {
     plus->x = card->x;
     plus->y = card->y;
     card->plus = std::move(plus);
+    showOverlay(card);
 }
 
 void Pieces::addTimer(const CardPtr& card, int moves) {
@@ -167,6 +184,7 @@ void Pieces::addTimer(const CardPtr& card, int moves) {
     plus->y = card->y;
     card->plus = std::move(plus);
     card->timeBomb = true;
+    showOverlay(card);
     changeTimer(card, moves);
 }
 
@@ -190,11 +208,11 @@ void Pieces::changeTimer(const CardPtr& card, int moves) {
 
 void Pieces::arm(const CardPtr& card) {
     card->setScale(card->scale0);
-    b.timeline.stopOfExcept(card.get(), -1);  // the armed pulse replaces every earlier animation
+    b.timeline.stopTagOf(card.get(), Timeline::Armed);
     Card* raw = card.get();
     const double rest = card->scale0;
     b.timeline.pulse(
-        card, 0.21, Ease::InOut, [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); }, 0, ArmedTag);
+        card, 0.21, Ease::InOut, [raw, rest](double p) { raw->setScale(lerp(rest, 0.77, p)); }, 0, Timeline::Armed);
 }
 
 void Pieces::setScale(const CardPtr& card, double scale) {
@@ -202,8 +220,29 @@ void Pieces::setScale(const CardPtr& card, double scale) {
     if (card->plus) card->plus->scale = scale;
 }
 
+void Pieces::twoWay(const CardPtr& card, double seconds, Ease curve, std::function<void(double)> there,
+                    double backSeconds, std::function<void(double)> back) {
+    // A new wave replaces a running one, and nothing else of the piece.
+    b.timeline.stopTagOf(card.get(), Timeline::Wave);
+    Timeline::Tween out;
+    out.owner = card;
+    out.seconds = seconds;
+    out.curve = curve;
+    out.update = std::move(there);
+    out.tag = Timeline::Wave;
+    out.done = [this, weak = std::weak_ptr<Card>(card), backSeconds, back = std::move(back)] {
+        Timeline::Tween in;
+        in.owner = weak;
+        in.seconds = backSeconds;
+        in.curve = Ease::OutElastic;
+        in.update = back;
+        in.tag = Timeline::Wave;
+        b.timeline.add(std::move(in));
+    };
+    b.timeline.add(std::move(out));
+}
+
 void Pieces::waveZoom(const CardPtr& card) {
-    b.timeline.stopOf(card.get());
     Card* raw = card.get();
     const std::shared_ptr<Overlay> plus = card->plus;
     const double rest = card->scale0, from = card->scaleX;
@@ -211,47 +250,38 @@ void Pieces::waveZoom(const CardPtr& card) {
         raw->setScale(s);
         if (plus) plus->scale = s;
     };
-    b.timeline.tween(
-        card, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); },
-        [this, card, scaleBoth, rest] {
-            b.timeline.tween(card, 2.2, Ease::OutElastic, [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
-        });
+    twoWay(
+        card, 0.1, Ease::Linear, [=](double p) { scaleBoth(lerp(from, 1.3 * rest, p)); }, 2.2,
+        [=](double p) { scaleBoth(lerp(1.3 * rest, rest, p)); });
 }
 
 void Pieces::waveDown(const CardPtr& card) {
     Card* raw = card.get();
     const std::shared_ptr<Overlay> plus = card->plus;
-    b.timeline.stopOfExcept(raw, Timeline::Idle);
     const double root = std::sqrt(std::max(0.0, card->vy)), from = card->pivotDY, peak = from + 6 * root;
-    b.timeline.tween(
+    twoWay(
         card, 0.16, Ease::Out,
         [=](double p) {
             raw->pivotDY = lerp(from, peak, p);
             if (plus) plus->pivotDY = lerp(0, 3 * root, p);
         },
-        [this, card, raw, plus, peak, root] {
-            b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-                raw->pivotDY = lerp(peak, raw->restPivotDY, p);
-                if (plus) plus->pivotDY = lerp(3 * root, 2, p);
-            });
+        0.9,
+        [=](double p) {
+            raw->pivotDY = lerp(peak, raw->restPivotDY, p);
+            if (plus) plus->pivotDY = lerp(3 * root, 2, p);
         });
 }
 
 void Pieces::wave(const CardPtr& card, double dx, double dy, double seconds) {
     Card* raw = card.get();
-    b.timeline.stopOfExcept(raw, Timeline::Idle);
-    b.timeline.tween(
-        card, seconds, Ease::Out,
-        [=](double p) {
-            raw->pivotDX = raw->restPivotDX - dx * p;
-            raw->pivotDY = raw->restPivotDY - dy * p;
-        },
-        [this, card, raw, dx, dy] {
-            b.timeline.tween(card, 0.9, Ease::OutElastic, [=](double p) {
-                raw->pivotDX = raw->restPivotDX - dx * (1 - p);
-                raw->pivotDY = raw->restPivotDY - dy * (1 - p);
-            });
-        });
+    const std::shared_ptr<Overlay> plus = card->plus;
+    // The pivot moves against the push, so the picture overshoots in its direction.
+    auto push = [raw, plus, dx, dy](double amount) {
+        raw->pivotDX = raw->restPivotDX - dx * amount;
+        raw->pivotDY = raw->restPivotDY - dy * amount;
+        if (plus) plus->pivotDX = -dx * amount, plus->pivotDY = -dy * amount;
+    };
+    twoWay(card, seconds, Ease::Out, push, 0.9, [push](double p) { push(1 - p); });
 }
 
 void Pieces::removeTweens(const CardPtr& card) {

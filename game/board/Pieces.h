@@ -2,9 +2,11 @@
 // destroyed or removed, and its small animations (selection pulse, landing bounce, armed pulse).
 #pragma once
 
+#include <functional>
 #include <random>
 
 #include "game/board/Card.h"
+#include "game/board/Timeline.h"
 
 namespace board {
 
@@ -33,11 +35,21 @@ public:
     CardPtr clone(const CardPtr& card);
     // Lets go of the overlay: the board is told when it was on display.
     void releaseOverlay(const CardPtr& card);
+    // Puts the overlay of a piece on display just over it.
+    void showOverlay(const CardPtr& card);
+    // A cage's layers just under and over their piece (over its overlay), or off the display.
+    void showCage(const CardPtr& card);
+    void dropCage(const CardPtr& card);
+    // Takes the portal copy of a piece off the display, with its cage.
+    void dropCopy(const CardPtr& card);
     // Scale of a piece and of its overlay together.
     void setScale(const CardPtr& card, double scale);
 
 private:
     void startIdle(const CardPtr& card);
+    // A wave: there in `seconds` on `curve`, then back in `backSeconds` with an elastic ease.
+    void twoWay(const CardPtr& card, double seconds, Ease curve, std::function<void(double)> there, double backSeconds,
+                std::function<void(double)> back);
     // Fades to nothing while turning half a circle back, then leaves the display.
     void fadeOut(const CardPtr& card);
     void blink(const std::weak_ptr<Card>& card, double after);

@@ -255,7 +255,7 @@ void SettleChain::runConveyer() {
         const double x0 = card->x, y0 = card->y, dx = belt->dx * Size, dy = belt->dy * Size;
         auto slideCage = [card, x0, y0, dx, dy](double p) {
             for (const HalfPtr& layer : {card->cageFront, card->cageBack})
-                if (layer) layer->x = x0 + dx * p, layer->y = y0 + dy * p;
+                if (layer) layer->x = x0 + dx * p, layer->y = y0 + dy * p, layer->alpha = card->alpha;
         };
         if (belt->portalEnter && card->type != CardType::Placeholder) {
             const PortalPtr exit = belt->portalEnter->exit;
@@ -266,11 +266,12 @@ void SettleChain::runConveyer() {
             copy->y = ey + out[1] * Size;
             copy->alpha = 0;
             b.order.putOver(copy, card);
+            b.pieces.showCage(copy);
             card->copy = copy;
             if (card->plus) card->plus->visible = false;
             Card* copyRaw = copy.get();
             const double cx0 = copy->x, cy0 = copy->y;
-            b.timeline.tween(card, ConveyerMove, Ease::In, [=](double p) {
+            auto pass = [=](double p) {
                 raw->x = x0 + dx * p;
                 raw->y = y0 + dy * p;
                 raw->alpha = 1 - p;
@@ -278,7 +279,12 @@ void SettleChain::runConveyer() {
                 copyRaw->y = cy0 + (ey - cy0) * p;
                 copyRaw->alpha = p;
                 slideCage(p);
-            });
+                // The copy's own cage comes out with it.
+                for (const HalfPtr& layer : {copyRaw->cageFront, copyRaw->cageBack})
+                    if (layer) layer->x = copyRaw->x, layer->y = copyRaw->y, layer->alpha = p;
+            };
+            pass(0);
+            b.timeline.tween(card, ConveyerMove, Ease::In, pass);
             b.effects.onPortalPlay(*belt->portalEnter, 0);
             b.effects.onPortalPlay(*exit, 0);
         } else if (!belt->portalEnter) {
@@ -313,11 +319,8 @@ void SettleChain::stopConveyer() {
         belt->card = nullptr;
         if (!card) continue;
         card->hold = false;
-        if (card->copy) {
-            card->copy->onDisplay = false;
-            card->copy = nullptr;
-        }
-        b.timeline.stopOf(card.get());
+        b.pieces.dropCopy(card);
+        b.pieces.removeTweens(card);  // the slide; a fish keeps breathing
         if (belt->portalEnter) {
             card->tx = belt->portalEnter->tx2;
             card->ty = belt->portalEnter->ty2;
@@ -337,7 +340,7 @@ void SettleChain::stopConveyer() {
         b.items.at(card->ty, card->tx) = card;
         if (card->type == CardType::Caged) {
             for (const HalfPtr& layer : {card->cageFront, card->cageBack})
-                if (layer) layer->x = card->x, layer->y = card->y;
+                if (layer) layer->x = card->x, layer->y = card->y, layer->alpha = 1;
             b.cageFronts.at(card->ty, card->tx) = card->cageFront;
             b.cageBacks.at(card->ty, card->tx) = card->cageBack;
         }

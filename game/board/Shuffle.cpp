@@ -29,7 +29,8 @@ void Shuffle::showHint(bool recalc, int n) {
         const auto moves = CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
         if (moves.empty()) return;
         for (const CardPtr& card : b.hintCards) {
-            if (!b.timeline.hasOf(card.get())) continue;
+            // A piece swinging back from a refused swap keeps its swing; only pulses at rest stop.
+            if (!card->restsInCell() || !b.timeline.hasOf(card.get())) continue;
             b.timeline.stopOf(card.get());
             if (card == b.hintCards.front())
                 b.pieces.setScale(card, card->scale0);
@@ -95,6 +96,9 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
         b.gameOver();
         return false;
     }
+    // Each piece hops from where the marker stood when the shuffle began, over those that rose before it,
+    // and lands at the bottom of the blockers and pieces.
+    const size_t hop = b.order.markerPlace() + 1;
     for (const auto& [r, c] : places) {
         const CardPtr& card = b.items.at(r, c);
         const double x1 = c * Size, y1 = r * Size;
@@ -107,11 +111,10 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
         Card* raw = card.get();
         const std::weak_ptr<Card> weak = card;
         const double x0 = card->x, y0 = card->y, rest = card->scale0;
-        // In its hop the piece is drawn over every other; it lands at the bottom of the pieces.
-        auto lift = [this, weak, started = false]() mutable {
+        auto lift = [this, weak, hop, started = false]() mutable {
             if (started) return;
             started = true;
-            if (CardPtr c = weak.lock(); c && c->onDisplay) b.order.put(c, DrawOrder::Place::OverMarker);
+            if (CardPtr c = weak.lock(); c && c->onDisplay) b.order.putAt(c, hop);
         };
         b.timeline.tween(
             card, FlySeconds, Ease::InOut,
@@ -142,7 +145,8 @@ bool Shuffle::autoShuffle(bool animation, int tries) {
             b.hintCounter = 0;
         });
     } else {
-        b.touchable = true;
+        // A replayed shuffle leaves the board to the replay.
+        if (!b.historyPlay) b.touchable = true;
         b.hintCounter = 0;
     }
     return true;

@@ -66,17 +66,21 @@ void Snapshots::restorePosition(size_t n) {
     if (entry.size() < static_cast<size_t>(HeaderLength)) return;
     for (const CardPtr& saw : b.saws) b.pieces.remove(saw);
     b.saws.clear();
-    for (auto* queue : {&b.destroyed, &b.activated}) {
+    // Armed bombs go too: fired later they would refill cells of the new board.
+    for (auto* queue : {&b.destroyed, &b.activated, &b.armed}) {
         for (const CardPtr& card : *queue) b.pieces.remove(card);
         queue->clear();
     }
+    b.teaRolls.clear();
     for (int r = 0; r < b.items.rows(); ++r)
         for (int c = 0; c < b.items.columns(); ++c) {
             const CardPtr& card = b.items.at(r, c);
             if (!card) continue;
+            if (card->plus) card->plus->onDisplay = false;
             card->plus = nullptr;  // removed first, so that it gives no moves
             card->timeBomb = false;
             b.pieces.remove(card);
+            b.pieces.dropCage(card);
         }
     LevelState& l = b.level;
     l.levelType = entry[2];

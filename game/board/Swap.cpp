@@ -14,24 +14,23 @@ constexpr double SwapSeconds = 0.25, PointerSeconds = 0.4, CageSeconds = 0.2, Sp
 constexpr double DragThreshold = 36, FlickThreshold = 10;
 constexpr int BoosterDestroyPoints = 100;
 
-int limitOf(const Board& b) {
-    return b.flagSwap ? CardType::Iron : CardType::Placeholder;
-}
-
 }  // namespace
 
 void Swap::onTouch(const CardPtr& card, const Touch& touch) {
     if (!card) return;
+    const bool ends = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled;
+    // The rest of a drag that made a swap is ignored: the swap holds its pieces until it is done.
+    if (touch.phase != TouchPhase::Began && cancelled_ == card.get()) {
+        if (ends) cancelled_ = nullptr;
+        return;
+    }
     // An untouchable board takes no touch, but a piece held from before is still let go.
     if (!b.touchable) {
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) card->hold = false;
+        const bool swapped = b.swapping && (card.get() == pair_[0] || card.get() == pair_[1]);
+        if (ends && !swapped) card->hold = false;
         return;
     }
     if (card->type == CardType::Destroyed || !card->restsInCell()) return;
-    if (touch.phase != TouchPhase::Began && cancelled_ == card.get()) {
-        if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Cancelled) cancelled_ = nullptr;
-        return;
-    }
     switch (touch.phase) {
         case TouchPhase::Began: began(card, touch); break;
         case TouchPhase::Moved: moved(card, touch); break;
@@ -60,15 +59,16 @@ void Swap::began(const CardPtr& card, const Touch& touch) {
     card->hold = true;
     beganX_ = touch.x;
     beganY_ = touch.y;
+    // Only the pulse of a hint at rest: a hint swinging back from a refused swap is moved by that swing.
     for (const CardPtr& hint : b.hintCards)
-        if (b.timeline.hasOf(hint.get())) {
+        if (hint->restsInCell() && b.timeline.hasOf(hint.get())) {
             b.timeline.stopOf(hint.get());
             hint->setScale(hint->scale0);
         }
 }
 
 void Swap::moved(const CardPtr& card, const Touch& touch) {
-    if (b.locked || b.swapping || b.flagDestroy || card->type <= 0 || card->type >= limitOf(b)) return;
+    if (b.locked || b.swapping || b.flagDestroy || !swapMoves(card->type, b.flagSwap)) return;
     double ox = touch.moveX, oy = touch.moveY, threshold = FlickThreshold;
     int dx = static_cast<int>(std::fabs(ox)), dy = static_cast<int>(std::fabs(oy));
     if (b.settings.mobile || (dx < FlickThreshold && dy < FlickThreshold)) {
@@ -92,7 +92,8 @@ void Swap::moved(const CardPtr& card, const Touch& touch) {
     }
     if (sx == 0 && sy == 0) return;
     cancelled_ = card.get();
-    if (b.cutters.checkFree(card->ty + sy, card->tx + sx)) {
+    // The partner must be at rest too: one still swinging back from a refused swap cannot be taken yet.
+    if (b.cutters.checkFree(card->ty + sy, card->tx + sx) && b.at(card->ty + sy, card->tx + sx)->restsInCell()) {
         swapItems(card, b.items.at(card->ty + sy, card->tx + sx), static_cast<int>(Size) * sx,
                   static_cast<int>(Size) * sy);
     } else {
@@ -122,7 +123,7 @@ void Swap::ended(const CardPtr& card, const Touch& touch) {
         chargeMove();
         return;
     }
-    if (b.locked || b.swapping || card->type >= limitOf(b)) return;
+    if (b.locked || b.swapping || !swapMoves(card->type, b.flagSwap)) return;
     if (!current_) {
         if (touch.stillOnPiece) current_ = card;
     } else if (card != current_) {
@@ -131,6 +132,7 @@ void Swap::ended(const CardPtr& card, const Touch& touch) {
             if (b.cutters.checkFree(current_->ty, current_->tx) && b.cutters.checkFree(card->ty, card->tx))
                 swapItems(current_, card, static_cast<int>(Size) * ddx, static_cast<int>(Size) * ddy);
         } else {
+            current_->tint = Tint::None;
             current_ = touch.stillOnPiece ? card : nullptr;
         }
     }
@@ -165,11 +167,13 @@ void Swap::boosterDestroyEnd(const CardPtr& card) {
 void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     current_ = nullptr;
     b.hintCounter = 0;
-    const bool booster = b.flagSwap && card2 && card1->type < CardType::Iron && card2->type < CardType::Iron &&
-                         card2->type > 0 && !b.locked && !b.swapping;
+    const bool booster =
+        b.flagSwap && card2 && swapMoves(card1->type, true) && swapMoves(card2->type, true) && !b.locked && !b.swapping;
     if (!card2 || card2->type <= 0 || card2->hold) return;
-    const bool allowed = (card1->type < CardType::Placeholder && card2->type < CardType::Placeholder) || booster;
-    if (!allowed) return;
+    // A piece still swinging back from a refused swap is not in its cell yet: taking it would end the
+    // swing half-way and leave its partner held, and the board would never settle.
+    if (!card1->restsInCell() || !card2->restsInCell()) return;
+    if (!booster && !(swapMoves(card1->type) && swapMoves(card2->type))) return;
     if (booster) {
         b.listener.onBoosterTargetChosen();
         // The booster's move ends once: the board locks when the pointer is gone, not at the end of the swap.
@@ -197,6 +201,7 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     }
     card1->tint = card2->tint = Tint::None;
     card1->hold = card2->hold = true;
+    pair_ = {card1.get(), card2.get()};
     b.swapping = true;
     b.touchable = false;
     if (b.n.fishN - b.n.fishCaged > 0) b.waitFish = true;
@@ -210,6 +215,9 @@ void Swap::swapItems(CardPtr card1, CardPtr card2, int dx, int dy) {
     // The moved piece goes over the other while they pass.
     orderSwapped_ = b.order.below(card1, card2);
     if (orderSwapped_) b.order.swapPlaces(card1, card2);
+    // Cages carried by the swap booster keep their back just under their piece and their front over it.
+    b.pieces.showCage(card1);
+    b.pieces.showCage(card2);
     b.items.at(card1->ty, card1->tx) = card2;
     b.items.at(card2->ty, card2->tx) = card1;
     animate(card1, card2, dx, dy, false,

@@ -1,6 +1,7 @@
 // Touches on the board: drags and two-tap swaps, the swap and its outcome, and the boosters' targets.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
@@ -49,6 +50,7 @@ private:
     CardPtr current_, overed_;
     double beganX_ = 0, beganY_ = 0;
     const Card* cancelled_ = nullptr;
+    std::array<const Card*, 2> pair_{};  // the pieces of the swap running, if one is
     std::string swapCurrent_;
     bool orderSwapped_ = false;  // the swap put the moved piece over the other
 };

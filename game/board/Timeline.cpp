@@ -79,6 +79,13 @@ void Timeline::stopOfExcept(const void* owner, int keptTag) {
             if (e.key == owner && e.tween.tag != keptTag) e.dead = true;
 }
 
+void Timeline::stopTagOf(const void* owner, int tag) {
+    if (!owner) return;
+    for (auto* list : {&entries_, &added_})
+        for (auto& e : *list)
+            if (e.key == owner && e.tween.tag == tag) e.dead = true;
+}
+
 bool Timeline::hasOf(const void* owner) const {
     for (const auto* list : {&entries_, &added_})
         for (const auto& e : *list)

@@ -17,8 +17,9 @@ double ease(Ease curve, double t);
 class Timeline {
 public:
     using Id = uint64_t;
-    // Tags that let a caller keep some tweens when it stops the others of an owner.
-    static constexpr int Plain = 0, Idle = 1;
+    // Tags that let a caller stop or keep some tweens of an owner: a fish's idle pulse, a bomb's armed pulse,
+    // a piece's waves (selection, landing, jolt), each replaced by its own kind only.
+    static constexpr int Plain = 0, Idle = 1, Armed = 2, Wave = 3;
 
     struct Tween {
         std::weak_ptr<const void> owner;
@@ -44,6 +45,7 @@ public:
     // Stops an owner's tweens and calls without running what they would do at their end.
     void stopOf(const void* owner);
     void stopOfExcept(const void* owner, int keptTag);
+    void stopTagOf(const void* owner, int tag);
     bool hasOf(const void* owner) const;
 
     void advance(double seconds);

@@ -1,5 +1,6 @@
 #include "game/core/Settings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -37,6 +38,11 @@ Settings Settings::defaults() {
 }
 
 std::string Settings::override(std::string_view text, std::string_view source) {
+    // The TOML reader assumes it never meets a NUL byte; none belongs in a settings file anyway.
+    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
+        return fmt::format("{}:{}: a NUL byte, which no settings file holds", source, line);
+    }
     toml::parse_result parsed = toml::parse(text, source);
     if (!parsed) {
         const auto& error = parsed.error();

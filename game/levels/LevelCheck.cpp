@@ -101,6 +101,8 @@ std::string blockProblems(const LevelBody& body) {
     for (const LevelBlock& block : body.blocks) {
         const bool sauce =
             block.tag == LevelBlockTag::Sous || block.tag == LevelBlockTag::Sous1 || block.tag == LevelBlockTag::Sous2;
+        if (!block.whole)
+            return fmt::format("block {} counts more entries than the array holds", static_cast<int>(block.tag));
         for (const BlockEntry& entry : block.entries) {
             if (!entry.complete) return fmt::format("block {} ends inside an entry", static_cast<int>(block.tag));
             if (auto problem = rangeProblem(block.tag, entry); !problem.empty()) return problem;
@@ -153,6 +155,10 @@ LevelArray positionLevel(const std::vector<int>& position) {
     LevelArray level;
     for (int at : positionHeader) level.push_back(position[at]);
     level.insert(level.end(), position.begin() + positionBody, position.end());
+    // At the older form's length every reader would take the header and cells for that form, and check
+    // other values than the board reads; a value past the blocks, which the body reader passes over, keeps
+    // the array in the current form.
+    if (isLegacy(level)) level.push_back(0);
     return level;
 }
 

@@ -83,7 +83,9 @@ void AvatarWalk::walkOn() {
     auto& anim = page_.animations;
     const int target = page_.host.mapState().transitionLevel;
     const int s1 = slotOfLevel(target - 1), s2 = slotOfLevel(target);
-    map.setScale(walkZoom * page_.context.view.iScale);
+    // The close-up takes the screen's scale: by the layout unit alone a landscape stage zooms in so far that
+    // the hop carries the avatar up under the top bar.
+    map.setScale(walkZoom * screenScale(page_.stageWidth(), page_.stageHeight(), page_.context.view.iScale));
     map.onResize();
 
     auto& avatar = *page_.avatars->avatar();

@@ -5,6 +5,7 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "game/map/AwardText.h"
+#include "game/map/PageRules.h"
 
 namespace map {
 
@@ -22,16 +23,18 @@ constexpr std::array<KindRow, 3> kinds = {{
     {"giftBonus", "Your gain is NNN Spend it smartly!", true, KindRow::Font::Currency},
 }};
 constexpr float layoutUnits = 730;
-// Stage rows that the popups' scale gives in landscape.
-constexpr float landscapeUnits = 830;
 constexpr float lineAlpha = 0.9f, discScale = 1.3f, discX = 50, discPivotDrop = 2.5f;
 constexpr double riseDelay = 0.5, riseSeconds = 1.5, slideSeconds = 1.2;
 constexpr float gap = 50, textLift = 15;
 constexpr core::TextBox partBox{400, 70, 40};
 constexpr float amountBox = 55, amountBoxHeight = 50, amountSize = 35, amountAt = 10;
+// The amount drawn at its own size gets a box this many times as wide, about the same middle: "+40" is
+// wider than the disc's box and must not be cut.
+constexpr float unscaledAmountRoom = 3;
+// Units kept free at each end of the award's row.
+constexpr float rowMargin = 20;
 constexpr float pulseScale = 1.4f, pulseBrightness = 1.3f, pulseSaturation = 0.6f;
 constexpr double pulseSeconds = 0.25;
-constexpr float burstRate = 500, burstSpeed = 1000, fadeRise = 100, particlesAlpha = 0.6f;
 constexpr double fadeSeconds = 1.2, lastFadeSeconds = 1.3;
 
 const KindRow& rowOf(CoinBonus::Kind kind) {
@@ -47,12 +50,7 @@ float drawnWidth(const engine::Container& sprite) {
 }  // namespace
 
 CoinBonus::CoinBonus(core::GameContext& context, Kind kind, int n, bool enableSound, std::function<void()> closed)
-    : context_(context),
-      kind_(kind),
-      n_(n),
-      closedCallback_(std::move(closed)),
-      enableSound_(enableSound),
-      animations_(context.engine.clock()) {
+    : PrizePopup(context, enableSound, std::move(closed)), kind_(kind), n_(n) {
     on(engine::EventType::AddedToStage, [this](engine::Event&) { addedHandler(); });
 }
 
@@ -61,7 +59,7 @@ float CoinBonus::layoutWidth() const {
 }
 
 float CoinBonus::scaleFor(Kind kind, float w, float h, float iScale) {
-    return kind == Kind::Gift && w > h ? h / landscapeUnits : iScale;
+    return kind == Kind::Gift ? screenScale(w, h, iScale) : iScale;
 }
 
 void CoinBonus::relayout() {
@@ -76,36 +74,29 @@ void CoinBonus::relayout() {
 }
 
 void CoinBonus::addedHandler() {
-    if (set_ || !stage()) return;
-    set_ = true;
-    context_.shell.fade(core::FadeLook::Dark);
-    auto& assets = context_.engine.assets();
-    auto wins = assets.atlas("wins");
-    auto items = assets.atlas("items");
+    if (!beginSetUp()) return;
     const float h = stage()->stageHeight();
     const float scale = scaleY() != 0 ? scaleY() : 1;
 
-    backLine_ = std::make_shared<engine::Image>(wins ? wins->texture("linepink") : engine::Texture{});
+    backLine_ = std::make_shared<engine::Image>(picture("wins", "linepink"));
     backLine_->setAlpha(lineAlpha);
     backLine_->setPivotY(backLine_->quadHeight() / 2);
     addChild(backLine_);
     setY(h / 2);
     backLine_->setY(h / 2 / scale + backLine_->quadHeight());
 
-    winIcon_ = std::make_shared<engine::Button>(items ? items->texture("disc") : engine::Texture{});
+    winIcon_ = std::make_shared<engine::Button>(picture("items", "disc"));
     winIcon_->setPivot(winIcon_->width() / 2, winIcon_->height() / 2 + discPivotDrop);
     winIcon_->setScale(discScale);
     winIcon_->setPosition(discX, backLine_->y() + backLine_->quadHeight() / 2);
     winIcon_->setTouchable(false);
     winIcon_->onTriggered([this] { finish(); });
 
-    if (const auto* description = assets.particles("particled")) {
-        particles1_ = std::make_shared<engine::particles::ParticleSystem>(*description, assets.texture("texture"));
-        particles1_->setTouchable(false);
+    makeParticles(winIcon_->x(), winIcon_->y());
+    if (particles1_) {
         addChild(particles1_);
         context_.engine.clock().add(particles1_);
         particles1_->start();
-        particles1_->setEmitterPosition(winIcon_->x(), winIcon_->y());
     }
     addChild(winIcon_);
 
@@ -118,8 +109,7 @@ void CoinBonus::addedHandler() {
                 if (particles1_) particles1_->setEmitterPosition(winIcon_->x(), winIcon_->y());
             });
     }
-    if (enableSound_)
-        if (auto sound = assets.sound("bonus_run")) sound->play(false, 1);
+    playSound("bonus_run");
 }
 
 void CoinBonus::blast() {
@@ -138,6 +128,12 @@ void CoinBonus::blast() {
     };
     giftText_ = part(first_, engine::text::HAlign::Right);
     giftText2_ = part(second_, engine::text::HAlign::Left);
+    // Long texts (German, say) would run off the line: both parts shrink alike until the row fits.
+    const float room = layoutWidth() - 2 * gap - 2 * rowMargin;
+    if (const float both = drawnWidth(*giftText_) + drawnWidth(*giftText2_); both > room) {
+        giftText_->setScale(room / both);
+        giftText2_->setScale(room / both);
+    }
     slide(drawnWidth(*giftText_), drawnWidth(*giftText2_));
 
     const std::string amount = "+" + std::to_string(n_);
@@ -149,10 +145,12 @@ void CoinBonus::blast() {
         case KindRow::Font::Language: text = context_.sprites.createLanguageSprite(box, amount); break;
         case KindRow::Font::Currency: text = context_.sprites.createLanguageSpriteCurrency(box, amount); break;
         case KindRow::Font::Gold: {
-            auto field = std::make_shared<engine::TextField>(amountBox, amountBoxHeight, amount,
+            const float wide = amountBox * unscaledAmountRoom;
+            auto field = std::make_shared<engine::TextField>(wide, amountBoxHeight, amount,
                                                              context_.engine.assets().font("gold"), amountSize);
             field->setVAlign(engine::text::VAlign::Top);
             field->setAutoScale(false);
+            field->setPivotX((wide - amountBox) / 2);
             text = field;
             break;
         }
@@ -205,14 +203,7 @@ void CoinBonus::finish() {
         if (kind_ != Kind::Video) remove();
         return;
     }
-    tappable_ = false;
-    winIcon_->setTouchable(false);
-    if (enableSound_)
-        if (auto sound = context_.engine.assets().sound("bonus_take")) sound->play(false, 1);
-    if (particles1_) {
-        particles1_->description().emissionRate = burstRate;
-        particles1_->description().speed = burstSpeed;
-    }
+    collect();
     if (context_.overlays.topBar)
         context_.overlays.topBar->updateCoins(n_);
     else
@@ -223,17 +214,7 @@ void CoinBonus::finish() {
                                             engine::DisplayPtr(giftText2_), engine::DisplayPtr(backLine_)})
             if (o) animations_.stopTweensOf(o.get());
     }
-    animations_.stopTweensOf(winIcon_.get());
-    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)
-        ->fadeTo(0)
-        .to(engine::Property::Y, winIcon_->y() - fadeRise);
-    if (particles1_) {
-        const float x = winIcon_->x(), y = winIcon_->y() - fadeRise;
-        animations_.tween(particles1_, fadeSeconds, Easing::EaseInOut)->fadeTo(particlesAlpha).onUpdate([this, x, y] {
-            particles1_->setEmitterPosition(x, y);
-            particles1_->description().emissionRate = 0;
-        });
-    }
+    fadePrize(fadeSeconds, fadeSeconds);
     const float half = stage() ? stage()->stageHeight() / 2 : 0;
     animations_.tween(giftText_, fadeSeconds, Easing::EaseInOut)->fadeTo(0).to(engine::Property::Y, half);
     animations_.tween(giftText2_, lastFadeSeconds, Easing::EaseInOut)->fadeTo(0).to(engine::Property::Y, half);
@@ -241,24 +222,6 @@ void CoinBonus::finish() {
         ->fadeTo(0)
         .to(engine::Property::Y, half)
         .onComplete([this] { remove(); });
-}
-
-void CoinBonus::remove() {
-    if (closed_) return;
-    closed_ = true;
-    // Kept until the next frame: the caller of the close may be a tween of this popup.
-    auto self = shared_from_this();
-    context_.engine.clock().delay(0, [self] {});
-    animations_.clear();
-    if (particles1_) {
-        particles1_->stop(true);
-        context_.engine.clock().remove(particles1_.get());
-    }
-    removeChildren();
-    dispose();
-    removeFromParent();
-    context_.shell.unfade();
-    if (closedCallback_) closedCallback_();
 }
 
 }  // namespace map

@@ -8,16 +8,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/Group.h"
-#include "engine/display/Button.h"
-#include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/Image.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/core/GameContext.h"
+#include "game/map/PrizePopup.h"
 
 namespace map {
 
-class CoinBonus : public engine::Container {
+class CoinBonus : public PrizePopup {
 public:
     enum class Kind { Video, Invite, Gift };
     static constexpr double revealDelay = 1.2;
@@ -27,8 +24,6 @@ public:
 
     // Collects: pays when the disc is tappable, else closes without paying (invite and gift awards).
     void finish();
-    // Closes at once, paying nothing by itself.
-    void remove();
     // Fits the popup to the stage as its kind asks: the gift award lays its 730 units out in the middle at
     // the popups' scale, its line over the whole width; the invite award takes the layout scale again; the
     // video award keeps the scale it opened with.
@@ -39,33 +34,25 @@ public:
 
     Kind kind() const { return kind_; }
     int amount() const { return n_; }
-    bool tappable() const { return tappable_; }
-    bool closed() const { return closed_; }
     const std::string& firstText() const { return first_; }
     const std::string& secondText() const { return second_; }
     const engine::ButtonPtr& winIcon() const { return winIcon_; }
+    // The two parts of the award text, once revealed.
+    const engine::ContainerPtr& firstPart() const { return giftText_; }
+    const engine::ContainerPtr& secondPart() const { return giftText2_; }
 
 private:
     void addedHandler();
     void blast();
     void slide(float w1, float w2);
     void updateBrightness();
-    void fadeOut(const engine::DisplayPtr& part, double seconds, bool last);
     float layoutWidth() const;
 
-    core::GameContext& context_;
     Kind kind_;
     int n_;
-    std::function<void()> closedCallback_;
-    bool enableSound_;
-    engine::animation::Group animations_;
     engine::ImagePtr backLine_;
-    engine::ButtonPtr winIcon_;
-    engine::particles::ParticleSystemPtr particles1_;
     engine::ContainerPtr giftText_, giftText2_;
-    std::shared_ptr<engine::ColorMatrixFilter> lFilter_ = std::make_shared<engine::ColorMatrixFilter>();
     std::string first_, second_;
-    bool set_ = false, tappable_ = false, closed_ = false;
 };
 
 }  // namespace map

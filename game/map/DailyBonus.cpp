@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/display/Stage.h"
+#include "game/map/PageRules.h"
 #include "platform/Log.h"
 
 namespace map {
@@ -26,8 +27,6 @@ constexpr float amountBox = 55, amountBoxHeight = 50, amountSize = 35, amountAt 
 constexpr double shrinkSeconds = 1.2, pulseSeconds = 0.25, fadeSeconds = 1.3, particlesSeconds = 1.2;
 constexpr float pulseGrowth = 1.1f, pulseBrightness = 0.95f, pulseSaturation = 0.6f;
 constexpr float highlightBrightness = 0.2f, highlightSaturation = 0.5f;
-constexpr float burstRate = 500, burstSpeed = 1000, fadeRise = 100, particlesAlpha = 0.6f;
-constexpr float landscapeUnits = 830;
 }  // namespace
 
 int DailyBonus::prizeIndex(std::string_view name) {
@@ -38,13 +37,10 @@ int DailyBonus::prizeIndex(std::string_view name) {
 
 DailyBonus::DailyBonus(core::GameContext& context, std::string id, std::string name, bool enableSound,
                        std::function<void()> closed)
-    : context_(context),
+    : PrizePopup(context, enableSound, std::move(closed)),
       dailyBonusId_(std::move(id)),
       dailyBonusName_(std::move(name)),
-      dailyBonusN_(prizeIndex(dailyBonusName_)),
-      enableSound_(enableSound),
-      closedCallback_(std::move(closed)),
-      animations_(context.engine.clock()) {
+      dailyBonusN_(prizeIndex(dailyBonusName_)) {
     if (context.mode.screenDiagonalInches > bigScreen) {
         scale1_ = bigScale1;
         scale2_ = bigScale2;
@@ -61,17 +57,12 @@ float DailyBonus::spacing() const {
 }
 
 void DailyBonus::addedHandler() {
-    if (set_ || !stage()) return;
-    set_ = true;
-    context_.shell.fade(core::FadeLook::Dark);
-    auto& assets = context_.engine.assets();
-    auto wins = assets.atlas("wins");
-    auto items = assets.atlas("items");
-    backLine_ = std::make_shared<engine::Image>(wins ? wins->texture("linepink") : engine::Texture{});
+    if (!beginSetUp()) return;
+    backLine_ = std::make_shared<engine::Image>(picture("wins", "linepink"));
     addChild(backLine_);
     setY(stage()->stageHeight());
     for (int i = 0; i < iconCount; ++i) {
-        const auto texture = items ? items->texture(iconStrings[i]) : engine::Texture{};
+        const auto texture = picture("items", iconStrings[i]);
         auto icon = std::make_shared<engine::Button>(texture, texture);
         icon->setTouchable(false);
         icon->setPivot(icon->width() / 2, icon->height() / 2 + pivotDrop);
@@ -81,12 +72,8 @@ void DailyBonus::addedHandler() {
         icons_[static_cast<size_t>(i)] = icon;
     }
     winIcon_ = icons_[static_cast<size_t>(dailyBonusN_)];
-    if (const auto* description = assets.particles("particled")) {
-        particles1_ = std::make_shared<engine::particles::ParticleSystem>(*description, assets.texture("texture"));
-        particles1_->setTouchable(false);
-        particles1_->setEmitterPosition(winIcon_->x(), winIcon_->y());
-        addChild(particles1_);
-    }
+    makeParticles(winIcon_->x(), winIcon_->y());
+    if (particles1_) addChild(particles1_);
     setChildIndex(winIcon_.get(), numChildren() - 1);
     winIcon_->onTriggered([this] { finish(); });
     currentIcon_ = iconCount - 1;
@@ -96,8 +83,7 @@ void DailyBonus::addedHandler() {
     const float popupHeight = backLine_->quadHeight() * scaleY();
     animations_.tween(shared_from_this(), riseSeconds, Easing::EaseOutElastic)
         ->to(engine::Property::Y, (stage()->stageHeight() - popupHeight) / 2);
-    if (enableSound_)
-        if (auto sound = assets.sound("bonus_run")) sound->play(false, 1);
+    playSound("bonus_run");
 }
 
 void DailyBonus::zoom() {
@@ -158,14 +144,7 @@ void DailyBonus::finish() {
         remove();
         return;
     }
-    tappable_ = false;
-    winIcon_->setTouchable(false);
-    if (enableSound_)
-        if (auto sound = context_.engine.assets().sound("bonus_take")) sound->play(false, 1);
-    if (particles1_) {
-        particles1_->description().emissionRate = burstRate;
-        particles1_->description().speed = burstSpeed;
-    }
+    collect();
     auto& player = context_.player;
     if (dailyBonusN_ == 0) {
         if (context_.overlays.topBar)
@@ -175,19 +154,7 @@ void DailyBonus::finish() {
     } else if (auto found = player.boosters.find(dailyBonusName_); found != player.boosters.end()) {
         player.setBooster(dailyBonusName_, found->second.n + 1);
     }
-    animations_.stopTweensOf(winIcon_.get());
-    animations_.tween(winIcon_, fadeSeconds, Easing::EaseInOut)
-        ->fadeTo(0)
-        .to(engine::Property::Y, winIcon_->y() - fadeRise);
-    if (particles1_) {
-        const float x = winIcon_->x(), y = winIcon_->y() - fadeRise;
-        animations_.tween(particles1_, particlesSeconds, Easing::EaseInOut)
-            ->fadeTo(particlesAlpha)
-            .onUpdate([this, x, y] {
-                particles1_->setEmitterPosition(x, y);
-                particles1_->description().emissionRate = 0;
-            });
-    }
+    fadePrize(fadeSeconds, particlesSeconds);
     const float down = backLine_->y() + (stage() ? stage()->stageHeight() : 0) / std::max(scaleY(), 0.01f);
     animations_.tween(backLine_, fadeSeconds, Easing::EaseInOut)
         ->fadeTo(0)
@@ -198,31 +165,13 @@ void DailyBonus::finish() {
 void DailyBonus::relayout() {
     if (!stage() || !backLine_) return;
     const float w = stage()->stageWidth(), h = stage()->stageHeight();
-    const float scale = w > h ? h / landscapeUnits : context_.view.iScale;
+    const float scale = screenScale(w, h, context_.view.iScale);
     setScale(scale);
     backLine_->setWidth(w / scale);
     for (int i = 0; i < iconCount; ++i) {
         const auto& icon = icons_[static_cast<size_t>(i)];
         if (icon->alpha() > 0.9f) icon->setX(backLine_->width() / 2 + static_cast<float>(i - 2) * spacing());
     }
-}
-
-void DailyBonus::remove() {
-    if (closed_) return;
-    closed_ = true;
-    // Kept until the next frame: the caller of the close may be a tween of this popup.
-    auto self = shared_from_this();
-    context_.engine.clock().delay(0, [self] {});
-    animations_.clear();
-    if (particles1_) {
-        particles1_->stop(true);
-        context_.engine.clock().remove(particles1_.get());
-    }
-    removeChildren();
-    dispose();
-    removeFromParent();
-    context_.shell.unfade();
-    if (closedCallback_) closedCallback_();
 }
 
 }  // namespace map

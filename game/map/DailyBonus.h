@@ -7,16 +7,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/animation/Group.h"
-#include "engine/display/Button.h"
-#include "engine/display/ColorMatrixFilter.h"
 #include "engine/display/Image.h"
-#include "engine/particles/ParticleSystem.h"
 #include "game/core/GameContext.h"
+#include "game/map/PrizePopup.h"
 
 namespace map {
 
-class DailyBonus : public engine::Container {
+class DailyBonus : public PrizePopup {
 public:
     static constexpr int iconCount = 5;
 
@@ -26,15 +23,13 @@ public:
     DailyBonus(core::GameContext& context, std::string id, std::string name, bool enableSound,
                std::function<void()> closed);
 
+    // Grants the prize once it is tappable; before that it closes without a prize.
     void finish();
-    void remove();
     // Lays the popup out for the stage's size (the application's resize).
     void relayout();
 
     int dailyBonusN() const { return dailyBonusN_; }
     int currentIcon() const { return currentIcon_; }
-    bool tappable() const { return tappable_; }
-    bool closed() const { return closed_; }
     const engine::ButtonPtr& icon(int i) const { return icons_.at(static_cast<size_t>(i)); }
 
 private:
@@ -44,21 +39,13 @@ private:
     void updateBrightness();
     float spacing() const;
 
-    core::GameContext& context_;
     std::string dailyBonusId_, dailyBonusName_;
     int dailyBonusN_;
-    bool enableSound_;
-    std::function<void()> closedCallback_;
-    engine::animation::Group animations_;
     std::array<engine::ButtonPtr, iconCount> icons_;
-    engine::ButtonPtr winIcon_;
     engine::ImagePtr backLine_;
-    engine::particles::ParticleSystemPtr particles1_;
-    std::shared_ptr<engine::ColorMatrixFilter> lFilter_ = std::make_shared<engine::ColorMatrixFilter>();
     int currentIcon_ = iconCount - 1, currentStep_ = 0;
     double interval_ = 0.05;
     float scale1_ = 1.5f, scale2_ = 1.8f, dist1_ = 125;
-    bool set_ = false, tappable_ = false, closed_ = false;
 };
 
 }  // namespace map

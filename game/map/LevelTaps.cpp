@@ -161,12 +161,14 @@ void LevelTaps::leave(const engine::DisplayPtr& left) {
 
 void LevelTaps::hover(const engine::DisplayPtr& on, engine::Point global) {
     auto& avatars = *page_.avatars;
+    // The picture left goes back to rest before its stack folds: its rest would stop the fold half way.
+    const bool changed = on != overed_;
+    if (changed && overed_) leave(overed_);
     if (avatars.openedLevel_ && page_.map) {
         const engine::Point at = page_.map->globalToLocal(global);
         if (!avatars.openedLevelRectangle_.contains(at)) avatars.closeLevel(*avatars.openedLevel_);
     }
-    if (on == overed_) return;
-    if (overed_) leave(overed_);
+    if (!changed) return;
     overed_ = on;
     if (!on) return;
     const auto& player = page_.context.player;

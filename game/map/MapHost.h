@@ -53,6 +53,8 @@ public:
     virtual float topBarPadding() const = 0;
     virtual bool topBarExists() const = 0;
     virtual bool splashShown() const = 0;
+    // The build has a splash screen (phones and installed builds), the place a hidden top bar leads to.
+    virtual bool splashExists() const = 0;
     virtual bool shopShown() const = 0;
     virtual bool startScreenShown() const = 0;
 
@@ -60,7 +62,9 @@ public:
     virtual std::shared_ptr<core::Scene> makeMap(int page) = 0;
     virtual void showScene(std::shared_ptr<core::Scene> scene) = 0;
 
-    virtual void hideTopBar(double delay) = 0;
+    // Slides the top bar away in `seconds`, then shows the splash screen.
+    static constexpr double hideTopBarSeconds = 0.6;
+    virtual void hideTopBar(double seconds) = 0;
     // The start screen's level before (-1) or after (1), and its Play.
     virtual void stepStartScreen(int direction) = 0;
     virtual void pressPlay() = 0;
@@ -70,13 +74,13 @@ public:
     virtual engine::DisplayPtr getAvatar(const std::string& socialId, std::function<void()> loaded) = 0;
     virtual void showProfile(const std::string& socialId) = 0;
     virtual void showInviteBonus(int coins) = 0;
-    // The map is ready outside phones: a web page's bridge hears of it where it offers a snapshot.
+    // The page's snapshot call of a web page's bridge, when the bridge offers it.
     virtual void showSnapshot() = 0;
 
     // The Back routing.
     virtual bool isOpen(Closable what) const = 0;
-    // The keyboard types into a text field of an overlay (the friend picker's search), which keeps Backspace.
-    virtual bool typingInField() const = 0;
+    // The name of the text field that has the keyboard, "" when none has it.
+    virtual std::string keyboardFocus() const = 0;
     virtual void close(Closable what) = 0;
     // The hidden reset: the player's stored values, the Connect button again, and the social logout.
     virtual void hiddenReset() = 0;

@@ -14,6 +14,8 @@ namespace keys = platform::keys;
 constexpr int BracketLeft = 219, Backslash = 220, BracketRight = 221;
 constexpr int V = 86, A = 65, F = 70, L = 76;
 constexpr int PageUp = 33, PageDown = 34, End = 35, Home = 36, F8 = 119;
+// A text field of this name keeps its own Backspace.
+constexpr std::string_view typingField = "_txt";
 // A typed number stops growing here: no level lies beyond it.
 constexpr int mostTyped = 99999;
 using Key = platform::KeyEvent;
@@ -144,13 +146,16 @@ bool MapKeys::backRouting(const platform::KeyEvent& key) {
                                   Closable::Promotion};
     for (Closable what : order) {
         if (!host.isOpen(what)) continue;
-        if (what == Closable::FriendPicker && key.code == keys::Backspace && host.typingInField()) return false;
+        if (what == Closable::FriendPicker && key.code == keys::Backspace &&
+            host.keyboardFocus().find(typingField) != std::string::npos)
+            return false;
         host.close(what);
         return consumed();
     }
     const auto& mode = p.context.mode;
-    if (!host.splashShown() && (mode.isMobile || mode.debug)) {
-        host.hideTopBar(0);
+    // Without a splash screen to go to, a hidden top bar would leave the page for good.
+    if (!host.splashShown() && (mode.isMobile || mode.debug) && host.splashExists()) {
+        host.hideTopBar(MapHost::hideTopBarSeconds);
         return consumed();
     }
     const auto& settings = p.context.settings;

@@ -302,6 +302,9 @@ void MapScene::restOrWalk() {
         map->setPosition(state.mapStartX0, state.mapStartY0);
     }
     map->onResize();
+    // Once the player is known a page at rest shows where they stand, whoever showed it; a caller that
+    // places the avatar again only makes it anew.
+    if (host.userStatLoaded() && !avatars->avatar()) placeAvatar();
 }
 
 void MapScene::fitFirst() {
@@ -325,6 +328,11 @@ void MapScene::onResize() {
     fitFirst();
     map->onResize();
     parallax();
+    // A dimmed page is one kept picture: it is taken again at the new size.
+    if (const auto& dim = filter(); dim && dim->cached()) {
+        dim->clearCache();
+        dim->cache();
+    }
 }
 
 void MapScene::parallax(bool zoom) {

@@ -176,7 +176,7 @@ void PageDecoration::leaves() {
     }
     auto leafs = std::make_shared<Leafs>(leafCount, std::move(textures));
     leafs->iScale = page_.context.view.iScale;
-    root->addChild(leafs);
+    addOverPage(leafs);
     page_.context.particles.add(leafs);
     page_.context.engine.clock().add(leafs);
 }
@@ -191,7 +191,7 @@ void PageDecoration::snow() {
         auto system = std::make_shared<engine::particles::ParticleSystem>(description, texture);
         system->setScale(scale);
         system->setTouchable(false);
-        stage.addChild(system);
+        addOverPage(system);
         system->start();
         auto effect = std::make_shared<ParticleEffect>(system);
         page_.context.particles.add(effect);
@@ -214,6 +214,15 @@ void PageDecoration::startLater(const std::vector<std::shared_ptr<ParticleEffect
             if (std::find(all.begin(), all.end(), effect) != all.end()) clock.add(effect->system());
         }
     });
+}
+
+void PageDecoration::addOverPage(const engine::DisplayPtr& effect) {
+    engine::Container* holder = page_.parent();
+    if (!holder) {
+        page_.context.engine.stage().addChild(effect);
+        return;
+    }
+    holder->addChildAt(effect, holder->childIndex(&page_) + 1);
 }
 
 void PageDecoration::fire() {

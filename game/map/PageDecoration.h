@@ -38,6 +38,8 @@ private:
     void leaves();
     void snow();
     void fire();
+    // Puts a running effect right above the page: over the map, under the top bar and every pop-up.
+    void addOverPage(const engine::DisplayPtr& effect);
     void startLater(const std::vector<std::shared_ptr<ParticleEffect>>& made);
     float random();
 

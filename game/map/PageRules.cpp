@@ -42,9 +42,14 @@ constexpr std::array<Word, 15> words = {{
 }};
 
 constexpr float upwardTilt = 0.24f;
+constexpr float landscapeRows = 830;
 constexpr float sideStep = 48, avatarDrop = 22, playerShift = 10, friendOnPlayerShift = 50;
 
 }  // namespace
+
+float screenScale(float stageWidth, float stageHeight, float iScale) {
+    return stageWidth > stageHeight ? stageHeight / landscapeRows : iScale;
+}
 
 int heldPage(int page) {
     return std::clamp(page, firstPage, lastPage);

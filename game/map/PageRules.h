@@ -42,6 +42,10 @@ std::string labelText(int level, int typeCode, std::string_view language);
 constexpr int noSlot = 100;
 int maxLevelSlot(int page, int levelMax);
 
+// The scale of what the map sizes to the screen: the stage's height over 830 rows on a landscape stage,
+// else the layout unit (the stage's width over 730), which would blow things up on a wide stage.
+float screenScale(float stageWidth, float stageHeight, float iScale);
+
 // Which side of the road an avatar stands on: the icon stands on the other side.
 float avatarSide(int slot);
 // Where the player's avatar stands at a stop whose road point is `road`.

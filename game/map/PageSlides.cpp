@@ -27,7 +27,8 @@ void PageSlides::slideIn(int n, float offset, double seconds, bool forward, bool
     map.setScale(old.map->scaleX());
     if (!walk) map.setX(old.map->x());
     map.onResize();
-    if (!walk) scene->placeAvatar();
+    // A page at rest has placed it already once the player is known.
+    if (!walk && !scene->avatars->avatar()) scene->placeAvatar();
     if (forward && !walk && old.host.transitionInfo()) {
         old.host.transitionInfo() = false;
         const auto& avatar = scene->avatars;
@@ -75,7 +76,9 @@ void PageSlides::backMap(int n) {
     if (!p.host.gameLoaded() || p.walking()) return;
     const int target = n < 0 ? p.mapN - 1 : n;
     if (target < firstPage) {
-        if (p.context.mode.isMobile || p.context.mode.debug) p.host.hideTopBar(0);
+        // Without a splash screen to go to, a hidden top bar would leave the page for good.
+        if ((p.context.mode.isMobile || p.context.mode.debug) && p.host.splashExists())
+            p.host.hideTopBar(MapHost::hideTopBarSeconds);
         return;
     }
     p.playSound("click");

@@ -8,7 +8,8 @@ namespace play {
 
 class FrameRateProbe {
 public:
-    static constexpr int frames = 60;  // the decision comes on the call after these
+    static constexpr int frames = 60;       // the decision comes on the call after these
+    static constexpr int settledFrame = 2;  // the measure runs from this call to the decision
     static constexpr int fullRate = 60;
 
     struct Decision {
@@ -16,6 +17,7 @@ public:
         int drawN = 1;
         bool antiAliasingOff = false;
         bool denseDrawingOff = false;
+        double measuredRate = fullRate;  // what the probe saw
         // Sub-steps of a game second: the frame rate times the sub-steps per frame.
         int fps() const { return frameRate * drawN; }
     };

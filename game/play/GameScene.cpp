@@ -219,6 +219,8 @@ void GameScene::resetFps() {
 }
 
 void GameScene::setFrameRate(const FrameRateProbe::Decision& decision) {
+    platform::logInfo("the level draws at {} frames a second ({:.1f} measured)", decision.frameRate,
+                      decision.measuredRate);
     ctx_.engine.platform().window().setFrameRate(decision.frameRate);
     drawN_ = decision.drawN;
     fps_ = decision.fps();
@@ -392,7 +394,8 @@ void GameScene::onBoardTouch(engine::Event& event) {
         if (!card) card = touched_[touch.id];
         if (touch.phase == engine::TouchPhase::Ended || touch.phase == engine::TouchPhase::Cancelled)
             touched_.erase(touch.id);
-        if (!card || !board_.touchable) continue;
+        // An untouchable board still hears a touch end, so that a piece held from before is let go.
+        if (!card) continue;
         const engine::Point moved = touch.movement(*all_);
         const double scale = card->scaleX > 0 ? card->scaleX : 1;
         boardTouch.moveX = moved.x / scale;

@@ -7,9 +7,6 @@ namespace screens {
 
 namespace {
 
-using engine::Property;
-using engine::animation::Easing;
-
 constexpr std::string_view wins = "wins";
 constexpr float buttonScale = 1.5f, buttonY = 186, buttonSide = 85;
 constexpr core::TextBox titleBox{.w = 440, .h = 90, .size = 80};
@@ -115,7 +112,8 @@ void EndScreen::show(const core::LevelResult& result) {
     if (rows && !rows->empty()) {
         papers_.updateRating();
         if (win) kit_.services.soap_getLevel(result.level + 1, false);
-    } else if (!kit_.services.isOffline()) {
+    } else {
+        // Another level's list would stand under this level's title, offline too.
         papers_.clearRanking();
     }
     if (win) {
@@ -228,19 +226,24 @@ void EndScreen::onFacebookHandler() {
 }
 
 void EndScreen::onTouch(engine::Event& event) {
-    const engine::Touch* touch = event.touch(this);
-    if (!touch) return;
-    engine::DisplayPtr hit = hitTest(globalToLocal(touch->global));
-    const engine::DisplayObject* under = nullptr;
-    for (const engine::DisplayObject* object = hit.get(); object && object != this; object = object->parentObject()) {
-        if (dynamic_cast<const engine::Button*>(object)) under = object;
-    }
     const auto highlighted = [&](const engine::DisplayObject* object) {
         for (const engine::ButtonPtr& button : {endButton_, shareButton_, papers_.inviteButton()}) {
             if (button.get() == object) return button;
         }
         return engine::ButtonPtr();
     };
+    const engine::Touch* touch = event.touch(this);
+    if (!touch) {
+        // The pointer has left the screen's buttons.
+        if (auto button = highlighted(overed_)) button->setFilter(nullptr);
+        overed_ = nullptr;
+        return;
+    }
+    engine::DisplayPtr hit = hitTest(globalToLocal(touch->global));
+    const engine::DisplayObject* under = nullptr;
+    for (const engine::DisplayObject* object = hit.get(); object && object != this; object = object->parentObject()) {
+        if (dynamic_cast<const engine::Button*>(object)) under = object;
+    }
     switch (touch->phase) {
         case engine::TouchPhase::Hover:
             if (under != overed_) {

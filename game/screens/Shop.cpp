@@ -4,6 +4,7 @@
 
 #include "engine/display/Quad.h"
 #include "engine/display/TextField.h"
+#include "game/screens/TextMeasure.h"
 
 namespace screens {
 
@@ -15,7 +16,7 @@ constexpr float backdropLift = 40, inactiveBelowTop = 15, activeBelowTop = 2;
 constexpr float closeX = 252, closeY = -172, phoneCloseScale = 0.6f, closeScale = 0.5f, closeDown = 0.9f;
 constexpr float rowBackX = -100, buyX = 72, buyStretch = 1.2f, buyDown = 0.99f;
 constexpr float rowAreaW = 327, rowAreaH = 62, rowAreaX = -235, rowAreaY = -13;
-constexpr core::TextBox tabTitle{.w = 80, .h = 35, .size = 35};
+constexpr core::TextBox tabTitleBox{.w = 80, .h = 35, .size = 35};
 constexpr float tabTitleAbove = 42, tabLift = 5, tabTitleSmall = 0.9f;
 // Row parts, from the row back's centre and from the icon.
 constexpr float iconFromBack = -65, iconDrop = 2.5f;
@@ -29,6 +30,8 @@ constexpr core::TextBox extraLabelBox{.w = 255, .h = 50, .size = 35};
 constexpr int japaneseLabelSize = 45;
 constexpr float extraBackWidth = 263, extraBackX = -6, extraBackY = 7, extraBackYJapanese = -3;
 constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraCountY = 2, extraMaxSize = 35;
+constexpr float waitingAlpha = 0.45f;
+constexpr std::string_view freeCoinsIcon = "video2", freeCoinsKey = "shopitem-freecoins";
 
 struct IconRule {
     std::string_view part, icon;
@@ -100,11 +103,12 @@ void Shop::build() {
     buildRows();
     for (int tab = 1; tab <= tabs; ++tab) {
         tabTexts_[static_cast<size_t>(tab)] =
-            kit_.sprites.createLanguageSprite(tabTitle, kit_.text("shopTab" + std::to_string(tab) + "Title"));
+            kit_.sprites.createLanguageSprite(tabTitleBox, kit_.text("shopTab" + std::to_string(tab) + "Title"));
         auto& title = tabTexts_[static_cast<size_t>(tab)];
-        title->setPivot(tabTitle.w / 2.0f, 0);
+        title->setPivot(tabTitleBox.w / 2.0f, 0);
         const auto& active = activeTabs_[static_cast<size_t>(tab)];
-        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove;
+        // A font that sits low in its box would sink the title into the panel that covers the tabs' feet.
+        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove - textLowering(*title);
         title->setPosition(active->x() + active->width() / 2, tabTextY_[static_cast<size_t>(tab)]);
         place(title);
     }
@@ -206,6 +210,10 @@ void Shop::createItems() {
             addCatalogueRow(tab, static_cast<int>(slot), items[slot]);
         }
     }
+    waitingRow_ = makeExtraRow(core::ShopCatalogue::coinsTab, 0, std::string(freeCoinsIcon), kit_.text(freeCoinsKey));
+    for (const auto& part : waitingRow_.parts()) part->setAlpha(waitingAlpha);
+    waitingRow_.count->setVisible(false);
+    waitingRow_.max->setVisible(false);
     ready_ = true;
 }
 
@@ -238,6 +246,10 @@ void Shop::changeTab(int n) {
         itemBacks_[static_cast<size_t>(slot)]->setVisible(shown);
         buyBacks_[static_cast<size_t>(slot)]->setVisible(shown);
     }
+    const bool waiting = n == core::ShopCatalogue::coinsTab && rowCount(n) == 0;
+    waitingRow_.icon->setVisible(waiting);
+    waitingRow_.label->setVisible(waiting);
+    for (const auto& part : waitingRow_.backs) part->setVisible(waiting);
 }
 
 void Shop::onClickTab(int tab) {
@@ -300,6 +312,15 @@ int Shop::addButton(int tab, const std::string& itext, const std::string& text, 
     if (slot >= maxRows) return 0;
     auto& items = kit_.shop.tab(tab);
     if (static_cast<size_t>(slot) < items.size()) items[static_cast<size_t>(slot)].itemString = text;
+    Row entry = makeExtraRow(tab, slot, itext, text);
+    entry.callback = std::move(callBack);
+    rows_[static_cast<size_t>(tab)].push_back(std::move(entry));
+    buttons_[static_cast<size_t>(tab)].push_back(slot);
+    if (visible()) changeTab(currentTab_);
+    return static_cast<int>(buttons_[static_cast<size_t>(tab)].size());
+}
+
+Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const std::string& text) {
     const bool japanese = kit_.language.language() == "jp_JP";
     const float y = rowY(slot);
     Row entry;
@@ -325,11 +346,7 @@ int Shop::addButton(int tab, const std::string& itext, const std::string& text, 
     entry.count = countLabel("", entry.icon->x() + countX, y + extraCountY);
     entry.max = maxLabel(entry.icon->x() + maxX, y + maxY, static_cast<int>(extraMaxSize));
     place(entry.label);
-    entry.callback = std::move(callBack);
-    rows_[static_cast<size_t>(tab)].push_back(std::move(entry));
-    buttons_[static_cast<size_t>(tab)].push_back(slot);
-    if (visible()) changeTab(currentTab_);
-    return static_cast<int>(buttons_[static_cast<size_t>(tab)].size());
+    return entry;
 }
 
 void Shop::removeButton(int tab, int index) {
@@ -351,6 +368,10 @@ void Shop::removeButton(int tab, int index) {
         if (other > slot) --other;
     }
     if (visible()) changeTab(currentTab_);
+}
+
+bool Shop::waitingRowShown() const {
+    return waitingRow_.label && waitingRow_.label->visible();
 }
 
 bool Shop::maxShown(int tab, int slot) const {

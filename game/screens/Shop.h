@@ -38,6 +38,10 @@ public:
 
     bool ready() const { return ready_; }
     int rowCount(int tab) const { return static_cast<int>(rows_[static_cast<size_t>(tab)].size()); }
+    // While the coins tab has no row of its own (no video is ready), it shows the free-coins row dimmed and
+    // without its button, so that the tab tells where coins come from.
+    bool waitingRowShown() const;
+    const engine::ContainerPtr& tabTitle(int tab) const { return tabTexts_[static_cast<size_t>(tab)]; }
     bool maxShown(int tab, int row) const;
     bool countShown(int tab, int row) const;
     std::string countText(int tab, int row) const;
@@ -57,6 +61,8 @@ private:
     Row& row(int tab, int slot) { return rows_[static_cast<size_t>(tab)][static_cast<size_t>(slot)]; }
     const Row& row(int tab, int slot) const { return rows_[static_cast<size_t>(tab)][static_cast<size_t>(slot)]; }
     void addCatalogueRow(int tab, int slot, const core::ShopItem& item);
+    // The parts of an extra row in slot `slot` of `tab`: its long bar, icon, labels; on the shop, not in a tab.
+    Row makeExtraRow(int tab, int slot, const std::string& itext, const std::string& text);
     engine::ContainerPtr countLabel(const std::string& text, float x, float y);
     engine::ContainerPtr maxLabel(float x, float y, int size);
     float rowY(int slot) const;
@@ -74,6 +80,7 @@ private:
     std::array<engine::ButtonPtr, maxRows> buyBacks_;
     std::array<std::vector<Row>, tabs + 1> rows_;
     std::array<std::vector<int>, tabs + 1> buttons_;  // the extra rows of each tab, by row index
+    Row waitingRow_;
     engine::ButtonPtr closeButton_;
     engine::ImagePtr panel_;
 };

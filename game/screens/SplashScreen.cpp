@@ -1,6 +1,6 @@
 #include "game/screens/SplashScreen.h"
 
-#include "game/screens/TextWidth.h"
+#include "game/screens/TextMeasure.h"
 #include "game/screens/TopBar.h"
 
 namespace screens {
@@ -212,8 +212,9 @@ void SplashScreen::onResize() {
 
 void SplashScreen::onTouch(engine::Event& event) {
     const engine::Touch* touch = event.touch(this);
-    if (!touch || touch->phase != engine::TouchPhase::Hover) return;
-    engine::DisplayPtr hit = hitTest(globalToLocal(touch->global));
+    // No touch of its own: the pointer has left the splash, and nothing stays highlighted.
+    if (touch && touch->phase != engine::TouchPhase::Hover) return;
+    engine::DisplayPtr hit = touch ? hitTest(globalToLocal(touch->global)) : nullptr;
     const engine::DisplayObject* under = nullptr;
     for (const engine::DisplayObject* object = hit.get(); object && object != this; object = object->parentObject()) {
         if (object == playButton_.get() || object == connectButton_.get()) under = object;

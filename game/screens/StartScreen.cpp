@@ -10,9 +10,6 @@ namespace screens {
 
 namespace {
 
-using engine::Property;
-using engine::animation::Easing;
-
 constexpr std::string_view wins = "wins";
 constexpr float iconLift = 20, iconPressed = 0.8f, iconSettled = 0.9f, iconPulse = 1.1f;
 constexpr double iconPulseSeconds = 0.25, iconPressSeconds = 0.1, iconSettleSeconds = 0.5;
@@ -86,7 +83,8 @@ void StartScreen::build() {
     addChild(playButton_);
     levelPanel_ = std::make_shared<engine::NineSlice>(kit_.texture(wins, "level_panel"), levelPanelCentre);
     levelPanel_->setScale(levelPanelScale);
-    levelPanel_->setWidth(levelPanelWidth / levelPanelScale);
+    // The width is the panel's on the screen, its scale included.
+    levelPanel_->setWidth(levelPanelWidth);
     levelPanel_->setPivot(levelPanel_->width() / levelPanelScale / 2, levelPanel_->height() / levelPanelScale / 2);
     levelPanel_->setPosition(0, -papers_.mainHeight() / 2);
     levelPanel_->setTouchable(false);
@@ -103,9 +101,10 @@ void StartScreen::show(int level, float ry) {
     const auto* rows = kit_.ratings.find(level);
     if (rows && !rows->empty()) {
         papers_.updateRating();
-    } else if (!kit_.services.isOffline()) {
+    } else {
+        // What the list showed belongs to another level: it empties also offline, where no rows will come.
         papers_.clearRanking();
-        kit_.services.soap_getLevel(level, true);
+        if (!kit_.services.isOffline()) kit_.services.soap_getLevel(level, true);
     }
     kit_.shell.fade();
     setRotationY(ry);
@@ -271,7 +270,12 @@ void StartScreen::setHover(const engine::DisplayObject* object, bool on) {
 
 void StartScreen::onTouch(engine::Event& event) {
     const engine::Touch* touch = event.touch(this);
-    if (!touch) return;
+    if (!touch) {
+        // The pointer has left the screen's buttons and holes.
+        setHover(overed_, false);
+        overed_ = nullptr;
+        return;
+    }
     const engine::DisplayObject* under = elementAt(touch->global);
     switch (touch->phase) {
         case engine::TouchPhase::Hover:

@@ -37,7 +37,9 @@ public:
     bool timeLevel = false;
     Papers& papers() { return papers_; }
     const engine::ButtonPtr& playButton() const { return playButton_; }
+    const engine::NineSlicePtr& levelPanel() const { return levelPanel_; }
     const engine::ImagePtr& hole(int k) const { return holes_[static_cast<size_t>(k)]; }
+    const engine::ImagePtr& icon(int k) const { return icons_[static_cast<size_t>(k)]; }
     const engine::ContainerPtr& count(int k) const { return counts_[static_cast<size_t>(k)]; }
 
 private:

@@ -4,7 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "game/screens/TextWidth.h"
+#include "engine/display/TextField.h"
+#include "game/screens/TextMeasure.h"
 
 namespace screens {
 
@@ -26,7 +27,9 @@ constexpr float digitShift = 20, coinShiftBack = 13;
 constexpr float lifeTextX = 66, coinTextX = 201, countY = 11, digitSlot = 16;
 constexpr float plateWidth = 64, heartAreaWidth = 130, coinAreaWidth = 140, phoneAreaHeight = 65, areaHeight = 50;
 constexpr float heartPlateX = 57, coinIconX = 145, coinPlateX = 195, coinAreaX = 140, plateY = 10;
-constexpr float levelPanelStart = 8, levelPanelWidth = 89, levelNumberShows = 40, levelTextY = 7, levelPivot = 77;
+constexpr float levelPanelStart = 8, levelPanelWidth = 89, levelNumberShows = 40, levelPivot = 77;
+// The level number's digits take at most this share of the plaque's height, centred on it.
+constexpr float levelNumberFill = 0.9f;
 constexpr double levelPanelSeconds = 0.6, levelPanelDelay = 0.1;
 constexpr float logoScale = 0.9f, logoMapX = 185, levelPanelMinX = 375;
 constexpr float musicFromRight = 43, soundFromRight = 82, exitFromRight = 163, likeIconFromRight = 179,
@@ -370,13 +373,25 @@ void TopBar::hideLevel() {
 void TopBar::updateLevel() {
     levelText_->removeChildren();
     auto number = kit_.sprites.createNumberSprite(levelBox, std::to_string(kit_.handOver.level));
-    number->setScale(levelScale);
     number->setPivotX(levelPivot);
-    number->setY(levelTextY);
+    placeOnPanel(*number);
     levelText_->addChild(number);
     levelText_->setX(levelPanel_->x());
     levelText_->setVisible(false);
     codes.clear();
+}
+
+void TopBar::placeOnPanel(engine::Container& number) const {
+    // The digits font fills its box: the number is scaled and placed by its glyphs, so that it stays on the
+    // plaque instead of hanging below it.
+    engine::Rect glyphs{0, 0, 0, 0};
+    for (const engine::DisplayPtr& child : number.children()) {
+        if (auto field = std::dynamic_pointer_cast<engine::TextField>(child)) glyphs = field->textBounds();
+    }
+    const float plaque = levelPanel_->height();
+    const float scale = glyphs.height > 0 ? std::min(levelScale, plaque * levelNumberFill / glyphs.height) : levelScale;
+    number.setScale(scale);
+    number.setY(levelPanel_->y() + plaque / 2 - (glyphs.y + glyphs.height / 2) * scale);
 }
 
 void TopBar::showCoins() {

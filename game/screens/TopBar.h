@@ -46,6 +46,8 @@ public:
     void showTopBar();
     void hideTopBar(double time = 0.6);
     void shiftMap();
+    // Keeps a zoomed-out map below the bar's lower edge at `edge` stage pixels.
+    void shiftMapTo(float edge);
     void onHelpHandler();
     void onSoundHandler();
     void onMusicHandler();
@@ -71,6 +73,8 @@ public:
     const engine::ContainerPtr& timerPanel() const { return timerPanel_; }
     const engine::ContainerPtr& timerText() const { return timerText_; }
     const engine::ImagePtr& heartIcon() const { return heartIcon_; }
+    const engine::NineSlicePtr& levelPanel() const { return levelPanel_; }
+    const engine::ContainerPtr& levelText() const { return levelText_; }
     bool levelMode() const { return levelPanel_->visible(); }
     void heartBeat();
     void heartShake();
@@ -89,6 +93,7 @@ private:
     void updateLifeTimer();
     void drawCountdown();
     void placeCoinGroup();
+    void placeOnPanel(engine::Container& number) const;
     void setCoinGroupVisible(bool shown);
     bool portrait() const { return kit_.portrait(); }
     bool shopShown() const;

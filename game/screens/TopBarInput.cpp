@@ -8,7 +8,6 @@ namespace screens {
 namespace {
 
 using engine::Property;
-using engine::animation::Easing;
 
 constexpr float iconRest = 0.9f, iconPressed = 0.8f, iconPulse = 1;
 constexpr double pulseSeconds = 0.15, pressSeconds = 0.1, settleSeconds = 0.5;
@@ -58,7 +57,12 @@ void TopBar::highlight(Element element, bool on) {
 
 void TopBar::onTouch(engine::Event& event) {
     const engine::Touch* touch = event.touch(this);
-    if (!touch) return;
+    if (!touch) {
+        // The pointer has left the bar (or the bar went untouchable under it): nothing stays highlighted.
+        highlight(overed_, false);
+        overed_ = Element::None;
+        return;
+    }
     const engine::Point local = globalToLocal(touch->global);
     const Element under = elementAt(hitTest(local));
     switch (touch->phase) {

@@ -56,20 +56,27 @@ void TopBar::hideTopBar(double time) {
         ->to(Property::PivotY, paddingTop() / scaleY())
         .onUpdate([this] { shiftMap(); })
         .onComplete([this] {
-            shiftMap();
+            // The map that followed the bar meets the stage's top edge: a quick slide (or one of no time)
+            // leaves it no steps to get there.
+            shiftMapTo(0);
             auto current = kit_.services.currentScene();
             auto splash = kit_.overlays.splashScreen;
             if (current && current->isMap() && splash && (kit_.mode.isMobile || kit_.mode.isLocal))
                 slides_.delay(splashDelay, [splash] { splash->show(); });
+            else if (current)
+                current->setTouchable(true);  // no splash screen to give the touches back: the scene takes them
             setVisible(false);
         });
 }
 
 void TopBar::shiftMap() {
+    const float edge = paddingTop();
+    if (edge > 0) shiftMapTo(edge);
+}
+
+void TopBar::shiftMapTo(float edge) {
     const auto found = kit_.services.mapPlace();
     if (!found) return;
-    const float edge = paddingTop();
-    if (edge <= 0) return;
     const float w = kit_.stageWidth(), h = kit_.stageHeight();
     const ScreenServices::MapPlace& place = *found;
     const bool wide = 2 * (h - place.y) < w;

@@ -89,7 +89,8 @@ struct HeadlessPlatform::State {
           http(answers),
           store(makeStore(this->config.dataFolder)),
           audio(clock, answers),
-          clipboard(answers) {}
+          clipboard(answers),
+          workers(answers) {}
 
     PlatformConfig config;
     CallQueue answers;
@@ -102,6 +103,7 @@ struct HeadlessPlatform::State {
     HeadlessClipboard clipboard;
     HeadlessBrowser browser;
     NoPageBridge page;
+    QueueWorkers workers;
     // Frames fall due at frameBase + n / rate, counted from the last change of rate or uneven frame.
     double frameBase = 0, rateOfBase = 0;
     int64_t framesSinceBase = 0;
@@ -131,7 +133,18 @@ struct HeadlessPlatform::State {
     }
 };
 
-HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : state_(std::make_unique<State>(std::move(config))) {}
+HeadlessPlatform::HeadlessPlatform(PlatformConfig config) : state_(std::make_unique<State>(std::move(config))) {
+    auto& s = *state_;
+    s.window.onTurned([&s] {
+        s.answers
+            .post([&s] {
+                const int w = s.window.width(), h = s.window.height();
+                const float ratio = s.window.pixelRatio();
+                s.tell("resize", [&](WindowListener& l) { l.onResize(w, h, ratio); });
+            })
+            .release();
+    });
+}
 HeadlessPlatform::~HeadlessPlatform() = default;
 
 Window& HeadlessPlatform::window() {
@@ -160,6 +173,9 @@ Browser& HeadlessPlatform::browser() {
 }
 PageBridge& HeadlessPlatform::page() {
     return state_->page;
+}
+Workers& HeadlessPlatform::workers() {
+    return state_->workers;
 }
 const DeviceFacts& HeadlessPlatform::device() const {
     return state_->config.device;

@@ -25,6 +25,8 @@ public:
     Clipboard& clipboard() override;
     Browser& browser() override;
     PageBridge& page() override;
+    // Work runs in order on the frame thread, so that every step of a test is repeatable.
+    Workers& workers() override;
     const DeviceFacts& device() const override;
     // Runs frames at the window's frame rate, as fast as the machine goes, until quit().
     int run() override;

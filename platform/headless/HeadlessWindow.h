@@ -2,6 +2,8 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "platform/Window.h"
 
@@ -18,6 +20,14 @@ public:
     float pixelRatio() const override { return pixelRatio_; }
     void setFrameRate(double fps) override { fps_ = std::clamp(fps, 1.0, 1000.0); }
     double frameRate() const override { return fps_; }
+    void setOrientation(Orientation orientation) override {
+        const bool wide = width_ > height_, tall = height_ > width_;
+        if ((orientation == Orientation::Landscape && !tall) || (orientation == Orientation::Portrait && !wide)) return;
+        std::swap(width_, height_);
+        if (turned_) turned_();
+    }
+    // Called when setOrientation has turned the window, for the platform to tell the listener.
+    void onTurned(std::function<void()> turned) { turned_ = std::move(turned); }
     void setFullScreen(bool on) override { fullScreen_ = on; }
     bool fullScreen() const override { return fullScreen_; }
     void setCursor(Cursor cursor) override { cursor_ = cursor; }
@@ -46,6 +56,7 @@ private:
     Cursor cursor_ = Cursor::Arrow;
     std::string title_;
     int presented_ = 0;
+    std::function<void()> turned_;
 };
 
 }  // namespace platform

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
 namespace platform {
 
@@ -28,9 +27,14 @@ Handle DiskFiles::read(const std::string& path, std::function<void(FileResult)> 
         FileResult result;
         if (!isAssetPath(path)) {
             result.error = "not a path inside the assets: " + path;
-        } else if (std::ifstream in{full, std::ios::binary}) {
-            result.bytes.assign(std::istreambuf_iterator<char>(in), {});
-            if (in.bad()) result.error = "cannot read " + full;
+        } else if (std::ifstream in{full, std::ios::binary | std::ios::ate}) {
+            // One read of the whole file: a large picture byte by byte costs more than decoding it.
+            const std::streamoff size = in.tellg();
+            in.seekg(0);
+            result.bytes.resize(size > 0 ? static_cast<size_t>(size) : 0);
+            in.read(reinterpret_cast<char*>(result.bytes.data()), static_cast<std::streamsize>(result.bytes.size()));
+            if (in.bad() || in.gcount() != static_cast<std::streamsize>(result.bytes.size()))
+                result.error = "cannot read " + full;
         } else {
             result.error = "cannot open " + full + ": " + std::strerror(errno);
         }

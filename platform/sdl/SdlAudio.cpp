@@ -121,9 +121,10 @@ SdlAudio::SdlAudio(CallQueue& answers) : answers_(answers), mixer_(std::make_sha
         return;
     }
     if ((Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) == 0) logWarning("no MP3 decoder: {}", Mix_GetError());
+    subsystem_ = true;
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        // SDL's audio part stays up until the end: leaving it now would wait for its device watch to wake.
         logWarning("no sound device ({}); the game plays silently", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
     }
     Mix_AllocateChannels(channelCount);
@@ -132,13 +133,14 @@ SdlAudio::SdlAudio(CallQueue& answers) : answers_(answers), mixer_(std::make_sha
 }
 
 SdlAudio::~SdlAudio() {
-    if (!mixer_->open) return;
-    // Sounds may outlive the device: their channels then answer as stopped.
-    mixer_->open = false;
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (mixer_->open) {
+        // Sounds may outlive the device: their channels then answer as stopped.
+        mixer_->open = false;
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    if (subsystem_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::available() const {

@@ -22,6 +22,7 @@ public:
 private:
     CallQueue& answers_;
     std::shared_ptr<Mixer> mixer_;
+    bool subsystem_ = false;
 };
 
 }  // namespace platform

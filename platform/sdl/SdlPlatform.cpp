@@ -8,36 +8,27 @@
 
 #include <SDL2/SDL.h>
 
-#include "platform/CallQueue.h"
-#include "platform/FramePacer.h"
 #include "platform/Log.h"
+#include "platform/PartsPlatform.h"
 #include "platform/native/CurlHttp.h"
 #include "platform/native/DiskFiles.h"
 #include "platform/native/FileStore.h"
 #include "platform/native/NativeBrowser.h"
 #include "platform/native/NoPageBridge.h"
 #include "platform/native/Paths.h"
+#include "platform/native/SteadyClock.h"
+#include "platform/native/ThreadWorkers.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace platform {
 namespace {
 
-using Steady = std::chrono::steady_clock;
 constexpr double millisecond = 0.001;
-
-class SteadyClock : public Clock {
-public:
-    double now() const override { return std::chrono::duration<double>(Steady::now() - start_).count(); }
-    int64_t wallMillis() const override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::system_clock::now().time_since_epoch())
-            .count();
-    }
-
-private:
-    Steady::time_point start_ = Steady::now();
-};
+// Pictures decode on these while the frame thread goes on.
+constexpr int workerThreads = 4;
+constexpr int answerRounds = 16;
+constexpr double minimisedWake = 0.5;
 
 class SdlClipboard : public Clipboard {
 public:
@@ -69,29 +60,41 @@ struct SdlVideo {
     }
 };
 
-class SdlPlatform : public Platform {
+// What the desktop platform is made of, in the order it is made.
+struct SdlParts {
+    SdlParts(CallQueue& answers, const PlatformConfig& config, std::unique_ptr<SdlVideo> video,
+             std::unique_ptr<SdlWindow> window)
+        : video(std::move(video)),
+          window(std::move(window)),
+          files(config.assetFolder, answers),
+          store(config.dataFolder.empty() ? defaultDataFolder() : config.dataFolder),
+          audio(answers),
+          clipboard(answers) {}
+    ~SdlParts() { store.flush(); }
+
+    std::unique_ptr<SdlVideo> video;
+    std::unique_ptr<SdlWindow> window;
+    SteadyClock clock;
+    DiskFiles files;
+    CurlHttp http;
+    FileStore store;
+    SdlAudio audio;
+    SdlClipboard clipboard;
+    NativeBrowser browser;
+    NoPageBridge page;
+    // A finished work wakes the loop, so that its answer need not wait for the next frame.
+    ThreadWorkers workers{workerThreads, [] {
+                              SDL_Event wake{};
+                              wake.type = SDL_USEREVENT;
+                              SDL_PushEvent(&wake);
+                          }};
+};
+
+class SdlPlatform : public PartsPlatform<SdlParts> {
 public:
     SdlPlatform(const PlatformConfig& config, std::unique_ptr<SdlVideo> video, std::unique_ptr<SdlWindow> window)
-        : device_(config.device),
-          video_(std::move(video)),
-          window_(std::move(window)),
-          files_(config.assetFolder, answers_),
-          store_(config.dataFolder.empty() ? defaultDataFolder() : config.dataFolder),
-          audio_(answers_),
-          clipboard_(answers_) {}
+        : PartsPlatform(config.device, config, std::move(video), std::move(window)) {}
 
-    ~SdlPlatform() override { store_.flush(); }
-
-    Window& window() override { return *window_; }
-    Clock& clock() override { return clock_; }
-    Files& files() override { return files_; }
-    Http& http() override { return http_; }
-    Store& store() override { return store_; }
-    Audio& audio() override { return audio_; }
-    Clipboard& clipboard() override { return clipboard_; }
-    Browser& browser() override { return browser_; }
-    PageBridge& page() override { return page_; }
-    const DeviceFacts& device() const override { return device_; }
     void quit(int code) override {
         quitting_ = true;
         exitCode_ = code;
@@ -100,21 +103,9 @@ public:
 
 private:
     void waitUntil(double due);
-    void frame(double now);
+    void deliver();
+    void step(double now);
 
-    DeviceFacts device_;
-    std::unique_ptr<SdlVideo> video_;
-    std::unique_ptr<SdlWindow> window_;
-    CallQueue answers_;
-    SteadyClock clock_;
-    DiskFiles files_;
-    CurlHttp http_;
-    FileStore store_;
-    SdlAudio audio_;
-    SdlClipboard clipboard_;
-    NativeBrowser browser_;
-    NoPageBridge page_;
-    FramePacer pacer_;
     bool quitting_ = false;
     int exitCode_ = 0;
 };
@@ -123,38 +114,59 @@ private:
 // with the finer clock of the system.
 void SdlPlatform::waitUntil(double due) {
     SDL_Event event;
+    int rounds = 0;
+    const bool minimized = parts_.window->minimized();
     while (!quitting_) {
         while (!quitting_ && SDL_PollEvent(&event)) {
-            if (!window_->handle(event)) quit(0);
+            if (!parts_.window->handle(event)) quit(0);
         }
-        double left = due - clock_.now();
+        if (minimized && !parts_.window->minimized()) return;  // back: the frames begin at once
+        // Answers that are in go out now, between frames: a chain of reads and decodes need not wait a frame at
+        // each link. The bound keeps a call that posts itself again from holding up the frames.
+        if (!quitting_ && rounds < answerRounds && (!answers_.empty() || parts_.workers.answered())) {
+            ++rounds;
+            deliver();
+            continue;
+        }
+        double left = due - parts_.clock.now();
         if (quitting_ || left <= 0) return;
         if (left > 2 * millisecond) {
             int wait = static_cast<int>((left - millisecond) / millisecond);
-            if (SDL_WaitEventTimeout(&event, wait) && !window_->handle(event)) quit(0);
+            if (SDL_WaitEventTimeout(&event, wait) && !parts_.window->handle(event)) quit(0);
         } else {
             std::this_thread::sleep_for(std::chrono::duration<double>(left));
         }
     }
 }
 
-void SdlPlatform::frame(double now) {
+void SdlPlatform::deliver() {
     answers_.run();
-    http_.poll();
-    if (auto* listener = window_->listener()) {
-        guarded("frame", [&] { listener->onFrame(now); });
-    }
+    parts_.workers.deliver();
+}
+
+void SdlPlatform::step(double now) {
+    deliver();
+    parts_.http.poll();
+    frame(now);
 }
 
 int SdlPlatform::run() {
     quitting_ = false;
-    double due = clock_.now();
+    double due = parts_.clock.now();
     while (!quitting_) {
         waitUntil(due);
         if (quitting_) break;
-        double now = clock_.now();
-        due = pacer_.frameBegins(now, window_->frameRate());
-        frame(now);
+        double now = parts_.clock.now();
+        if (parts_.window->minimized()) {
+            // Nothing of a minimised game is seen and its engine stands still: no frames, only the answers that
+            // come in, looked at now and then, until the window is back.
+            deliver();
+            parts_.http.poll();
+            due = now + minimisedWake;
+            continue;
+        }
+        due = pacer_.frameBegins(now, parts_.window->frameRate());
+        step(now);
     }
     return exitCode_;
 }
@@ -174,6 +186,10 @@ std::unique_ptr<Platform> createSdlPlatform(const PlatformConfig& config, std::s
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");  // a game in a window, not a full-screen one
     SDL_SetHint(SDL_HINT_VIDEODRIVER, screenDrivers().c_str());     // SDL_VIDEODRIVER still has the last word
+    // GL ES through EGL on X11 too: a driver that GLX cannot load ends the program inside Xlib with a page of
+    // protocol errors, where EGL just answers that it cannot, and the game says so in its one line.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    setenv("EGL_LOG_LEVEL", "fatal", 0);  // and the driver's loader does not say it in lines of its own
     auto video = std::make_unique<SdlVideo>();
     std::unique_ptr<SdlWindow> window;
     if (!video->ok) {

@@ -50,7 +50,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const std::string& title, int width
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window) {
-        error = std::string("cannot open a window: ") + SDL_GetError();
+        error = std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
         return nullptr;
     }
     SDL_GLContext context = SDL_GL_CreateContext(window);
@@ -109,6 +109,17 @@ int SdlWindow::drawableHeight() const {
 
 void SdlWindow::setFrameRate(double fps) {
     fps_ = std::clamp(fps, 1.0, 1000.0);
+}
+
+void SdlWindow::setOrientation(Orientation orientation) {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const bool wrongShape = orientation == Orientation::Landscape ? h > w : w > h;
+    const auto fixedSize = SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED;
+    if (!wrongShape || (SDL_GetWindowFlags(window_) & fixedSize) != 0) return;
+    const SDL_Point turned = fittedSize(h, w, 1);  // already in SDL's units
+    SDL_SetWindowSize(window_, turned.x, turned.y);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
 void SdlWindow::setFullScreen(bool on) {

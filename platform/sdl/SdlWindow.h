@@ -28,6 +28,7 @@ public:
     float pixelRatio() const override;
     void setFrameRate(double fps) override;
     double frameRate() const override { return fps_; }
+    void setOrientation(Orientation orientation) override;
     void setFullScreen(bool on) override;
     bool fullScreen() const override;
     void setCursor(Cursor cursor) override;
@@ -39,6 +40,8 @@ public:
     int drawableWidth() const override;
     int drawableHeight() const override;
 
+    // Minimised or hidden: nothing of it is seen.
+    bool minimized() const { return minimized_; }
     // Hands one event on to the listener; false when the user closed the window.
     bool handle(const SDL_Event& event);
     SDL_Window* sdlWindow() const { return window_; }

@@ -7,9 +7,8 @@
 #include <emscripten/emscripten.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/CallQueue.h"
-#include "platform/FramePacer.h"
 #include "platform/Log.h"
+#include "platform/PartsPlatform.h"
 #include "platform/web/WebAudio.h"
 #include "platform/web/WebBrowser.h"
 #include "platform/web/WebCalls.h"
@@ -41,13 +40,30 @@ std::string takeText(char* text) {
     return copy;
 }
 
-class WebPlatform : public Platform {
+// What the page's platform is made of, in the order it is made.
+struct WebParts {
+    WebParts(CallQueue& answers, const PlatformConfig& config)
+        : http(answers), files(http, answers, config.assetFolder), store(storePrefix), workers(answers) {}
+
+    WebWindow window;
+    WebClock clock;
+    WebHttp http;
+    WebFiles files;
+    WebStore store;
+    WebAudio audio;
+    WebClipboard clipboard;
+    WebBrowser browser;
+    WebPageBridge page;
+    // The page's program has no threads: work runs between frames.
+    QueueWorkers workers;
+};
+
+class WebPlatform : public PartsPlatform<WebParts> {
 public:
-    explicit WebPlatform(const PlatformConfig& config)
-        : device_(config.device), http_(answers_), files_(http_, answers_, config.assetFolder), store_(storePrefix) {}
+    explicit WebPlatform(const PlatformConfig& config) : PartsPlatform(config.device, config) {}
 
     bool open(std::string& error) {
-        if (!window_.open(error)) return false;
+        if (!parts_.window.open(error)) return false;
         // A software renderer names itself, and is known only once the context exists.
         std::string renderer = takeText(web_renderer());
         std::transform(renderer.begin(), renderer.end(), renderer.begin(),
@@ -56,16 +72,6 @@ public:
             renderer.find("software") != std::string::npos || renderer.find("swiftshader") != std::string::npos;
         return true;
     }
-    Window& window() override { return window_; }
-    Clock& clock() override { return clock_; }
-    Files& files() override { return files_; }
-    Http& http() override { return http_; }
-    Store& store() override { return store_; }
-    Audio& audio() override { return audio_; }
-    Clipboard& clipboard() override { return clipboard_; }
-    Browser& browser() override { return browser_; }
-    PageBridge& page() override { return page_; }
-    const DeviceFacts& device() const override { return device_; }
     void quit(int) override { emscripten_cancel_main_loop(); }
     // Frames go on from the browser's loop after this returns, so what the program made must outlive main.
     int run() override {
@@ -76,30 +82,18 @@ public:
 
 private:
     void animationFrame();
-
-    DeviceFacts device_;
-    CallQueue answers_;
-    WebWindow window_;
-    WebClock clock_;
-    WebHttp http_;
-    WebFiles files_;
-    WebStore store_;
-    WebAudio audio_;
-    WebClipboard clipboard_;
-    WebBrowser browser_;
-    WebPageBridge page_;
-    FramePacer pacer_;
 };
 
 void WebPlatform::animationFrame() {
     answers_.run();
-    window_.followSize();
+    auto& window = parts_.window;
+    window.followSize();
     // While the context is gone nothing can be drawn; the game is hidden until it is back.
-    if (window_.contextLost()) return;
-    const double now = clock_.now();
+    if (window.contextLost()) return;
+    const double now = parts_.clock.now();
     if (now + frameSlack < pacer_.due()) return;
-    pacer_.frameBegins(now, window_.frameRate());
-    if (auto* listener = window_.listener()) guarded("frame", [&] { listener->onFrame(now); });
+    pacer_.frameBegins(now, window.frameRate());
+    frame(now);
 }
 
 }  // namespace

@@ -26,6 +26,8 @@ public:
     float pixelRatio() const override { return ratio_; }
     void setFrameRate(double fps) override;
     double frameRate() const override { return fps_; }
+    // The page lays the canvas out, and a browser turns only with its device: nothing to do here.
+    void setOrientation(Orientation) override {}
     void setFullScreen(bool on) override;
     bool fullScreen() const override { return fullScreen_; }
     void setCursor(Cursor cursor) override;

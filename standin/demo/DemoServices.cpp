@@ -59,12 +59,12 @@ private:
 
 }  // namespace
 
-DemoServices::DemoServices(engine::Engine& engine, VideoCredit credit)
-    : engine_(engine), screen_(engine), credit_(std::move(credit)) {}
+DemoServices::DemoServices(engine::Engine& engine, VideoCredit credit, FriendsJoined joined)
+    : engine_(engine), screen_(engine), credit_(std::move(credit)), joined_(std::move(joined)) {}
 
 platform::PhoneServices DemoServices::services() {
     platform::PhoneServices services;
-    services.social = std::make_shared<DemoSocial>(screen_);
+    services.social = std::make_shared<DemoSocial>(screen_, joined_);
     services.adNetwork = std::make_shared<DemoAdNetwork>(engine_, screen_, credit_);
     services.interstitials = std::make_shared<DemoInterstitials>(engine_, screen_);
     services.videoMediation = std::make_shared<DemoVideoMediation>(engine_, screen_, credit_);

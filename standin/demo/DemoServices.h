@@ -8,6 +8,7 @@
 #include "platform/PhoneServices.h"
 #include "standin/demo/DemoAds.h"
 #include "standin/demo/DemoScreen.h"
+#include "standin/demo/DemoSocial.h"
 
 namespace standin {
 
@@ -15,8 +16,9 @@ class DemoServices {
 public:
     static constexpr double pushDelay = 1;
 
-    // `credit` pays a watched video's coins to the current player at the game server.
-    DemoServices(engine::Engine& engine, VideoCredit credit);
+    // `credit` pays a watched video's coins to the current player at the game server; `joined` tells it of
+    // invited friends who joined.
+    DemoServices(engine::Engine& engine, VideoCredit credit, FriendsJoined joined = nullptr);
     // The services to hand to the phone facade; they live as long as this object.
     platform::PhoneServices services();
     DemoScreen& screen() { return screen_; }
@@ -25,6 +27,7 @@ private:
     engine::Engine& engine_;
     DemoScreen screen_;
     VideoCredit credit_;
+    FriendsJoined joined_;
 };
 
 }  // namespace standin

@@ -41,7 +41,12 @@ void DemoSocial::gameRequest(const std::string& title, const std::string& messag
         }
     }
     const std::string to = names.empty() ? std::to_string(recipients.size()) + " friends" : names;
-    screen_.ask(service, title + "\n\"" + message + "\"\nto " + to, {{"Send", nullptr}, {"Cancel", nullptr}});
+    screen_.ask(service, title + "\n\"" + message + "\"\nto " + to + "\n(they accept and join at once)",
+                {{"Send",
+                  [this, recipients] {
+                      if (joined_) joined_(recipients);
+                  }},
+                 {"Cancel", nullptr}});
 }
 
 void DemoSocial::share(const std::string& title, const std::string& text, const std::string&, const std::string&) {

@@ -2,17 +2,26 @@
 // fails; the profile is the sample player's; game requests and shares show what they would send.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/SocialClient.h"
 #include "standin/demo/DemoScreen.h"
 
 namespace standin {
+
+// Tells the game server that invited friends joined.
+using FriendsJoined = std::function<void(const std::vector<std::string>& ids)>;
 
 class DemoSocial : public platform::SocialClient {
 public:
     static constexpr const char* service = "social network";
     static constexpr const char* failure = "the demonstration login failed";
 
-    explicit DemoSocial(DemoScreen& screen) : screen_(screen) {}
+    // The friends of a sent request accept it and join at once; `joined` passes that on.
+    explicit DemoSocial(DemoScreen& screen, FriendsJoined joined = nullptr)
+        : screen_(screen), joined_(std::move(joined)) {}
 
     void setListener(platform::SocialListener* listener) override { listener_ = listener; }
     void initialise(const std::string&, const std::string&) override {}
@@ -28,6 +37,7 @@ public:
 
 private:
     DemoScreen& screen_;
+    FriendsJoined joined_;
     platform::SocialListener* listener_ = nullptr;
     bool loggedIn_ = false;
 };

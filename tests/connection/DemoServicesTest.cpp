@@ -1,6 +1,6 @@
 // The demonstration phone services through the phone facade against the local server: the push token, the
-// social login's three outcomes, requests and shares, both interstitial networks, both rewarded videos (paid
-// in the game and credited at the server), loyalty rewards and attribution.
+// social login's three outcomes, requests (whose friends join) and shares, both interstitial networks, both
+// rewarded videos (paid in the game and credited at the server), loyalty rewards and attribution.
 #include <gtest/gtest.h>
 
 #include "Harness.h"
@@ -26,7 +26,10 @@ struct DemoPhone {
         engine.start();
         device.overlays.shopBar = std::make_shared<StubShop>();
         demo = std::make_unique<standin::DemoServices>(
-            engine, [this, &server](int coins) { server.server().creditVideo(device.player.serverToken, coins); });
+            engine, [this, &server](int coins) { server.server().creditVideo(device.player.serverToken, coins); },
+            [this, &server](const std::vector<std::string>& ids) {
+                server.server().friendsJoined(device.player.serverToken, ids);
+            });
         servicesMade = demo->services();
         device.boot();
     }
@@ -84,10 +87,18 @@ TEST(DemoServices, EveryPathOfThePhoneRuns) {
     EXPECT_FALSE(device.player.friends.empty());
     ASSERT_FALSE(device.player.toInvite.empty());
 
-    // A game request and a share show what they send.
-    device.online->facade()->addFriends({device.player.toInvite[0].id});
-    EXPECT_NE(phone.screen().shownText().find(device.player.toInvite[0].name), std::string::npos);
-    phone.screen().pick("Send");
+    // A game request and a share show what they send. The invited friends join: the next record tells of
+    // their coins, once, and a friend invited again pays nothing more.
+    const int before = device.player.coins();
+    for (int time = 0; time < 2; ++time) {
+        device.online->facade()->addFriends({device.player.toInvite[0].id});
+        EXPECT_NE(phone.screen().shownText().find(device.player.toInvite[0].name), std::string::npos);
+        phone.screen().pick("Send");
+        device.online->login.soap_getInitInfo();
+        device.settle();
+        EXPECT_EQ(device.online->client.user_info.bonus_for_invite, time == 0 ? 5 : 0);
+        EXPECT_EQ(device.player.coins(), before + 5);
+    }
     device.online->facade()->wallPost("Level 1 cleared");
     EXPECT_NE(phone.screen().shownText().find("Level 1 cleared"), std::string::npos);
     phone.screen().pick("Share");

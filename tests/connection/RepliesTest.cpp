@@ -217,13 +217,13 @@ TEST(Replies, ValuesArriveAsTheyWereGiven) {
     phone.online->login.soap_register();
     phone.online->calls.soap_registerDevice("<token&>");
     ASSERT_TRUE(phone.settle());
-    const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 3u);
-    EXPECT_EQ(requests[1].method, "register");
-    EXPECT_EQ(requests[1].param("referrer"), "x<y>&\"z\"");
-    EXPECT_EQ(requests[2].param("device_token"), "<token&>");
-    EXPECT_EQ(requests[0].param("market_type"), "google_play");
-    EXPECT_EQ(requests[0].param("version"), "1");
+    // The two later calls overlap: the server may hear them in either order.
+    ASSERT_EQ(server.requests().size(), 3u);
+    EXPECT_EQ(server.requests()[0].method, "auth");
+    EXPECT_EQ(server.first("register").param("referrer"), "x<y>&\"z\"");
+    EXPECT_EQ(server.first("registerDevice").param("device_token"), "<token&>");
+    EXPECT_EQ(server.first("auth").param("market_type"), "google_play");
+    EXPECT_EQ(server.first("auth").param("version"), "1");
 }
 
 TEST(Replies, AFailedPurchaseFreesTheShopWithoutGoingOffline) {

@@ -53,6 +53,14 @@ public:
         std::lock_guard lock(mutex_);
         return requests_;
     }
+    // The first request of a method, or an empty one. Calls made together reach the server in any order, so a
+    // test that sends them so looks each up by its method, not by its place.
+    standin::SoapRequest first(const std::string& method) {
+        std::lock_guard lock(mutex_);
+        for (const auto& request : requests_)
+            if (request.method == method) return request;
+        return {};
+    }
     void setScript(Script script) {
         std::lock_guard lock(mutex_);
         script_ = std::move(script);

@@ -1,5 +1,6 @@
 // The asset loader: queues with progress, every kind of file by extension and root, faults named by file,
-// and pictures read again after a lost context.
+// pictures read again after a lost context, and pictures decoded ahead of their load.
+#include <algorithm>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include "engine/assets/AssetLoader.h"
+#include "engine/assets/PictureDecoder.h"
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "tests/platform/TempFolder.h"
@@ -57,7 +59,7 @@ struct Loader : ::testing::Test {
         platform::PlatformConfig config;
         config.assetFolder = folder.path().string();
         platform = std::make_unique<platform::HeadlessPlatform>(config);
-        loader = std::make_unique<AssetLoader>(platform->files(), platform->audio());
+        loader = std::make_unique<AssetLoader>(platform->files(), platform->audio(), platform->workers());
         platform::setLogSink([](platform::LogLevel, std::string_view) {});
     }
     void TearDown() override { platform::setLogSink(nullptr); }
@@ -91,6 +93,7 @@ TEST_F(Loader, LoadsQueuesInTurnAndNamesWhatFailed) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
     EXPECT_DOUBLE_EQ(progress.back(), 1);
     ASSERT_EQ(errors.size(), 2u) << testing::PrintToString(errors);
+    std::sort(errors.begin(), errors.end());  // in the order they were found
     EXPECT_EQ(errors[0].rfind("broken.png: ", 0) + errors[1].rfind("missing.png: ", 0), 0u);
 
     auto atlas = loader->atlas("items");
@@ -138,4 +141,89 @@ TEST_F(Loader, ReadsPicturesAgainAfterALostContext) {
     loader.reset();
     platform->deliver();
     EXPECT_FALSE(heard);
+}
+
+TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDecoder) {
+    // A table of 16 counts that add up to 300 symbols, one more than a table's 256 for each test.
+    auto table = [](std::vector<uint8_t> into) {
+        into.push_back(0x00);  // class and id
+        for (int i = 0; i < 16; ++i) into.push_back(i < 15 ? 20 : 0);
+        return into;
+    };
+    const std::vector<uint8_t> start = {0xFF, 0xD8};
+    std::vector<uint8_t> beforeFrame = start;
+    beforeFrame.insert(beforeFrame.end(), {0xFF, 0xC4, 0x01, 0x3F});
+    beforeFrame = table(beforeFrame);
+    beforeFrame.resize(beforeFrame.size() + 300, 1);
+    // After a scan whose data holds a stuffed byte and a restart marker.
+    std::vector<uint8_t> afterScan = start;
+    afterScan.insert(afterScan.end(), {0xFF, 0xDA, 0x00, 0x04, 0x01, 0x00, 0x12, 0xFF, 0x00, 0x34, 0xFF, 0xD3, 0x56});
+    afterScan.insert(afterScan.end(), {0xFF, 0xC4, 0x01, 0x3F});
+    afterScan = table(afterScan);
+    // A segment of one good table that claims a byte more: the next table's counts are read past its end.
+    std::vector<uint8_t> pastItsEnd = start;
+    pastItsEnd.insert(pastItsEnd.end(), {0xFF, 0xC4, 0x00, 0x15, 0x00, 0x01});
+    pastItsEnd.insert(pastItsEnd.end(), 15, 0);
+    pastItsEnd.insert(pastItsEnd.end(), {0x05, 0x01});
+    pastItsEnd.insert(pastItsEnd.end(), 16, 20);
+    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd}) {
+        const engine::DecodedPicture picture = engine::decodePicture(bytes);
+        EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
+    }
+}
+
+TEST_F(Loader, PrefetchedPicturesServeTheLoadThatFollows) {
+    auto ahead = loader->prefetch({"items.xml", "splash.png", "notes.txt"});
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    // What is on disk now no longer matters to the prefetched pictures: the load takes them as they were.
+    writePng(folder / "items.png", 8, 8);
+    std::filesystem::remove(folder / "splash.png");
+    std::vector<std::string> errors{"not yet"};
+    for (auto f : {"items.xml", "splash.png", "notes.txt"}) loader->enqueue(f);
+    loader->load(nullptr, [&](const std::vector<std::string>& e) { errors = e; });
+    for (int i = 0; i < 4; ++i) platform->deliver();
+    EXPECT_TRUE(errors.empty()) << testing::PrintToString(errors);
+    EXPECT_EQ(loader->atlas("items")->texture("big").source()->pixelWidth(), 64);
+    EXPECT_FLOAT_EQ(loader->texture("splash").width(), 10);
+    EXPECT_EQ(*loader->text("notes"), "plain");
+
+    // Taken once: a second load reads the file again, and a dropped prefetch leaves the file to the load.
+    auto dropped = loader->prefetch({"items.png"});
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    dropped.reset();
+    writePng(folder / "items.png", 16, 4);
+    loader->enqueue("items.png");
+    loader->load(nullptr, nullptr);
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    EXPECT_EQ(loader->texture("items").source()->pixelWidth(), 16);
+
+    // A load that asks while the picture is still decoding waits for that decode.
+    writePng(folder / "splash.png", 6, 6);
+    ahead = loader->prefetch({"splash.png"});
+    loader->enqueue("splash.png");
+    bool done = false;
+    loader->load(nullptr, [&](const std::vector<std::string>& e) { done = e.empty(); });
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    EXPECT_TRUE(done);
+    EXPECT_EQ(loader->texture("splash").source()->pixelWidth(), 6);
+}
+
+TEST_F(Loader, PicturesNotDrawnForAWhileAreParkedAndComeBackWhenDrawn) {
+    for (auto f : {"items.xml", "splash.png"}) loader->enqueue(f);
+    loader->load(nullptr, nullptr);
+    for (int i = 0; i < 4; ++i) platform->deliver();
+    auto waiting = loader->texture("splash").source();
+    auto drawn = loader->atlas("items")->texture("big").source();
+    const std::vector<uint8_t> pixels = waiting->pixels();
+    drawn->uploaded(7, 1);
+    loader->parkUnused(10);
+    loader->parkUnused(10 + AssetLoader::parkAfter - 0.5);
+    EXPECT_TRUE(waiting->hasPixels());  // not yet
+    loader->parkUnused(10 + AssetLoader::parkAfter);
+    EXPECT_FALSE(waiting->hasPixels());
+    EXPECT_TRUE(waiting->parked());
+    EXPECT_FALSE(drawn->parked());  // it is on the GPU already
+    ASSERT_TRUE(waiting->unpark());
+    EXPECT_EQ(waiting->pixels(), pixels);
+    EXPECT_FALSE(waiting->parked());
 }

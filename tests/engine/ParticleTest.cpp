@@ -41,6 +41,9 @@ TEST(ParticleDescription, ReadsEntriesInAnyOrderAndWritesThemBack) {
              {"<particles><speed value=\"fast\"/></particles>", "<speed> has no number value"},
              {"<emitter/>", "not <particles>"},
              {"<particles><maxParticles value=\"1e9\"/></particles>", "maxParticles"},
+             // Whole numbers past the range of an int are refused rather than cut to whatever they cast to.
+             {"<particles><maxParticles value=\"1.8e19\"/></particles>", "<maxParticles> has no whole number"},
+             {"<particles><blendFuncDestination value=\"-3e9\"/></particles>", "<blendFuncDestination>"},
          }) {
         error.clear();
         EXPECT_FALSE(ParticleDescription::parse(bad, d, error));

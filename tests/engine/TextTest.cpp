@@ -101,6 +101,12 @@ TEST(BitmapFont, ReadsBothFormsAtTheirScale) {
              {"info face=x\n", "no common line"},
              {"<font><common lineHeight=\"1\" base=\"1\"/><chars><char id=\"65\" x=\"0\"/></chars></font>", "<char> 2"},
              {"<atlas/>", "not <font>"},
+             // Numbers that name no character or no page are refused, not cut to whatever they cast to.
+             {"common lineHeight=1 base=1\nkerning first=65 second=-86 amount=2\n", "line 2: a kerning needs"},
+             {"common lineHeight=1 base=1\nkerning first=65 second=1e30 amount=2\n", "line 2: a kerning needs"},
+             {"common lineHeight=1 base=1\npage id=0 file=\"gold.png\"\nchar id=66 x=0 y=0 width=1 height=1 "
+              "xoffset=0 yoffset=0 xadvance=1 page=3e12\n",
+              "line 3: the character's page is not listed"},
          }) {
         error.clear();
         EXPECT_FALSE(BitmapFont::parse(

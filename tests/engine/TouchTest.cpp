@@ -1,9 +1,10 @@
 // Touches: every phase on the object they began on, bubbling once per object, several fingers in one event,
-// hovering, cancelling, double taps, the mouse's mirrored finger, and buttons.
+// hovering, cancelling, double taps, the mouse's mirrored finger, buttons, and places in a plane turned in depth.
 #include <gtest/gtest.h>
 
 #include "engine/display/Button.h"
 #include "engine/display/Quad.h"
+#include "engine/display/Sprite3D.h"
 #include "engine/display/Stage.h"
 #include "engine/display/Touch.h"
 
@@ -141,4 +142,43 @@ TEST(Button, TriggersOnlyWhenLiftedOnIt) {
     button->setEnabled(false);
     gesture({{P::Began, {60, 60}}, {P::Ended, {60, 60}}});
     EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(Touches, InAPlaneTurnedInDepthATouchIsWhereItShows) {
+    // A card swung about its upright axis, and a button on it that is itself moved and scaled in the plane.
+    auto card = stage->add(std::make_shared<Sprite3D>());
+    card->setPosition(200, 150);
+    card->setPivot(100, 50);
+    card->setRotationY(1.0f);
+    auto button = card->add(std::make_shared<Quad>(80, 40));
+    button->setPosition(110, 30);
+    button->setScale(0.5f);
+    std::vector<Point> heard, moved;
+    button->on(EventType::Touch, [&](Event& e) {
+        heard.push_back((*e.touches)[0].location(*button));
+        moved.push_back((*e.touches)[0].movement(*button));
+    });
+    const Point onButton{60, 20}, further{76, 36};
+    const Point shown = button->localToGlobal(onButton), shownFurther = button->localToGlobal(further);
+    // Flat, the button's point would show elsewhere: the perspective is what puts it here.
+    const Point flat = button->matrixTo(nullptr).apply(onButton);
+    EXPECT_GT(std::abs(flat.x - shown.x), 5);
+    send(0, P::Began, shown.x, shown.y);
+    frame();
+    send(0, P::Moved, shownFurther.x, shownFurther.y);
+    frame();
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_NEAR(heard[0].x, onButton.x, 0.05);
+    EXPECT_NEAR(heard[0].y, onButton.y, 0.05);
+    EXPECT_NEAR(heard[1].x, further.x, 0.05);
+    EXPECT_NEAR(moved[1].x, further.x - onButton.x, 0.05);
+    EXPECT_NEAR(moved[1].y, further.y - onButton.y, 0.05);
+    const Point back = button->globalToLocal(shown);
+    EXPECT_NEAR(back.x, onButton.x, 0.05);
+    EXPECT_NEAR(back.y, onButton.y, 0.05);
+    // A flat card maps as before.
+    card->setRotationY(0);
+    const Point plain = button->localToGlobal(onButton);
+    EXPECT_NEAR(plain.x, 200 - 100 + 110 + 30, 0.01);
+    EXPECT_NEAR(plain.y, 150 - 50 + 30 + 10, 0.01);
 }

@@ -20,3 +20,20 @@ TEST(Xml, ReadsWithPrefixesAndBounds) {
     EXPECT_FALSE(xml::parse("").ok());
     EXPECT_FALSE(xml::parse("plain text").ok());
 }
+
+TEST(Xml, NestingIsCountedAsTheParserReadsTags) {
+    // "/>" inside an attribute's value ends no tag: each of these elements stays open.
+    std::string quoted;
+    for (int i = 0; i < 100; ++i) quoted += "<a x=\"/>\" y='/>'>";
+    for (int i = 0; i < 100; ++i) quoted += "</a>";
+    EXPECT_NE(xml::parse(quoted).error.find("deeper"), std::string::npos) << xml::parse(quoted).error;
+    // Deep enough to exhaust the stack of a recursive reader, yet well inside the size limit.
+    std::string hostile;
+    for (int i = 0; i < 200000; ++i) hostile += "<a b=\"/>\">";
+    EXPECT_NE(xml::parse(hostile).error.find("deeper"), std::string::npos);
+    // Leaves count as a level of their own; what the parser skips counts nothing.
+    const xml::Limits two{1 << 10, 2, 100};
+    EXPECT_TRUE(xml::parse("<a><b/><c x=\"<d>\"/></a>", two).ok());
+    EXPECT_FALSE(xml::parse("<a><b><c/></b></a>", two).ok());
+    EXPECT_TRUE(xml::parse("<a><!-- <b><c> --><![CDATA[<b><c>]]><?p <b><c> ?></a>", two).ok());
+}

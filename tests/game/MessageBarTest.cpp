@@ -66,12 +66,36 @@ TEST_F(BarTest, AMessageSlidesToTheMiddleAndAwayAgain) {
     EXPECT_EQ(shownText(), "Back");
 }
 
+TEST_F(BarTest, AMessageBreaksOnlyWhereItWouldNotFitAcrossTheStrip) {
+    const auto lines = [&] {
+        const auto& field = dynamic_cast<const engine::TextField&>(*bar.text()->childAt(0));
+        return field.layout().lines;
+    };
+    // 50 glyphs of 10 at size 40 (twice the font's 20): 1000 wide, more than 400 and less than the strip.
+    const std::string fifty(50, 'x');
+    const std::string words = fifty.substr(0, 24) + " " + fifty.substr(0, 25);
+    bar.showError(words);
+    EXPECT_EQ(lines(), 1);
+    // Centred on the strip's middle.
+    const float middle = bar.bar()->childAt(0)->width() / 2;
+    EXPECT_NEAR(bar.text()->x() - bar.text()->pivotX() + bar.text()->width() / 2, middle, 1);
+    // A portrait strip is 730 wide: the same words take two lines.
+    stage->setSize(720, 1280);
+    bar.showError(words);
+    EXPECT_EQ(lines(), 2);
+}
+
 TEST_F(BarTest, LaysItselfOutForTheStage) {
     EXPECT_NEAR(bar.bar()->scaleX(), 0.9542, 1e-3);
+    bar.showError("Loading data", false);
+    run(MessageBar::slideIn + 0.05);
     stage->setSize(720, 1280);
-    bar.layout();
+    bar.onResize();
     EXPECT_NEAR(bar.bar()->scaleX(), 0.9863, 1e-3);
     EXPECT_NEAR(bar.bar()->childAt(0)->width(), 730, 0.5);
+    // The message at rest stays in the middle of the new stage.
+    const float height = bar.bar()->childAt(0)->height() * bar.bar()->scaleY();
+    EXPECT_NEAR(bar.bar()->y(), 640 - height / 2, 0.5);
 }
 
 TEST_F(BarTest, BannersStackNeverAndCloseWithAFollowUp) {

@@ -29,6 +29,7 @@ struct Recorder : WindowListener {
     }
     void onText(const std::string& text) override { events.push_back("text " + text); }
     void onActivate(bool active) override { events.push_back(fmt::format("active {}", active)); }
+    void onResize(int w, int h, float) override { events.push_back(fmt::format("resize {} {}", w, h)); }
     void onContextLost() override { events.push_back("lost"); }
     void onContextRestored() override { events.push_back("restored"); }
 };
@@ -178,4 +179,17 @@ TEST_F(HeadlessTest, FakeHttpClipboardAndBrowserAnswerLikeTheRealOnes) {
     EXPECT_TRUE(platform.browser().open("https://fan.test/page"));
     EXPECT_FALSE(platform.browser().open("javascript:alert(1)"));
     EXPECT_EQ(platform.openedAddresses(), std::vector<std::string>{"https://fan.test/page"});
+}
+
+TEST_F(HeadlessTest, TurningTheWindowSwapsItsSidesAndTellsTheListenerOnTheNextTurn) {
+    auto& window = platform.window();
+    window.setOrientation(Orientation::Landscape);  // it is already
+    window.setOrientation(Orientation::Portrait);
+    EXPECT_EQ(window.width(), 720);
+    EXPECT_EQ(window.height(), 1280);
+    EXPECT_TRUE(recorder.events.empty());
+    platform.deliver();
+    window.setOrientation(Orientation::Portrait);
+    platform.deliver();
+    EXPECT_EQ(recorder.events, (std::vector<std::string>{"resize 720 1280"}));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "game/board/Board.h"
@@ -49,6 +50,25 @@ bool lineLeft(const Board& b, const std::vector<const Card*>& untouched) {
     return false;
 }
 
+// Overlays and cage layers drawn though no piece drawn carries them, and they fly as no fragment.
+std::string strayPictures(const Board& b) {
+    std::set<const void*> carried;
+    for (const Drawn& item : b.order.items())
+        if (const CardPtr* card = std::get_if<CardPtr>(&item)) {
+            carried.insert((*card)->plus.get());
+            carried.insert((*card)->cageFront.get());
+            carried.insert((*card)->cageBack.get());
+        }
+    for (const HalfPtr& half : b.halfs) carried.insert(half.get());
+    int stray = 0;
+    for (const Drawn& item : b.order.items()) {
+        const void* drawn = std::visit([](const auto& p) -> const void* { return p.get(); }, item);
+        // A rising heart is its own tween's, and leaves with it.
+        if (!std::holds_alternative<CardPtr>(item) && !carried.count(drawn) && !b.timeline.hasOf(drawn)) ++stray;
+    }
+    return stray > 0 ? std::to_string(stray) + " overlays or cage layers drawn without their piece; " : "";
+}
+
 // What is wrong with a board at rest, or empty.
 std::string check(const Board& b, const std::vector<int>& gaps, const std::vector<const Card*>& untouched) {
     std::ostringstream out;
@@ -86,6 +106,7 @@ std::string check(const Board& b, const std::vector<int>& gaps, const std::vecto
     if (lineLeft(b, untouched)) out << "a line of three stands; ";
     const int cells = b.level.width * b.level.height;
     if (static_cast<int>(b.display.size()) > cells + 40) out << b.display.size() << " pieces on display; ";
+    if (const std::string stray = strayPictures(b); !stray.empty()) out << stray;
     if (b.timeline.size() > 4 * cells + 100) out << b.timeline.size() << " tweens running; ";
     if (b.halfs.size() > 400) out << b.halfs.size() << " fragments; ";
     if (!b.saws.empty() || !b.destroyed.empty() || !b.armed.empty()) out << "work left in the queues; ";

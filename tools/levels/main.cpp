@@ -8,6 +8,7 @@
 #include "tools/levels/BotPlay.h"
 #include "tools/levels/LevelsDocument.h"
 #include "tools/levels/Rating.h"
+#include "tools/levels/Tally.h"
 
 using namespace levelstool;
 
@@ -51,11 +52,14 @@ int main(int argc, char** argv) {
     sheets->add_option("--assets", sheet.assets, "the baked asset folder")->required();
     sheets->add_option("--out", sheet.output, "the folder for levels-sheet-K.png")->required();
     sheets->add_option("--seed", sheet.seed, "the seed of the random pieces");
+    CLI::App* tally = app.add_subcommand("tally", "the catalogue's mix over all members, beside its aims");
     CLI11_PARSE(app, argc, argv);
 
     const levels::Levels& catalogue = levels::Levels::builtIn();
     if (dump->parsed()) {
         std::cout << levelsDocument(catalogue);
+    } else if (tally->parsed()) {
+        writeTally(std::cout, tallyCatalogue(catalogue));
     } else if (playCommand->parsed()) {
         const levels::LevelArray* array = catalogue.find(level);
         if (!array) {

@@ -18,18 +18,23 @@ FILES = sorted(glob.glob(os.path.join(ROOT, 'assets', 'levels', '*.txt')))
 
 BANNER = {10, 11, 14, 15, 20, 22, 24, 27, 30, 33}
 HELD_MOVES = {23, 30}                         # the two move counts the catalogue uses most
+# How far a level's moves may be pulled to a held count: the 38 boards past the last page already give 23 moves,
+# so the designed levels lean to 30.
+SNAP = {23: 1, 30: 4}
 FIXED_MOVES = {1, 8, 16, 139}                 # moves the catalogue's tests pin
 FIXED_GOALS = {4, 8, 16, 139}
+# Level 57's three colours clear whole boards in a move or two: its moves and counts are set by hand.
+BY_HAND = {57}
 DEFAULT_STARS = set(range(142, 148)) | {149, 158} | set(range(161, 211)) | set(range(1001, 1009)) - {1005}
 FIXED_STARS = DEFAULT_STARS | {1, 8}
 FIXED_FIRST_STAR = {91}
 COLOURS = {'black', 'green', 'orange', 'red', 'white', 'yellow'}
 COUNTED = COLOURS | {'shuriken', 'knife', 'bomb', 'plate'}
 COLOUR_COUNTS = (8, 60)  # the fewest and most pieces of a colour a level asks for
-MOVES_RANGE, SECONDS_RANGE = (5, 50), (40, 90)
-SNAP_COUNTED, SNAP_PLAIN = 3, 2  # how far a level's moves may be pulled to a held count
-HELD_SLACK = 0.2
+MOVES_RANGE, SECONDS_RANGE = (3, 60), (40, 90)
+HELD_SLACK = 0.1
 STEP = 0.9  # share of the missing win rate made up per round, as a share of the moves
+HIGHEST_STAR = 50000  # no star asks for more
 
 
 def target(level):
@@ -143,7 +148,7 @@ def tune_moves(number, level, rate, out):
         goals = scaled_goals(level, moves / want)  # moves at their limit: the goals give way
     for held in HELD_MOVES:
         # Close to a held count, the level takes it; goals make up the difference where they can.
-        if not timed and held != moves and abs(new - held) <= (SNAP_COUNTED if counted else SNAP_PLAIN):
+        if not timed and held != moves and abs(new - held) <= SNAP[held] + (1 if counted else 0):
             goals = scaled_goals(level, held / want) if counted else None
             new = held
     if goals:
@@ -165,8 +170,8 @@ def tune_stars(number, level, row, out):
     scored = any(name == 'score' for name, _ in goals_of(level))
     if number in FIXED_FIRST_STAR or scored:
         one = old[0]  # the score to reach: part of the goal, not of the stars
-    two = max(two, one + 100)
-    three = min(50000, max(three, two + 100))
+    two = min(HIGHEST_STAR - 100, max(two, one + 100))
+    three = min(HIGHEST_STAR, max(three, two + 100))
     stars = f'{one} {two} {three}'
     if stars != ' '.join(map(str, old)):
         level.put('stars', stars)
@@ -188,7 +193,7 @@ def main():
         for number, level in levels_in(lines):
             if number not in rating or not (2 <= number <= 173 or number >= 1000):
                 continue
-            if sys.argv[1] == 'moves' and number <= 173:
+            if sys.argv[1] == 'moves' and number <= 173 and number not in BY_HAND:
                 tune_moves(number, level, float(rating[number]['win']), out)
             elif sys.argv[1] == 'stars':
                 tune_stars(number, level, rating[number], out)

@@ -1,4 +1,4 @@
-// The friend picker and the video offer drawn through real GL ES 2 on an X display (Xvfb in the checks), over
+// The friend picker and the video offer drawn through real GL ES 2 on a display of the test's own, over
 // the baked assets: where their parts stand, checked by pixel; with TOBRELLO_SHOTS set to a folder the frames
 // are also written there as PNG files to look at. Skips without a display or without the baked assets.
 #include <cstdlib>
@@ -18,48 +18,11 @@
 #include "standin/demo/DemoServices.h"
 
 // After the engine: the X headers define words such as None as macros.
-#include <EGL/egl.h>
-#include <X11/Xlib.h>
-#undef None
+#include "tests/platform/display/GlSurface.h"
 
 namespace {
 
 constexpr int width = 1280, height = 720;
-
-// An offscreen GL ES 2 surface of the stage's size on the X display of $DISPLAY.
-struct GlSurface {
-    GlSurface() {
-        Display* x = XOpenDisplay(nullptr);
-        if (!x) return;
-        EGLDisplay egl = eglGetDisplay(reinterpret_cast<EGLNativeDisplayType>(x));
-        if (egl == EGL_NO_DISPLAY || !eglInitialize(egl, nullptr, nullptr)) return;
-        eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint wanted[] = {EGL_SURFACE_TYPE,
-                                 EGL_PBUFFER_BIT,
-                                 EGL_RENDERABLE_TYPE,
-                                 EGL_OPENGL_ES2_BIT,
-                                 EGL_RED_SIZE,
-                                 8,
-                                 EGL_GREEN_SIZE,
-                                 8,
-                                 EGL_BLUE_SIZE,
-                                 8,
-                                 EGL_ALPHA_SIZE,
-                                 8,
-                                 EGL_STENCIL_SIZE,
-                                 8,
-                                 EGL_NONE};
-        EGLConfig config;
-        EGLint found = 0;
-        if (!eglChooseConfig(egl, wanted, &config, 1, &found) || found == 0) return;
-        const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-        EGLSurface surface = eglCreatePbufferSurface(egl, config, size);
-        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        EGLContext context = eglCreateContext(egl, config, EGL_NO_CONTEXT, version);
-        ok = surface != EGL_NO_SURFACE && context != EGL_NO_CONTEXT && eglMakeCurrent(egl, surface, surface, context);
-    }
-    bool ok = false;
-};
 
 struct Rgb {
     int r, g, b;
@@ -81,8 +44,8 @@ public:
 class OnScreen : public ::testing::Test {
 protected:
     void SetUp() override {
-        static GlSurface gl;
-        if (!gl.ok) GTEST_SKIP() << "no GL ES 2 on an X display";
+        auto& gl = testing_support::GlSurface::shared(width, height);
+        if (!gl.ok()) SKIP_OR_FAIL("no GL ES 2 to draw with: " + gl.why());
         if (!std::filesystem::exists(std::string(ASSETS_DIR) + "/invite.xml"))
             GTEST_SKIP() << "the assets are not baked";
         renderer = std::make_unique<engine::render::Renderer>(true);

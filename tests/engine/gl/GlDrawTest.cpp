@@ -1,5 +1,5 @@
 // The renderer through real GL ES 2 on an X display: blending, filters (also kept), a mask, a clip, text,
-// perspective and a lost context, checked pixel by pixel. Skips when there is no display.
+// perspective and a lost context, checked pixel by pixel, on a display of its own. Skips when there is none.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -14,83 +14,14 @@
 #include "engine/display/Stage.h"
 #include "engine/display/TextField.h"
 #include "engine/render/Renderer.h"
-
 // After the engine: the X headers define words such as None as macros.
-#include <EGL/egl.h>
-#include <X11/Xlib.h>
-#undef None
+#include "tests/platform/display/GlSurface.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int width = 200, height = 100;
-
-// An offscreen GL ES 2 surface with a stencil, on the X display of $DISPLAY.
-class GlSurface {
-public:
-    GlSurface() {
-        x_ = XOpenDisplay(nullptr);
-        if (!x_) {
-            why = "no X display";
-            return;
-        }
-        egl_ = eglGetDisplay(reinterpret_cast<EGLNativeDisplayType>(x_));
-        if (egl_ == EGL_NO_DISPLAY || !eglInitialize(egl_, nullptr, nullptr)) {
-            why = "no EGL on the display";
-            return;
-        }
-        eglBindAPI(EGL_OPENGL_ES_API);
-        const EGLint wanted[] = {EGL_SURFACE_TYPE,
-                                 EGL_PBUFFER_BIT,
-                                 EGL_RENDERABLE_TYPE,
-                                 EGL_OPENGL_ES2_BIT,
-                                 EGL_RED_SIZE,
-                                 8,
-                                 EGL_GREEN_SIZE,
-                                 8,
-                                 EGL_BLUE_SIZE,
-                                 8,
-                                 EGL_ALPHA_SIZE,
-                                 8,
-                                 EGL_STENCIL_SIZE,
-                                 8,
-                                 EGL_NONE};
-        EGLConfig config;
-        EGLint found = 0;
-        if (!eglChooseConfig(egl_, wanted, &config, 1, &found) || found == 0) {
-            why = "no GL ES 2 configuration with a stencil";
-            return;
-        }
-        const EGLint size[] = {EGL_WIDTH, width, EGL_HEIGHT, height, EGL_NONE};
-        surface_ = eglCreatePbufferSurface(egl_, config, size);
-        const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        context_ = eglCreateContext(egl_, config, EGL_NO_CONTEXT, version);
-        if (surface_ == EGL_NO_SURFACE || context_ == EGL_NO_CONTEXT ||
-            !eglMakeCurrent(egl_, surface_, surface_, context_)) {
-            why = "no GL ES 2 context";
-            return;
-        }
-        ok = true;
-    }
-    // The display stays open to the end of the program: closing it unloads the driver, whose own
-    // allocations would then read as leaks of unknown code.
-    ~GlSurface() {
-        if (egl_ != EGL_NO_DISPLAY) eglMakeCurrent(egl_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-    }
-    static GlSurface& shared() {
-        static GlSurface surface;
-        return surface;
-    }
-    bool ok = false;
-    std::string why;
-
-private:
-    Display* x_ = nullptr;
-    EGLDisplay egl_ = EGL_NO_DISPLAY;
-    EGLSurface surface_ = EGL_NO_SURFACE;
-    EGLContext context_ = EGL_NO_CONTEXT;
-};
 
 struct Rgba {
     int r, g, b, a;
@@ -103,12 +34,12 @@ Texture solid(int w, int h, uint8_t r = 255, uint8_t g = 255, uint8_t b = 255, u
 }
 
 struct Drawing : ::testing::Test {
-    GlSurface& gl = GlSurface::shared();
     std::unique_ptr<render::Renderer> renderer;
     StagePtr stage = std::make_shared<Stage>(width, height, 0x0000ff);
 
     void SetUp() override {
-        if (!gl.ok) GTEST_SKIP() << "no GL to draw with: " << gl.why;
+        auto& gl = testing_support::GlSurface::shared(width, height);
+        if (!gl.ok()) SKIP_OR_FAIL("no GL to draw with: " + gl.why());
         renderer = std::make_unique<render::Renderer>(true);
         ASSERT_TRUE(renderer->hasGl()) << renderer->error();
     }

@@ -77,7 +77,7 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
 }
 
-TEST(App, LaysTheMessageBarOutOnResize) {
+TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     GameFixture game;
     game.start({});
     ASSERT_TRUE(game.runUntilStarted());
@@ -85,11 +85,20 @@ TEST(App, LaysTheMessageBarOutOnResize) {
     const auto& bar = app.messageBar.bar();
     EXPECT_NEAR(bar->scaleX(), 0.9542, 1e-3);
     EXPECT_NEAR(app.view.iScale, 1.7534, 1e-3);
+    game.advance(2);
+    app.fade();
+    const auto filter = app.currentScene()->filter();
+    ASSERT_TRUE(filter && filter->cached());
+    const int frozen = filter->version();
     game.platform->resize(720, 1280);
     game.advance(0.1);
     EXPECT_NEAR(app.view.iScale, 0.9863, 1e-3);
     EXPECT_NEAR(bar->scaleX(), 0.9863, 1e-3);
     EXPECT_NEAR(bar->childAt(0)->width(), 730, 0.5);
+    // The still picture of the dimmed scene is taken again at the new size, and stays still.
+    EXPECT_EQ(app.currentScene()->filter(), filter);
+    EXPECT_TRUE(filter->cached());
+    EXPECT_NE(filter->version(), frozen);
 }
 
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
@@ -162,6 +171,22 @@ TEST(App, LevelsAndCodes) {
     EXPECT_TRUE(app.handOver.flagPosition);
     EXPECT_EQ(app.handOver.level, 1);
     EXPECT_EQ(app.player.lifes(), lifes - 1);  // a position start takes no life
+
+    // A replay code is checked as a position code is, and refused with the same message.
+    for (const std::string& bad : {std::string("ab-c"), levels::CompressURL::pack("999|1|18|305|023"),
+                                   levels::CompressURL::pack("7|2|18|305|023|523")}) {
+        game.advance(3);
+        app.startReplay(bad);
+        EXPECT_EQ(game.messageText(), "Wrong position") << bad;
+        EXPECT_TRUE(app.currentScene()->isMap()) << bad;
+        EXPECT_FALSE(app.handOver.flagReplay);
+    }
+    app.startReplay("ZVpD87cl7kKySs");
+    EXPECT_TRUE(app.currentScene()->isLevel());
+    EXPECT_TRUE(app.handOver.flagReplay);
+    EXPECT_EQ(app.handOver.level, 7);
+    EXPECT_EQ(app.handOver.historyPlay, (std::vector<std::string>{"305", "023", "134", "935", "0"}));
+    EXPECT_EQ(app.player.lifes(), lifes - 1);  // nor does a replay
 }
 
 TEST(App, AbsurdStoredValuesAreReadAsDefaults) {
@@ -288,4 +313,30 @@ TEST(App, TestRunsTakeTheDownloadedLevelsThatPassTheChecks) {
     const auto& edited = game.app().handOver.levelEdited;
     ASSERT_EQ(edited.size(), 1u);
     EXPECT_EQ(edited.at(7).size(), 19u);
+}
+
+TEST(App, APhoneTurnsToTheShapeOfItsSizeAndThenToTheStoredOne) {
+    struct Case {
+        std::string device;
+        std::string stored;  // "landscape", or empty for the first run
+        int width, height;   // the window after start-up
+    };
+    // The built-in phones are 6.7-inch ones, which play in landscape; a page or a desktop keeps its window.
+    const Case cases[] = {{"android", "", 1280, 720},
+                          {"ios", "0", 720, 1280},
+                          {"android", "1", 1280, 720},
+                          {"web", "", 720, 1280},
+                          {"developer", "1", 720, 1280}};
+    for (const Case& c : cases) {
+        GameFixture fixture;
+        if (!c.stored.empty()) fixture.stored.push_back({"landscape", c.stored});
+        fixture.start({.device = c.device, .width = 720, .height = 1280});
+        ASSERT_TRUE(fixture.runUntilStarted()) << c.device;
+        const auto& stage = fixture.game->engine().stage();
+        EXPECT_EQ(fixture.platform->window().width(), c.width) << c.device << " " << c.stored;
+        EXPECT_EQ(stage.stageWidth(), c.width) << c.device << " " << c.stored;
+        EXPECT_EQ(stage.stageHeight(), c.height) << c.device << " " << c.stored;
+        const std::string stored = c.stored.empty() ? (c.width > c.height ? "1" : "0") : c.stored;
+        EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), stored) << c.device << " " << c.stored;
+    }
 }

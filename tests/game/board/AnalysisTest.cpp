@@ -76,10 +76,11 @@ TEST(MoveSearch, CheckRefusesAStandingLineAndFindsSpecialPairs) {
     EXPECT_EQ(moves[0], (MoveVector{0, 100, 0, 0, 0, 1, 0, -1}));
     EXPECT_EQ(moves[1], (MoveVector{0, 102, 0, 1, 0, 0, 0, -1}));
     EXPECT_TRUE(pair.check());
-    // A shuriken next to colour pieces gives nothing; a plate next to one, or to a caged piece, does.
+    // A shuriken next to colour pieces gives nothing; a plate next to one does, but not next to a caged
+    // piece, which the swap would refuse.
     EXPECT_FALSE(Still("Sr b o\ng w y\nb o g\n").check());
     EXPECT_TRUE(Still("P b o\ng w y\nb o g\n").check());
-    EXPECT_TRUE(Still("P cb o\ng w y\nb o g\n").check());
+    EXPECT_FALSE(Still("P cb 1\ncg 1 b\no w y\n").check());
 }
 
 TEST(MoveSearch, NarrowBoardsReachTheirLastRowsAndColumns) {

@@ -47,10 +47,11 @@ public:
         lostForNoMoves = noMoves;
     }
     void onMoveSettled() override { ++settled; }
+    void onReplayEnded() override { replayEnded = true; }
     void onHintNumber(double, double, int number) override { hintNumbers.push_back(number); }
     std::vector<int> floats, hintNumbers;
     std::vector<std::string> codes, sounds;
-    bool over = false, lostForNoMoves = false;
+    bool over = false, lostForNoMoves = false, replayEnded = false;
     int settled = 0;
 };
 

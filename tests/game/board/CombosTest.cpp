@@ -67,6 +67,23 @@ TEST(Plates, APlateWithAShurikenConvertsInScanOrder) {
     EXPECT_EQ(b.activated.size(), 9u) << "it stands there twice";
 }
 
+TEST(Plates, APlateWithABombArmsTheColourAndEachTakesTheBombsLook) {
+    TestBoard t(
+        "P Xr b r\n"
+        "r o g w\n",
+        {}, false);
+    Board& b = *t.board;
+    b.matches.dropIt(t.at(0, 0), true);
+    b.blasts.runMagic(t.at(0, 0), t.at(0, 1), true);
+    t.frames(30);  // past the flip, while the armed pulses run
+    for (const CardPtr& card : {t.at(0, 3), t.at(1, 0)}) {
+        EXPECT_EQ(card->type, 44);
+        EXPECT_TRUE(card->armed);
+        EXPECT_EQ(card->texture, "bomb_r") << "the flip ends in the bomb's picture";
+        EXPECT_EQ(card->angle, 0);
+    }
+}
+
 TEST(Plates, APlateWithNoSettledNeighbourTakesARandomColour) {
     TestBoard t("P\n", {}, false);
     Board& b = *t.board;

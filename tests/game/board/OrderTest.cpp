@@ -43,6 +43,62 @@ TEST(DrawOrder, TheBuildPutsBlockersUnderPiecesAndLowerRowsFirst) {
     EXPECT_EQ(b.order.marker(), 4u) << "nothing over the pieces' marker yet";
 }
 
+TEST(DrawOrder, ACagedPieceLiesOverItsBackWithItsOverlayAndFrontAmongThePieces) {
+    std::vector<int> level = levelOf("cb r\ng 1\n");
+    level.insert(level.end(), {4, 1, 0, 0});  // a plus mark on the caged piece
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 1);
+    const CardPtr caged = b.items.at(0, 0);
+    const std::vector<Drawn> expected{b.items.at(1, 1), caged->cageBack,  caged,           b.items.at(1, 0),
+                                      caged->plus,      caged->cageFront, b.items.at(0, 1)};
+    ASSERT_EQ(b.order.items().size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(indexOf(b, expected[i]), static_cast<int>(i)) << i;
+    EXPECT_EQ(b.order.marker(), expected.size());
+}
+
+TEST(DrawOrder, ACagedPieceThroughABeltPortalComesOutInItsCopysCage) {
+    std::vector<int> level = levelOf("cb r\ng o\n");
+    // A loop of four belts; the first cell's belt runs into a portal that lets out on the second.
+    level.insert(level.end(), {7, 4, 4, 0, 0, 5, 0, 1, 6, 1, 1, 7, 1, 0, 6, 1, 0, 0, 0, 0, 1, 2});
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    const CardPtr caged = b.items.at(0, 0);
+    for (int f = 0; f < 120 && !caged->copy; ++f) b.frame(1.0 / 60);
+    ASSERT_TRUE(caged->copy) << "the start's belt step carries it into the portal";
+    const CardPtr copy = caged->copy;
+    b.frame(0.35);
+    ASSERT_TRUE(copy->cageBack && copy->cageFront);
+    for (const HalfPtr& layer : {copy->cageBack, copy->cageFront}) {
+        EXPECT_EQ(layer->x, copy->x);
+        EXPECT_EQ(layer->y, copy->y);
+        EXPECT_EQ(layer->alpha, copy->alpha) << "it fades in with the copy";
+    }
+    EXPECT_EQ(indexOf(b, copy->cageBack) + 1, indexOf(b, copy));
+    EXPECT_EQ(indexOf(b, copy->cageFront) - 1, indexOf(b, copy));
+    b.frame(0.5);
+    EXPECT_FALSE(copy->cageBack->onDisplay) << "the copy's cage goes with the copy";
+    EXPECT_EQ(b.items.at(0, 1), caged);
+    EXPECT_EQ(b.cageFronts.at(0, 1), caged->cageFront);
+}
+
+TEST(DrawOrder, TheFloorListsSquaresFromTheLastCellUpThenTheLevelsEntries) {
+    std::vector<int> level = levelOf("b r\ng y\n");
+    level[16 + 1] += 100;                                        // sauce under the red piece from its cell code
+    level.insert(level.end(), {19, 1, 2, 1, 0, 7, 1, 0, 1, 1});  // then two layers at (1, 0), a belt at (1, 1)
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 1);
+    using K = FloorItem::Kind;
+    const std::vector<std::array<int, 3>> expected{
+        {int(K::Square), 1, 1}, {int(K::Square), 1, 0}, {int(K::Square), 0, 1}, {int(K::Sauce), 0, 1},
+        {int(K::Square), 0, 0}, {int(K::Sauce), 1, 0},  {int(K::Belt), 1, 1}};
+    ASSERT_EQ(b.floor.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ((std::array<int, 3>{int(b.floor[i].kind), b.floor[i].row, b.floor[i].column}), expected[i]) << i;
+}
+
 TEST(DrawOrder, TheMovedPieceGoesOverItsPartnerAndAnUndoneSwapPutsThemBack) {
     struct Case {
         int row, column, dx, dy;
@@ -57,8 +113,10 @@ TEST(DrawOrder, TheMovedPieceGoesOverItsPartnerAndAnUndoneSwapPutsThemBack) {
         Board& b = *t.board;
         const CardPtr mover = t.at(c.row, c.column), other = t.at(c.row + c.dy, c.column + c.dx);
         ASSERT_TRUE(b.order.below(mover, other));
+        b.pieces.addPlus(other);
         b.swap.swapItems(mover, other, 68 * c.dx, 68 * c.dy);
         EXPECT_TRUE(b.order.below(other, mover)) << "the mover passes in front";
+        EXPECT_EQ(indexOf(b, other->plus), indexOf(b, other) + 1) << "an overlay goes with its piece";
         t.settle();
         EXPECT_EQ(t.at(c.row, c.column), mover) << "no line: the swap was undone";
         EXPECT_TRUE(b.order.below(mover, other)) << "and the order is as before";
@@ -74,9 +132,17 @@ TEST(DrawOrder, ShuffledPiecesHopOverEveryPieceAndLandUnderThem) {
         for (int c = 0; c < 3; ++c)
             if (t.at(r, c)->x != c * Size || t.at(r, c)->y != r * Size) flying.push_back(t.at(r, c));
     ASSERT_FALSE(flying.empty());
+    // The flights begin row by row from the top, as their pictures stood.
+    std::stable_sort(flying.begin(), flying.end(), [](const CardPtr& a, const CardPtr& c) {
+        return a->y * 0.002 + a->x * 0.0002 < c->y * 0.002 + c->x * 0.0002;
+    });
     t.frames(30);  // every flight has begun (the last waits 0.3 s) and none has ended (0.8 s)
-    for (const CardPtr& card : flying)
-        EXPECT_GE(indexOf(b, card), static_cast<int>(b.order.marker())) << "in its hop over every piece";
+    for (size_t i = 0; i < flying.size(); ++i) {
+        EXPECT_GE(indexOf(b, flying[i]), static_cast<int>(b.order.marker())) << "in its hop over every piece";
+        if (i > 0) {
+            EXPECT_GT(indexOf(b, flying[i]), indexOf(b, flying[i - 1])) << "and over those that rose before";
+        }
+    }
     t.frames(70);
     for (const CardPtr& card : flying) {
         EXPECT_LT(indexOf(b, card), static_cast<int>(flying.size())) << "landed under the pieces left in place";

@@ -169,6 +169,20 @@ TEST(Positions, ASnapshotRebuildsTheSameBoard) {
     EXPECT_EQ(plain.board->snapshots.getPosition().size(), 21u + 16u);
 }
 
+TEST(Positions, ARestoreWhileABombIsArmedLeavesTheNewBoardAlone) {
+    TestBoard t("b r g o\nr o Xy w\ng b o w\nw o b g\n", {}, false);
+    Board& b = *t.board;
+    b.historyPositions = {b.snapshots.getPosition()};
+    const std::string before = t.text();
+    b.matches.destroyOne(t.at(1, 2));
+    b.locked = true;
+    b.subStep(1);  // the first blast: the bomb is armed and waits
+    ASSERT_EQ(b.armed.size(), 1u);
+    b.snapshots.restorePosition(0);
+    t.settle();
+    EXPECT_EQ(t.text(), before) << "the old bomb does not blast on the rebuilt board";
+}
+
 TEST(Positions, AStartFromAPositionKeepsItsReadIndexAndRefusesShortOnes) {
     TestBoard t(stillBoard);
     std::vector<int> position = t.board->snapshots.getPosition();
@@ -248,6 +262,40 @@ TEST(Replay, AHistoryPlaysBackToTheSameBoard) {
     EXPECT_EQ(textOf(replayed), textOf(played));
     EXPECT_EQ(replayed.level.score, played.level.score);
     EXPECT_EQ(second.codes, first.codes);
+}
+
+TEST(FishTurn, ABittenShurikenFliesWithItsPlusMarkWhichPaysWhenItGoes) {
+    TextLevel goals;
+    goals.goals[0] = {6, 30};  // yellow, and none on the board: the level goes on
+    std::vector<int> level = levelOf("F Sb r\n1 1 g\n", goals);
+    level.insert(level.end(), {4, 1, 0, 1});  // a plus mark on the shuriken
+    Recorder recorder;
+    Board b(recorder);
+    b.startLevel(level, 2);
+    for (int f = 0; f < 300 && b.locked; ++f) b.frame(1.0 / 60);
+    const OverlayPtr plus = b.items.at(0, 1)->plus;
+    ASSERT_TRUE(plus);
+    const int moves = b.level.movesCounter;
+    b.waitFish = true;
+    b.locked = true;
+    for (int f = 0; f < 600 && (b.locked || !b.saws.empty()); ++f) b.frame(1.0 / 60);
+    EXPECT_TRUE(b.saws.empty()) << "the bitten shuriken flew its row and went";
+    EXPECT_FALSE(plus->onDisplay) << "its mark left with it";
+    EXPECT_EQ(b.level.movesCounter, moves + 5);
+}
+
+TEST(Replay, AHistoryThatStopsFittingHandsTheBoardToThePlayer) {
+    // Codes a replay cannot play: too long for the board to read, and a piece that is not there.
+    for (const char* code : {"2000180", "1234567", "199"}) {
+        Recorder recorder;
+        Board b(recorder);
+        b.startReplay(levelOf(stillBoard), 2, 7, {code});
+        for (int i = 0; i < 600 && !recorder.replayEnded; ++i) b.frame(1.0 / 60);
+        for (int i = 0; i < 600 && (b.locked || b.swapping); ++i) b.frame(1.0 / 60);
+        EXPECT_TRUE(recorder.replayEnded) << code;
+        EXPECT_FALSE(b.historyPlay) << code;
+        EXPECT_TRUE(b.touchable) << code;
+    }
 }
 
 TEST(FishTurn, FishClearedByABittenPlateAreCountedAndThePlateGoes) {

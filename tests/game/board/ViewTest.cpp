@@ -22,9 +22,11 @@ engine::AtlasPtr squares() {
     return atlas;
 }
 
+// The pictures shown: a sauce that is gone stays hidden in its place on the floor.
 int pictures(const engine::Container& c) {
     int n = 0;
     for (int i = 0; i < c.numChildren(); ++i) {
+        if (!c.childAt(i)->visible()) continue;
         const auto* child = dynamic_cast<const engine::Container*>(c.childAt(i).get());
         n += child ? pictures(*child) : 1;
     }

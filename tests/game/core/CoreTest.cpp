@@ -38,6 +38,10 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
     EXPECT_NE(settings.override("no_such_key = 1", "test.toml").find("unknown setting no_such_key"), std::string::npos);
     EXPECT_NE(settings.override("local_server_port = \"x\"", "test.toml").find("must be integer"), std::string::npos);
     EXPECT_NE(settings.override("game_host = ", "test.toml").find("test.toml:1"), std::string::npos);
+    // A NUL byte, which the TOML reader takes for a key it may not meet, is refused with its line.
+    using namespace std::string_literals;
+    EXPECT_NE(settings.override("game_host = \"x\"\n[\0"s, "test.toml").find("test.toml:2: a NUL byte"),
+              std::string::npos);
     EXPECT_EQ(settings.set("app_id", "other"), "");
     EXPECT_EQ(settings.text("app_id"), "other");
     EXPECT_NE(settings.set("local_server_port", "abc"), "");

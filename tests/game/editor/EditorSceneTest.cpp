@@ -207,7 +207,7 @@ TEST_F(EditorFixture, SlowMotionEndsWithTheEditor) {
 }
 
 TEST_F(EditorFixture, LaysOutForTheStagesShape) {
-    start(level12, "android", 720, 1280);
+    start(level12, "developer", 720, 1280);  // a phone would turn to its own shape
     EXPECT_EQ(scene().plan().shape, editor::EditorPlan::Shape::Tall);
     platform->resize(1000, 1000);
     advance(0.1);

@@ -105,6 +105,7 @@ TEST(LevelFormat, LenientBlocks) {
     // A cage block stops when no value is left; a spawn rule cut short is incomplete.
     body = readBody(withBlocks({5, 3, 1, 1}));
     EXPECT_EQ(body.blocks[0].entries.size(), 1u);
+    EXPECT_FALSE(body.blocks[0].whole);
     body = readBody(withBlocks({101, 1, -1, -1, 3, 0, 10, 3, 1, 2}));
     EXPECT_FALSE(body.blocks[0].entries[0].complete);
 }
@@ -159,6 +160,8 @@ TEST(LevelCheck, NamesWhatIsWrong) {
         {empty, "no cell"},
         {LevelArray{1, 2, 3}, "header"},
         {withBlocks({6, 1, 0, 0, 1}), "inside"},
+        {withBlocks({1, 3, 1, 1, 2, 2}), "counts more"},
+        {withBlocks({5, -1}), "counts more"},
     };
     for (const Case& c : cases) {
         const std::string problem = checkLevel(c.level);
@@ -211,4 +214,13 @@ TEST(LevelCheck, PositionsAreCheckedAsTheLevelTheyHold) {
     sevenColours[4] = 7;
     EXPECT_NE(checkPosition(sevenColours).find("colours"), std::string::npos);
     EXPECT_NE(checkPosition({18, 3, 4}).find("header"), std::string::npos);
+
+    // A position whose level comes to the older form's length is still read in the current form: here a
+    // 5 x 5 board with sauce named outside it, which the older form's reading would have let through.
+    std::vector<int> outside = {18, 3, 4, 1, 4, 77, 12, 900, 19, 2, 0, 0, 0, 0, 1000, 2000, 3000, 5, 5, 5, 1};
+    outside.insert(outside.end(), 25, 9);
+    outside.insert(outside.end(), {1, 1, 6, 6});
+    constexpr size_t bodyStart = 21;
+    outside.resize(bodyStart + LegacyLength - HeaderLength, 0);
+    EXPECT_NE(checkPosition(outside).find("outside the board"), std::string::npos) << checkPosition(outside);
 }

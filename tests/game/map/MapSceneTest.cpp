@@ -8,7 +8,6 @@
 
 #include "../../platform/TempFolder.h"
 #include "../app/AssetFixture.h"
-#include "connection/Online.h"
 #include "game/Factories.h"
 #include "game/MapWiring.h"
 #include "game/TobrelloGame.h"
@@ -19,6 +18,7 @@
 #include "game/map/MapKeys.h"
 #include "game/map/MapScene.h"
 #include "game/map/PageRules.h"
+#include "game/screens/SplashScreen.h"
 #include "platform/headless/HeadlessPlatform.h"
 
 namespace {
@@ -39,7 +39,7 @@ class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const std::string name :
-             {"menu", "wins", "items", "invite", "border2", "border3", "border4", "border5", "border6", "border7"}) {
+             {"menu", "wins", "items", "border2", "border3", "border4", "border5", "border6", "border7"}) {
             for (const auto& file : fs::directory_iterator(ASSETS_DIR)) {
                 const std::string base = file.path().filename().string();
                 if (base == name + ".xml" || (base.rfind(name, 0) == 0 && file.path().extension() == ".png"))
@@ -48,14 +48,16 @@ protected:
         }
     }
 
-    void start(int levelLast, int width = 1280, int height = 720) {
+    void start(int levelLast, int width = 1280, int height = 720, const std::string& language = "en_US",
+               const std::string& device = "developer") {
         platform::PlatformConfig config;
-        config.device = platform::deviceFactsFor("developer", {"en-US"});
+        config.device = platform::deviceFactsFor(device, {"en-US"});
         config.assetFolder = assets.folder().string();
         config.width = width;
         config.height = height;
         platform = std::make_unique<platform::HeadlessPlatform>(config);
-        const char* args[] = {"tobrello", "language=en_US"};
+        const std::string languageParameter = "language=" + language;
+        const char* args[] = {"tobrello", languageParameter.c_str()};
         const auto parsed = game::parseCommandLine(2, args);
         game = std::make_unique<game::TobrelloGame>(*platform, settings, *parsed.line, game::gameFactories());
         for (double t = 0; t < 10 && !app().startup.started(); t += 0.1) platform->advance(0.1);
@@ -118,6 +120,10 @@ TEST_F(MapTest, APageOfTheCurrentLevelShowsItsMarksAndCentresIt) {
     EXPECT_EQ(p.yellowDraw->x(), p.slots[15].road.x);
     EXPECT_EQ(greyIcons(), 14);
     EXPECT_FALSE(p.nextButton->visible());
+    // Whoever showed the page, the player stands at the current level.
+    ASSERT_TRUE(p.avatars->avatar());
+    EXPECT_TRUE(p.avatars->avatar()->button->visible());
+    EXPECT_EQ(p.avatars->avatar()->button->x(), map::playerAnchor(15, p.slots[15].road).x);
     // The current level's road point stands in the middle of the stage.
     // As near the middle of the stage as the bounds let the view come.
     const float centred = 640 - p.yellowDraw->x() * p.map->scaleX();
@@ -125,6 +131,13 @@ TEST_F(MapTest, APageOfTheCurrentLevelShowsItsMarksAndCentresIt) {
     // Leaves fall on page 1, registered with the application.
     ASSERT_EQ(app().particles.effects().size(), 1u);
     EXPECT_TRUE(dynamic_cast<map::Leafs*>(app().particles.effects().front().get()));
+    // They fall over the map and under the top bar and every pop-up, on a page made after the overlays.
+    auto leaves = app().particles.effects().front()->display();
+    ASSERT_EQ(leaves->parent(), app().root.get());
+    EXPECT_EQ(app().root->childIndex(leaves.get()), app().root->childIndex(&p) + 1);
+    ASSERT_TRUE(app().overlays.topBar && app().overlays.shopBar);
+    EXPECT_LT(app().root->childIndex(leaves.get()), app().root->childIndex(app().overlays.topBar.get()));
+    EXPECT_LT(app().root->childIndex(leaves.get()), app().root->childIndex(app().overlays.shopBar.get()));
 }
 
 TEST_F(MapTest, TheNextPagesLevelLeavesThisPageWithoutMarks) {
@@ -176,6 +189,18 @@ TEST_F(MapTest, TheViewKeepsThePictureOverTheStage) {
     EXPECT_FLOAT_EQ(m.scaleX(), m.minScale());
 }
 
+TEST_F(MapTest, ADimmedPageIsTakenAgainAtANewSize) {
+    start(16);
+    app().fade(core::FadeLook::Dark);
+    const auto dim = page().filter();
+    ASSERT_TRUE(dim && dim->cached());
+    const int before = dim->version();
+    platform->resize(1000, 700);
+    advance(0.1);
+    EXPECT_GT(dim->version(), before);
+    EXPECT_TRUE(dim->cached());
+}
+
 TEST_F(MapTest, PagingBackAndForthLeavesNothingBehind) {
     start(210);
     app().showMap(3);
@@ -219,6 +244,7 @@ TEST_F(MapTest, SlidesAreRefusedAtTheEdgesOfProgress) {
 
 TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
     start(13);
+    advance(2);
     auto& host = page().host;
     host.mapState().transitionLevel = 13;
     app().showMap(1);
@@ -228,7 +254,15 @@ TEST_F(MapTest, TheWalkHopsToTheNextLevelAndOpensItsStartScreen) {
     ASSERT_TRUE(p.avatars->avatar());
     const auto& button = *p.avatars->avatar()->button;
     EXPECT_NEAR(button.x(), map::playerAnchor(11, p.slots[11].road).x, 0.5);
-    advance(2.4);
+    // The hop keeps the avatar in sight below the top bar, on a wide stage too.
+    const float bar = host.topBarPadding();
+    ASSERT_GT(bar, 0);
+    float highest = 1e9f;
+    for (double t = 0; t < 2.4; t += 0.1) {
+        advance(0.1);
+        highest = std::min(highest, button.bounds(nullptr).y);
+    }
+    EXPECT_GE(highest, bar);
     EXPECT_NEAR(button.x(), map::walkEnd(12, p.slots[12].road).x, 0.5);
     EXPECT_NEAR(p.redCircle->scaleX(), 1.4f, 0.05);
     EXPECT_TRUE(startScreen->shown.empty());
@@ -245,6 +279,98 @@ TEST_F(MapTest, TheWalkAcrossThePageEdgeArrivesOnTheNextPage) {
     EXPECT_EQ(app().startup.currentMapN, 2);
     advance(1.5);
     EXPECT_EQ(startScreen->shown, std::vector<int>{31});
+}
+
+TEST_F(MapTest, AStackFansOutUnderThePointerAndFoldsWhicheverPictureItLeft) {
+    start(16);
+    app().player.friends = {{"f1", "Ann", "", 5}, {"f2", "Bo", "", 5}, {"f3", "Cy", "", 5}, {"f4", "Di", "", 30}};
+    page().placeAvatar();
+    advance(1);
+    auto& avatars = *page().avatars;
+    const auto& stack = avatars.stackOn(4);
+    ASSERT_EQ(stack.size(), 3u);
+    EXPECT_EQ(avatars.stackOn(29).size(), 1u);
+    const auto& first = *stack.front()->button;
+    auto hover = [&](const engine::DisplayObject& over) {
+        const engine::Point at = page().map->localToGlobal({over.x(), over.y()});
+        platform->touch({0, platform::TouchPhase::Hover, at.x, at.y, true});
+        advance(1);
+    };
+    auto expectFolded = [&] {
+        for (size_t i = 1; i < stack.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(stack[i]->button->y(), first.y() + 8.0f * static_cast<float>(i), 0.01);
+            EXPECT_NEAR(stack[i]->button->scaleX(), 1, 0.01);
+            EXPECT_FALSE(stack[i]->button->touchable());
+        }
+    };
+    expectFolded();
+    hover(first);
+    ASSERT_EQ(avatars.openedLevel(), 4);
+    EXPECT_NEAR(stack[2]->button->y(), first.y() + 130, 0.01);
+    // The pointer goes down the fan to the last picture, which grows, then leaves the stack.
+    hover(*stack[2]->button);
+    EXPECT_EQ(avatars.openedLevel(), 4);
+    EXPECT_GT(stack[2]->button->scaleX(), 1.2f);
+    hover(*page().icons[20]);
+    EXPECT_FALSE(avatars.openedLevel());
+    expectFolded();
+}
+
+TEST_F(MapTest, BackspaceEditsThePickersSearchAndEscapeClosesThePicker) {
+    start(16);
+    app().player.toInvite = {{"g1", "Gus", ""}, {"g2", "Guy", ""}};
+    auto& online = app().online.connection();
+    online.loadInvite();
+    advance(0.5);
+    ASSERT_TRUE(online.invite->picker());
+    auto& picker = *online.invite->picker();
+    picker.searchFocus(true);
+    platform->text("gus");
+    platform->advance(0.05);
+    EXPECT_EQ(picker.list().lines().size(), 1u);
+    key(platform::keys::Backspace);
+    ASSERT_TRUE(online.invite->picker()) << "the picker stays open";
+    EXPECT_EQ(picker.list().lines().size(), 2u) << "the search reads gu";
+    EXPECT_EQ(page().menuCounter, 0);
+    key(platform::keys::Escape);
+    EXPECT_FALSE(online.invite->open());
+    // Without the typing focus Backspace closes the picker as the Back key does.
+    online.loadInvite();
+    advance(0.5);
+    ASSERT_TRUE(online.invite->open());
+    key(platform::keys::Backspace);
+    EXPECT_FALSE(online.invite->open());
+}
+
+TEST_F(MapTest, BackOnTheFirstPageSlidesTheTopBarAwayOnlyTowardsASplashScreen) {
+    // A developer run from a file has no splash screen: the bar stays, and so does the page's touch.
+    start(16);
+    advance(2);
+    ASSERT_FALSE(page().host.splashExists());
+    const float shown = page().host.topBarPadding();
+    ASSERT_GT(shown, 0);
+    key(platform::keys::Escape);
+    page().backMap();
+    advance(1);
+    EXPECT_FLOAT_EQ(page().host.topBarPadding(), shown);
+    EXPECT_TRUE(page().touchable());
+    // A phone's bar slides out over 0.6 s, and its splash screen follows.
+    game.reset();
+    start(16, 1280, 720, "en_US", "android");
+    advance(1.5);
+    auto splash = std::dynamic_pointer_cast<screens::SplashScreen>(app().overlays.splashScreen);
+    ASSERT_TRUE(splash);
+    splash->onStartHandler();
+    advance(2);
+    ASSERT_FALSE(page().host.splashShown());
+    ASSERT_GT(page().host.topBarPadding(), 0);
+    page().backMap();
+    advance(0.3);
+    EXPECT_GT(page().host.topBarPadding(), 0);
+    advance(0.5);
+    EXPECT_FLOAT_EQ(page().host.topBarPadding(), 0);
+    EXPECT_TRUE(page().host.splashShown());
 }
 
 TEST_F(MapTest, TheLevelNumberEntryOpensAllowedLevels) {
@@ -295,29 +421,38 @@ TEST_F(MapTest, TheInviteAwardPaysOnceAndBackBeforeTheRevealPaysNothing) {
     EXPECT_FALSE(app().currentScene()->filter());
 }
 
-TEST_F(MapTest, BackspaceEditsTheFriendPickersSearchWhileTypingAndOtherwiseClosesThePicker) {
-    start(5);
-    connection::Online& online = app().online.connection();
-    app().player.toInvite = {{"1", "Noor", ""}, {"2", "Kofi", ""}};
-    online.loadInvite();
-    advance(0.1);
-    const auto picker = online.invite->picker();
-    ASSERT_TRUE(picker);
-    picker->searchFocus(true);
-    game->engine().onText("kx");
-    advance(0.1);
-    EXPECT_TRUE(picker->list().lines().empty());
-    key(platform::keys::Backspace);
-    advance(0.1);
-    // The key went to the search field: one letter less, the picker open, the map's own Back count untouched.
-    ASSERT_EQ(online.invite->picker(), picker);
-    EXPECT_EQ(picker->list().filter(), "k");
-    EXPECT_EQ(picker->list().lines().size(), 1u);
-    EXPECT_EQ(page().menuCounter, 0);
-    picker->searchFocus(false);
-    key(platform::keys::Backspace);
-    advance(0.1);
-    EXPECT_FALSE(online.invite->open());
+TEST_F(MapTest, ALongAwardTextAndALargeAmountStayWhole) {
+    start(5, 1280, 720, "de_DE");
+    app().player.inviteBonusN = 40;
+    page().onMapReady();
+    advance(1.2 + 2.4 + 0.2);
+    map::CoinBonus* popup = nullptr;
+    for (const auto& child : game->engine().stage().children())
+        if (auto* award = dynamic_cast<map::CoinBonus*>(child.get())) popup = award;
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->firstPart() && popup->secondPart());
+    // The whole row lies on the stage: the first part's text begins, and the second's ends, within it.
+    auto textOf = [](const engine::Container& part) -> const engine::TextField& {
+        return dynamic_cast<const engine::TextField&>(*part.childAt(0));
+    };
+    auto textBounds = [&](const engine::Container& part) {
+        const engine::TextField& field = textOf(part);
+        const engine::Rect inner = field.textBounds();
+        const engine::Point from = field.localToGlobal({inner.x, inner.y});
+        const engine::Point to = field.localToGlobal({inner.right(), inner.bottom()});
+        return std::pair{from.x, to.x};
+    };
+    EXPECT_GE(textBounds(*popup->firstPart()).first, 0);
+    EXPECT_LE(textBounds(*popup->secondPart()).second, 1280);
+    // "+40" in the gold font at its own size fits the box it is drawn in.
+    const auto& contents = *popup->winIcon()->contents();
+    ASSERT_EQ(contents.numChildren(), 1);
+    const auto& amount = dynamic_cast<const engine::TextField&>(*contents.childAt(0));
+    EXPECT_EQ(amount.text(), "+40");
+    const engine::Rect drawn = amount.textBounds();
+    EXPECT_GE(drawn.x, 0);
+    EXPECT_LE(drawn.right(), amount.width());
+    EXPECT_LE(drawn.bottom(), amount.height()) << "on one line";
 }
 
 TEST_F(MapTest, TheDailyPrizeRunsToItsIconThenFadesOutAfterTheTap) {

@@ -120,6 +120,24 @@ TEST(LevelScene, ALayoutRedrawsTheNumbersWithoutAPulse) {
     EXPECT_TRUE(clock.hasTweensOf(scene.numbers().scoreText.get()));
 }
 
+TEST(LevelScene, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsItsPieceGo) {
+    PlayFixture game;
+    game.begin();
+    play::GameScene& scene = game.play(5);
+    ASSERT_TRUE(game.settle());
+    board::Board& b = scene.board();
+    const engine::Point at = game.cellOnStage(2, 2);
+    const board::CardPtr piece = b.items.at(2, 2);
+    game.platform->touch({0, platform::TouchPhase::Began, at.x, at.y, false});
+    game.frames(1.0 / 60);
+    ASSERT_TRUE(piece->hold);
+    // Meanwhile the board stops taking touches (a shuffle is announced, a booster takes its target).
+    b.touchable = false;
+    game.platform->touch({0, platform::TouchPhase::Ended, at.x, at.y, false});
+    game.frames(1.0 / 60);
+    EXPECT_FALSE(piece->hold) << "a held piece would keep the board from ever settling";
+}
+
 TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
     PlayFixture game;
     game.begin({"android"});

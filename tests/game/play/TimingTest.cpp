@@ -55,4 +55,11 @@ TEST(FrameRateProbe, DecidesOnTheSixtyFirstFrame) {
         EXPECT_EQ(decision->fps(), c.fps) << c.measured;
         EXPECT_FALSE(probe.running());
     }
+    // A first frame that uploads the level's pictures and is slow for it does not count against the device.
+    play::FrameRateProbe probe;
+    probe.reset(0);
+    std::optional<play::FrameRateProbe::Decision> decision;
+    for (int frame = 1; !decision; ++frame) decision = probe.frame(frame == 1 ? 16 : 400 + frame * 1000.0 / 60);
+    EXPECT_EQ(decision->frameRate, 60);
+    EXPECT_NEAR(decision->measuredRate, 60, 0.01);
 }

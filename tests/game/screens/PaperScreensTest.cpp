@@ -81,6 +81,50 @@ TEST_F(StartScreenTest, ShowsTheHoleOfItsKindOfLevel) {
     EXPECT_TRUE(services.called("getLevel 21")) << "online without rows, the leaderboard is asked for";
 }
 
+TEST_F(StartScreenTest, TheTitleLiesOnAPanelThreeHundredWide) {
+    auto wins = std::make_shared<engine::Atlas>();
+    wins->add("level_panel", engine::Texture::fromPixels(86, 48, std::vector<uint8_t>(86 * 48 * 4, 255)));
+    kit.atlas = [this, wins](std::string_view name) { return name == "items" ? items : wins; };
+    auto titled = std::make_shared<StartScreen>(kit);
+    const auto& panel = *titled->levelPanel();
+    EXPECT_NEAR(panel.width(), 300, 0.01) << "its scale of 1.5 included";
+    EXPECT_NEAR(panel.height(), 48 * 1.5f, 0.01);
+    EXPECT_NEAR(panel.bounds(titled.get()).x, -150, 0.01) << "centred on the paper";
+}
+
+TEST_F(StartScreenTest, AHoleStopsGlowingWhenThePointerLeavesIt) {
+    auto wins = std::make_shared<engine::Atlas>();
+    for (const auto& [name, w, h] :
+         {std::tuple{"hole1", 110, 110}, {"paperFriends1", 500, 490}, {"paperFriends3", 480, 240}})
+        wins->add(name, engine::Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)));
+    kit.atlas = [this, wins](std::string_view name) { return name == "items" ? items : wins; };
+    auto holes = std::make_shared<StartScreen>(kit);
+    stage->addChild(holes);
+    holes->show(20);
+    run(1.2);
+    const engine::Point at = holes->hole(0)->localToGlobal({55, 55});
+    touch(platform::TouchPhase::Hover, at.x, at.y);
+    EXPECT_TRUE(holes->icon(0)->filter());
+    touch(platform::TouchPhase::Hover, 5, 5);
+    EXPECT_FALSE(holes->icon(0)->filter()) << "off the screen the hole goes out";
+    EXPECT_FLOAT_EQ(holes->icon(0)->scaleX(), 1) << "and stops pulsing";
+}
+
+TEST_F(StartScreenTest, ALevelWithoutRowsNeverShowsAnotherLevelsList) {
+    ratings.at(20) = {{"a", "", 300}, {"b", "", 200}};
+    screen->show(20);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 2);
+    services.offline = true;
+    screen->show(21);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 0) << "offline the list of level 20 does not stay";
+    EXPECT_FALSE(services.called("getLevel 21")) << "and nothing is asked for";
+    services.offline = false;
+    screen->show(20);
+    screen->show(21);
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 0);
+    EXPECT_TRUE(services.called("getLevel 21")) << "online the rows are asked for";
+}
+
 TEST_F(StartScreenTest, ArrowsStopAtTheEnds) {
     screen->show(1);
     screen->onPrevLevel();
@@ -208,6 +252,15 @@ TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
             }
         }
     }
+}
+
+TEST_F(EndScreenTest, OfflineALevelWithoutRowsShowsAnEmptyList) {
+    ratings.at(20) = {{"a", "", 300}, {"b", "", 200}};
+    screen->show(result(20, true, 2500));
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 2);
+    services.offline = true;
+    screen->show(result(21, false, 100));
+    EXPECT_EQ(screen->papers().ranking().plan().entries(), 0);
 }
 
 TEST_F(EndScreenTest, AgainNeedsALife) {

@@ -64,7 +64,13 @@ TEST_F(ShopTest, BoosterCountsFollowTheServer) {
 TEST_F(ShopTest, ExtraRowsComeAndGo) {
     int pressed = 0;
     shopBar->setVisible(true);
+    EXPECT_FALSE(shopBar->waitingRowShown());
+    shopBar->changeTab(3);
+    EXPECT_TRUE(shopBar->waitingRowShown()) << "no video: the free-coins row waits, dimmed";
+    shopBar->buyItem(0);
+    EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(shopBar->addButton(3, "video2", "Earn free coins", "", [&pressed] { ++pressed; }), 1);
+    EXPECT_FALSE(shopBar->waitingRowShown()) << "the real row takes its place";
     EXPECT_EQ(shopBar->addButton(3, "video2", "Second", "", [] {}), 2);
     shopBar->changeTab(3);
     shopBar->buyItem(0);
@@ -72,11 +78,30 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
     EXPECT_TRUE(services.calls.empty()) << "an extra row costs nothing";
     shopBar->removeButton(3, 1);
     EXPECT_EQ(shopBar->rowCount(3), 1);
+    shopBar->removeButton(3, 1);
+    EXPECT_TRUE(shopBar->waitingRowShown()) << "the last video gone, the row waits again";
+    shopBar->addButton(3, "video2", "Second", "", [] {});
     shopBar->removeButton(3, 5);
     EXPECT_EQ(shopBar->rowCount(3), 1);
     for (int i = 0; i < 4; ++i) shopBar->addButton(3, "video2", "More", "", [] {});
     EXPECT_EQ(shopBar->rowCount(3), 5);
     EXPECT_EQ(shopBar->addButton(3, "video2", "Full", "", [] {}), 0) << "a full tab takes no more";
+}
+
+TEST_F(ShopTest, TabTitlesStandInTheirTabsInAFontThatSitsLow) {
+    const auto glyphsTop = [](const Shop& shop, int tab) {
+        const auto& title = shop.tabTitle(tab);
+        return title->localToGlobal({0, title->childAt(0)->y()}).y;
+    };
+    core::Language japanese{[this](std::string_view) { return &english; }, "jp_JP", "ja"};
+    japanese.changeLanguage("jp_JP");
+    core::TextSprites japaneseSprites{[this](std::string_view) { return gold; }, japanese};
+    ScreenKit japaneseKit{shell,    services, clock, timers,  http,     settings,        mode,
+                          options,  player,   shop,  ratings, japanese, japaneseSprites, music,
+                          handOver, overlays, view,  {},      {},       *stage};
+    auto inJapanese = std::make_shared<Shop>(japaneseKit);
+    ASSERT_GT(inJapanese->tabTitle(2)->childAt(0)->y(), 0) << "the Japanese font sits low in its box";
+    EXPECT_NEAR(glyphsTop(*inJapanese, 2), glyphsTop(*shopBar, 2), 0.01) << "the title is lifted by as much";
 }
 
 TEST_F(ShopTest, PressingTheShownTabPlaysNoClick) {

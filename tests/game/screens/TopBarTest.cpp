@@ -67,6 +67,41 @@ TEST_F(TopBarTest, LivesAndCoinsAreDrawnAndKept) {
     EXPECT_EQ(player.lifes(), 9);
 }
 
+TEST_F(TopBarTest, TheLevelNumberStaysOnItsPlaque) {
+    items->add("level_panel", engine::Texture::fromPixels(86, 48, std::vector<uint8_t>(86 * 48 * 4, 255)));
+    auto levelBar = std::make_shared<TopBar>(kit);
+    stage->addChild(levelBar);
+    handOver.level = 173;
+    levelBar->updateLevel();
+    levelBar->showLevel();
+    run(1);
+    const auto& number = levelBar->levelText()->childAt(0);
+    const auto& field = std::dynamic_pointer_cast<engine::Container>(number)->childAt(0);
+    const engine::Rect glyphs = std::dynamic_pointer_cast<engine::TextField>(field)->textBounds();
+    const engine::Point top = field->localToGlobal({glyphs.x, glyphs.y});
+    const engine::Point bottom = field->localToGlobal({glyphs.x + glyphs.width, glyphs.y + glyphs.height});
+    const engine::Rect plaque = levelBar->levelPanel()->bounds(nullptr);
+    EXPECT_GE(top.y, plaque.y);
+    EXPECT_LE(bottom.y, plaque.y + plaque.height);
+    EXPECT_NEAR((top.y + bottom.y) / 2, plaque.y + plaque.height / 2, 0.01) << "centred on it";
+    EXPECT_GE(top.x, plaque.x);
+    EXPECT_LE(bottom.x, plaque.x + plaque.width);
+}
+
+TEST_F(TopBarTest, AHighlightGoesWhenThePointerLeavesTheBar) {
+    bar->setVisible(true);
+    bar->setPivotY(0);
+    bar->onResize();
+    touch(platform::TouchPhase::Hover, 20, 20);
+    EXPECT_TRUE(bar->heartIcon()->filter()) << "the heart is lit under the pointer";
+    touch(platform::TouchPhase::Hover, 640, 600);
+    EXPECT_FALSE(bar->heartIcon()->filter()) << "and goes out when the pointer leaves the bar";
+    touch(platform::TouchPhase::Hover, 20, 20);
+    bar->setTouchable(false);  // a pop-up dims the scene and the bar
+    touch(platform::TouchPhase::Hover, 640, 600);
+    EXPECT_FALSE(bar->heartIcon()->filter()) << "no highlight is left behind under a pop-up";
+}
+
 TEST_F(TopBarTest, TheCountdownAsksTheServerWhenItRunsOut) {
     services.scene = std::make_shared<FakeMap>(clock);
     bar->setRegeneration(0, 4);
@@ -263,12 +298,27 @@ TEST_F(TopBarSlideTest, SlidesInAndOutWithTheMapBelowIt) {
     EXPECT_NEAR(bar->paddingTop(), bar->barHeight(), 1e-3);
 
     bar->hideTopBar(0.2);
+    EXPECT_FALSE(map->touchable()) << "the map waits while the bar leaves";
     run(0.21);
     EXPECT_FALSE(bar->visible());
+    EXPECT_TRUE(map->touchable()) << "a build without a splash screen gives the map its touches back";
     EXPECT_NEAR(bar->paddingTop(), 0, 1e-3);
     const float likeRise = bar->likeButton()->pivotY();
     EXPECT_GT(likeRise, 0);
     EXPECT_LT(likeRise, bar->likeButton()->height() / 2) << "the invite button rises for 0.3 s";
+}
+
+TEST_F(TopBarSlideTest, AMapBelowTheBarMeetsTheTopWhenTheBarHasGone) {
+    services.scene = std::make_shared<FakeMap>(clock);
+    services.map = ScreenServices::MapPlace{0, 0, 720.0f / 1024};
+    bar->showTopBar();
+    run(1.3);
+    ASSERT_NEAR(services.map->y, bar->barHeight(), 1e-3);
+    // A slide of no time has no steps between: its end still takes the map up, leaving no gap.
+    bar->hideTopBar(0);
+    run(0.05);
+    EXPECT_FALSE(bar->visible());
+    EXPECT_FLOAT_EQ(services.map->y, 0);
 }
 
 TEST_F(TopBarSlideTest, AZoomedOutMapFollowsTheBarAndAZoomedInOneStays) {

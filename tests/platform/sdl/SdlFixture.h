@@ -3,18 +3,20 @@
 #pragma once
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "VirtualDisplay.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlWindow.h"
 #include "tests/platform/TempFolder.h"
+#include "tests/platform/display/VirtualDisplay.h"
 
 struct Recorder : platform::WindowListener {
     std::vector<std::string> events;
@@ -47,6 +49,7 @@ struct Recorder : platform::WindowListener {
 
 class SdlTest : public testing::Test {
 protected:
+    static constexpr int displayAttempts = 4;
     void SetUp() override { open({}); }
 
     // Replaces the platform by one made with `config`; false when the test was skipped (or failed) for want of a
@@ -73,7 +76,13 @@ private:
         REQUIRE_DISPLAY();
         if (config.dataFolder.empty()) config.dataFolder = data.path().string();
         std::string error;
-        sdl = platform::createSdlPlatform(config, error);
+        // A busy machine may turn a connection to the display away for a moment: that alone is tried again, a few
+        // times. A window or a GL context that cannot be made is a failure at once.
+        for (int attempt = 1; attempt <= displayAttempts; ++attempt) {
+            sdl = platform::createSdlPlatform(config, error);
+            if (sdl || error.rfind("no display", 0) != 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(200 * attempt));
+        }
         if (!sdl) SKIP_OR_FAIL("no window: " + error);
         window().setListener(&recorder);
     }

@@ -141,3 +141,24 @@ TEST_F(SdlTest, AWindowLargerThanTheScreenIsShrunkToFitKeepingItsShape) {
     EXPECT_LE(window().height(), usable.h);
     EXPECT_NEAR(window().width(), 2 * window().height(), 1);
 }
+
+TEST_F(SdlTest, TurningTheWindowSwapsItsSidesAsAPhoneTurns) {
+    PlatformConfig config;
+    config.width = 400, config.height = 300;
+    if (!open(config)) return;
+    auto turned = [&](Orientation orientation, const std::string& resize) {
+        recorder.events.clear();
+        window().setOrientation(orientation);
+        const double began = sdl->clock().now();
+        recorder.onEachFrame = [&] {
+            if (recorder.saw(resize) || sdl->clock().now() - began > 5) sdl->quit(0);
+        };
+        sdl->run();
+        return recorder.saw(resize);
+    };
+    EXPECT_TRUE(turned(Orientation::Portrait, "resize 300 400 1"));
+    EXPECT_EQ(window().width(), 300);
+    EXPECT_TRUE(turned(Orientation::Landscape, "resize 400 300 1"));
+    window().setOrientation(Orientation::Landscape);  // already so: nothing changes
+    EXPECT_EQ(window().height(), 300);
+}

@@ -1,5 +1,6 @@
 // The catalogue on the real board: level 1 guides as its tutorial says, every level opens playable, the bot
 // wins every distinct map level within a few seeds, and its plays replay to the same end.
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <thread>
@@ -11,6 +12,7 @@
 #include "game/levels/LevelHeader.h"
 #include "game/levels/Levels.h"
 #include "game/levels/MoveHistory.h"
+#include "tools/levels/Bot.h"
 #include "tools/levels/BotPlay.h"
 #include "tools/levels/LevelsDocument.h"
 

@@ -131,13 +131,14 @@ int main(int argc, char** argv) {
     core::Factories factories = game::gameFactories();
     const char* friendsGiven = std::getenv("VIEWER_FRIENDS");
     const char* tokenGiven = std::getenv("VIEWER_TOKEN");
-    const int friends = friendsGiven ? std::atoi(friendsGiven) : 0;
+    // Without VIEWER_FRIENDS the player keeps the friends the server and the social network give.
+    const int friends = friendsGiven ? std::atoi(friendsGiven) : -1;
     const std::string token = tokenGiven ? tokenGiven : "";
     const char* socialGiven = std::getenv("VIEWER_SOCIAL");
     const std::string social = socialGiven ? socialGiven : "";
     factories.map = [realMap = factories.map, friends, token, social](core::GameContext& context, int page) {
         auto& player = context.player;
-        if (static_cast<int>(player.toInvite.size()) != friends) {
+        if (friends >= 0 && static_cast<int>(player.toInvite.size()) != friends) {
             player.toInvite.clear();
             for (int i = 0; i < friends; ++i)
                 player.toInvite.push_back({"friend-" + std::to_string(i), "Friend", "", 0});

@@ -1,5 +1,5 @@
-// A display for tests that open windows: the one in DISPLAY, else a virtual X server started for this test program
-// on a free display between 10 and 99, and stopped when the program ends.
+// A display for tests that open windows or draw through GL: a virtual X server of the test program's own, started
+// on first use and stopped when the program ends; without Xvfb, the display in DISPLAY.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,7 @@
 
 namespace testing_support {
 
-// Why there is no display, or nullopt when DISPLAY names one (possibly just started).
+// Why there is no display, or nullopt when DISPLAY names one (this program's own, once it is started).
 std::optional<std::string> missingDisplay();
 // Whether a test without a display fails rather than skips (TOBRELLO_REQUIRE_DISPLAY=1, as the checks set it).
 bool displayRequired();
