@@ -214,6 +214,12 @@ TEST(LevelCheck, PositionsAreCheckedAsTheLevelTheyHold) {
     sevenColours[4] = 7;
     EXPECT_NE(checkPosition(sevenColours).find("colours"), std::string::npos);
     EXPECT_NE(checkPosition({18, 3, 4}).find("header"), std::string::npos);
+    // Counters the board counts on from cannot start at the edge of their range.
+    for (const auto& [at, name] : {std::pair{7, "score"}, {20, "move count"}, {9, "first goal"}}) {
+        std::vector<int> edge = position;
+        edge[static_cast<size_t>(at)] = at == 9 ? -2147483647 : 2147483647;
+        EXPECT_NE(checkPosition(edge).find(name), std::string::npos) << checkPosition(edge);
+    }
 
     // A position whose level comes to the older form's length is still read in the current form: here a
     // 5 x 5 board with sauce named outside it, which the older form's reading would have let through.
