@@ -331,7 +331,10 @@ void GameScene::finish(bool /*noMoves*/) {
 
 void GameScene::showMapScene(int page) {
     setTouchable(false);
-    ctx_.shell.showMap(page > 0 ? page : core::mapPageOf(std::max(1, board_.level.level)));
+    if (page <= 0 && services_.currentMapN) page = services_.currentMapN();
+    ctx_.shell.showMap(std::max(page, 0));
+    // The page places the picture itself once the player is known; the level does so in any case.
+    if (services_.placeAvatar) services_.placeAvatar();
 }
 
 void GameScene::recreateGame() {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/Factories.h"
+#include "game/PlayWiring.h"
 #include "game/board/CardUtil.h"
 #include "game/levels/Levels.h"
 
@@ -10,8 +11,7 @@ PlayFixture::PlayFixture() {
     factories = game::gameFactories();
     // The level's services as the application gives them, with the server's calls written down.
     factories.level = [this](core::GameContext& context) {
-        play::Services services;
-        services.offline = [this] { return app().isOffline; };
+        play::Services services = game::levelServices();
         services.usePowerup = [this](const std::string& id) { serverCalls.push_back("usePowerup " + id); };
         services.buyItem = [this](const std::string& id, const std::string& extra) {
             serverCalls.push_back("buyItem " + id + " " + extra);
