@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "game/Factories.h"
@@ -25,6 +26,12 @@ void PlayFixture::begin(Launch launch) {
     start(launch);
     if (!runUntilStarted()) throw std::runtime_error("the game did not start");
     advance(2);
+}
+
+void PlayFixture::withLevelPictures() {
+    namespace fs = std::filesystem;
+    for (const char* file : {"items.xml", "items.png"})
+        fs::copy_file(fs::path(ASSETS_DIR) / file, assets.folder() / file, fs::copy_options::overwrite_existing);
 }
 
 play::GameScene* PlayFixture::scene() {
