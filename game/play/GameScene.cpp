@@ -187,6 +187,7 @@ void GameScene::layOut() {
     board_.settings.allBottom = plan_.allBottom;
     board_.settings.iScale = plan_.unit;
     hud_.layout(plan_, W, H);
+    boosters_.layout(W, H);
     scoreBar_.crop();
     for (const auto& [count, button] :
          {std::pair{boosters_.destroyCount, plan_.iconDestroy}, std::pair{boosters_.swapCount, plan_.iconSwap}}) {
