@@ -64,8 +64,8 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       music(engine_.clock(), [&engine_](std::string_view name) { return engine_.assets().sound(name); }),
       particles(engine_.clock()),
       factories(std::move(factories_)),
-      context{*this,   engine,   settings, mode,  parameters, options,  player,   shop,
-              ratings, language, sprites,  music, particles,  handOver, overlays, view},
+      context{*this,    engine,  settings, mode,      parameters, options,  player, shop,     ratings,
+              language, sprites, music,    particles, handOver,   overlays, view,   isOffline},
       online(*this, standIns, line),
       root(std::make_shared<engine::Container>()),
       scenes(*root, engine_.timers()),
@@ -226,7 +226,11 @@ void App::startPosition(const std::string& code) {
 }
 
 void App::finishLevel(const core::LevelResult& result) {
+    platform::logInfo("level {} {} with score {} and {} stars{}", result.level, result.win ? "won" : "lost",
+                      result.score, result.stars, result.replay ? ", replayed" : "");
     online.connection().results.finishLevel(result);
+    // The result is on disk before the end screen shows it: a crash or a kill from here on loses nothing.
+    platform.store().flush();
 }
 
 void App::showError(const std::string& message, bool hide) {
@@ -345,7 +349,7 @@ void App::onResize() {
     const float w = engine.stage().stageWidth(), h = engine.stage().stageHeight();
     view.iScale = layout::iScale(w, h);
     if (overlays.topBar) overlays.topBar->onResize();
-    messageBar.layout();
+    messageBar.onResize();
     if (auto& shopBar = overlays.shopBar) {
         const layout::Placed placed = layout::shop(w, h, mode.isMobile || mode.debug);
         shopBar->setScale(placed.scale);
@@ -355,7 +359,14 @@ void App::onResize() {
          {std::static_pointer_cast<core::Overlay>(overlays.startScreen), overlays.endScreen}) {
         if (screen && screen->visible()) screen->onResize();
     }
-    if (const auto& scene = currentScene()) scene->onResize();
+    if (const auto& scene = currentScene()) {
+        scene->onResize();
+        // A dimmed scene is one still picture: taken again, or it would show the old size under the modal.
+        if (auto filter = scene->filter(); filter && filter->cached()) {
+            filter->clearCache();
+            filter->cache();
+        }
+    }
     rewardsButton.layout(w, h);
     online.onResize();
     if (overlays.splashScreen) overlays.splashScreen->onResize();
@@ -368,12 +379,14 @@ void App::onResize() {
 }
 
 void App::contextLost() {
+    platform::logInfo("the display's context is lost: drawing waits for it");
     root->setVisible(false);
     loading.setProgress("Loading");
     loading.putLogoBack();
 }
 
 void App::contextRestored() {
+    platform::logInfo("the display's context is back with every picture");
     root->setVisible(true);
     if (currentScene()) loading.removeLogoAndButtons();
 }

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr size_t minimumPositionValues = 85;
+constexpr const char* badCode = "Wrong position";
 constexpr int positionEngine = 0, positionLevel = 1, positionVersion = 3;
 
 }  // namespace
@@ -69,8 +70,9 @@ bool LevelStarts::startLevel(int level, bool screen) {
 void LevelStarts::startReplay(const std::string& code) {
     std::string error;
     auto history = levels::readReplayCode(code, error);
-    if (!history) return refuse(error, "the code cannot be read");
-    if (!knownLevel(history->level)) return refuse("Wrong replay", fmt::format("no level {}", history->level));
+    // A replay code that cannot be played is refused as a position code is, with the same message.
+    if (!history) return refuse(badCode, error);
+    if (!knownLevel(history->level)) return refuse(badCode, fmt::format("no level {}", history->level));
     const levels::LevelHeader header =
         levels::readHeader(*levels::Levels::builtIn().find(history->level, &app_.handOver.levelEdited));
     // A code that does not fit the board ends the replay there: the moves before it play, then the player goes on.
@@ -100,14 +102,13 @@ void LevelStarts::startReplay(const std::string& code) {
 
 void LevelStarts::startPosition(const std::string& code) {
     auto position = levels::unpackPosition(code, minimumPositionValues);
-    if (!position) return refuse("Wrong position", "the code cannot be read or is too short");
+    if (!position) return refuse(badCode, "the code cannot be read or is too short");
     const int engineVersion = (*position)[positionEngine];
     if (!app_.mode.debug && engineVersion > 0 && engineVersion != core::LevelHandOver::versionEngine)
         return refuse("Wrong engine", fmt::format("the code is of engine {}", engineVersion));
-    if (const std::string problem = levels::checkPosition(*position); !problem.empty())
-        return refuse("Wrong position", problem);
+    if (const std::string problem = levels::checkPosition(*position); !problem.empty()) return refuse(badCode, problem);
     const int level = (*position)[positionLevel];
-    if (!knownLevel(level)) return refuse("Wrong position", fmt::format("no level {}", level));
+    if (!knownLevel(level)) return refuse(badCode, fmt::format("no level {}", level));
     auto& handOver = app_.handOver;
     handOver.clearFlags();
     handOver.flagPosition = true;

@@ -92,6 +92,12 @@ void MessageBar::layout() {
     if (close_) close_->setX(placed.stripWidth - close_->width());
 }
 
+void MessageBar::onResize() {
+    layout();
+    // A bar on its way in or out keeps its course; one at rest would otherwise stay where the old middle was.
+    if (bar_ && bar_->visible() && !moving()) bar_->setY(restY());
+}
+
 void MessageBar::putText(std::string_view text, const core::TextBox& box, float pivotX, float pivotY) {
     if (text_) {
         text_->removeFromParent();

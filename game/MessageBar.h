@@ -50,6 +50,8 @@ public:
 
     // Scale, strip width and the places of the text and the banner for the stage's size now.
     void layout();
+    // The stage changed its size: the layout, and a bar that rests on screen back in the middle.
+    void onResize();
 
     const engine::ContainerPtr& bar() const { return bar_; }
     const engine::ContainerPtr& text() const { return text_; }

@@ -19,9 +19,9 @@ map::MapScene* mapPage() {
 }  // namespace
 
 // The scene lives no longer than the application that made it.
-play::Services levelServices() {
+play::Services levelServices(const core::GameContext& context) {
     play::Services services;
-    services.offline = [] { return App::instance() && App::instance()->isOffline; };
+    services.offline = [&isOffline = context.isOffline] { return isOffline; };
     services.usePowerup = [](const std::string& powerUp) { online().calls.soap_usePowerup(powerUp); };
     services.buyItem = [](const std::string& itemId, const std::string& extra) {
         // The continue offer's extra is reported as used once the purchase is confirmed.
@@ -52,6 +52,8 @@ play::Services levelServices() {
     services.hidePromo = [] {
         if (auto& offer = online().videoOffer) offer->hidePromo();
     };
+    // A marker line for whoever drives the page from outside: the next swap will be taken.
+    services.awaitingMove = [] { online().ctx.console("-awaitingMove-"); };
     services.currentMapN = [] { return App::instance()->startup.currentMapN; };
     services.placeAvatar = [] {
         if (map::MapScene* page = mapPage()) page->placeAvatar();
@@ -61,7 +63,7 @@ play::Services levelServices() {
 
 void addPlayFactories(core::Factories& factories) {
     factories.level = [](core::GameContext& context) {
-        return std::make_shared<play::GameScene>(context, levelServices());
+        return std::make_shared<play::GameScene>(context, levelServices(context));
     };
 }
 

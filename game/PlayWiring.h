@@ -8,7 +8,7 @@
 namespace game {
 
 // What the level asks of the application, answered from the one App.
-play::Services levelServices();
+play::Services levelServices(const core::GameContext& context);
 
 // Adds the level scene to `factories`.
 void addPlayFactories(core::Factories& factories);

@@ -86,6 +86,11 @@ void Startup::orientation() {
     }
 }
 
+void Startup::chooseLanguage(const std::string& tag) {
+    app_.language.changeLanguage(tag);
+    consoleLine("-changeLanguage-");
+}
+
 void Startup::logWhenShown(const char* what, std::function<void()> then) {
     shownMoment_ = app_.engine.onDrawn([this, what, then = std::move(then)] {
         platform::logInfo("{} shown {:.2f} s after the start", what, app_.platform.clock().now());
@@ -109,7 +114,7 @@ void Startup::firstQueueDone() {
     menuAtlas = assets.atlas("menu");
     app_.messageBar.create(*app_.root, assets.atlas("wins"));
     const auto& languages = app_.platform.device().languages;
-    app_.language.changeLanguage(languages.empty() ? "en_US" : languages.front());
+    chooseLanguage(languages.empty() ? "en_US" : languages.front());
     app_.showScene(app_.makeMap(mapN0));
     // The map waits before the second queue loads; once it is on screen, that queue's pictures decode meanwhile,
     // beside the frames.
@@ -269,7 +274,7 @@ void Startup::applyLevelsDocument(const std::string& text) {
 void Startup::startGame() {
     if (started_ || !gameLoaded_) return;
     started_ = true;
-    if (!app_.language.loaded()) app_.language.changeLanguage(app_.language.language());
+    if (!app_.language.loaded()) chooseLanguage(app_.language.language());
     for (int tab = core::ShopCatalogue::livesTab; tab <= core::ShopCatalogue::extrasTab; ++tab) {
         for (core::ShopItem& item : app_.shop.tab(tab))
             item.itemString = app_.language.languageTexts("shopItem-" + item.itemName);

@@ -52,6 +52,7 @@ private:
     core::QueueFacts facts() const;
     void enqueue(const std::vector<core::AssetEntry>& queue);
     bool checkErrors(const std::vector<core::AssetEntry>& queue, const std::vector<std::string>& errors);
+    void chooseLanguage(const std::string& tag);
     void showProgress(double fraction);
     void firstQueueDone();
     // The second queue, less what is in already.

@@ -114,6 +114,7 @@ public:
     bool waitTea = false, waitFish = false, waitTimebomb = false, waitConveyer = false;
     bool waitChance = false, waitExit = false, waitTutorial = false;
     int teaStep = 0, teaStepNext = 0, fishState = 0, conveyerState = 0;
+    int teaSince = 0;  // currentStep when the tea phase began
     int plusCounter = 0;
     bool plusReady = false;
     bool noMoves = false;

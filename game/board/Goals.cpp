@@ -50,6 +50,7 @@ void Goals::checkTea() {
 void Goals::startTea() {
     if (b.waitTea) return;
     b.waitTea = true;
+    b.teaSince = b.currentStep;
     b.teaStepNext = 200;
     b.teaStep = 0;
     b.historyPositions.push_back(b.snapshots.getPosition());

@@ -13,6 +13,8 @@ constexpr int GroupPiece = 10, Sauce = 100;
 constexpr int PackNextToMatch = 55, BlowfishNextToMatch = 75, FishNextToMatch = 95;
 constexpr int PackLayerBonus = 55;
 constexpr double PlaceholderWait = 6;
+// A minute of board time in sub-step units (ten a frame at 60 frames a second).
+constexpr int TeaSpecialsSteps = 36000;
 
 bool contains(const std::vector<CardPtr>& list, const CardPtr& card) {
     return std::find(list.begin(), list.end(), card) != list.end();
@@ -59,7 +61,10 @@ void Matches::destroySeveral(const std::vector<CardPtr>& cards, const CardPtr& t
     const bool vertical = rowExtent > columnExtent;
     const int cutter = (vertical ? CardType::Shuriken : CardType::Knife) + colour;
     const int bomb = CardType::Bomb + colour;
-    const int special = l == 3 ? 0 : l == 4 ? cutter : (span == 4 ? CardType::Plate : bomb);
+    // A tea phase that has fired for a minute makes no more specials: on a board whose refills keep matching
+    // (few colours, many cells) it would otherwise fire what it makes for ever.
+    const bool teaWornOut = b.waitTea && b.currentStep - b.teaSince > TeaSpecialsSteps;
+    const int special = l == 3 || teaWornOut ? 0 : l == 4 ? cutter : (span == 4 ? CardType::Plate : bomb);
     CardPtr second;
     int secondSpecial = 0;
     if (!b.waitTea && l > 5 && rowExtent > 0) {

@@ -45,6 +45,10 @@ struct GameContext {
     LevelHandOver& handOver;
     const Overlays& overlays;
     const ViewScale& view;
+    // The game plays from stored values without its server (no connection, a failed login, or nobody to log
+    // in as): a level then ends without the continue offer, and the start and end screens keep the ranking
+    // they show instead of asking for one. It changes while the game runs, so read it when it matters.
+    const bool& isOffline;
 };
 
 // How the application makes the scenes and overlays that other parts of the game build. A factory left

@@ -1,6 +1,5 @@
 #include "game/core/Settings.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -22,6 +21,67 @@ std::optional<Settings::Value> fromToml(const toml::node& node) {
     return std::nullopt;
 }
 
+// The line of the first thing the TOML reader cannot be trusted with, or 0: a NUL byte, a byte past ASCII
+// outside texts and comments (TOML allows neither), and tables, arrays and inline tables (settings have none,
+// and their readers assume them well formed). It goes astray on them instead of refusing them.
+size_t firstBadByteLine(std::string_view text) {
+    enum class In { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Bare;
+    constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
+    size_t line = 1;
+    bool lineStart = true;    // only blanks so far on this line, outside any text
+    bool valueStart = false;  // only blanks since an "=": where a value's text may begin
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const std::string_view rest = text.substr(i);
+        if (c == '\0') return line;
+        if (c == '\n') {
+            ++line;
+            if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
+            lineStart = in == In::Bare;
+            valueStart = false;
+            continue;
+        }
+        const bool blank = c == ' ' || c == '\t' || c == '\r';
+        // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones.
+        if (in == In::Bare && (lineStart || valueStart) && (c == '[' || c == '{')) return line;
+        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=".
+        const bool textMayStart = lineStart || valueStart;
+        lineStart = lineStart && blank;
+        if (in == In::Bare) valueStart = c == '=' || (valueStart && blank);
+        switch (in) {
+            case In::Bare:
+                if (static_cast<unsigned char>(c) >= 0x80) return line;
+                if (c == '#') {
+                    in = In::Comment;
+                } else if (textMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
+                    in = c == '"' ? In::MultiBasic : In::MultiLiteral;
+                    i += 2;
+                } else if (textMayStart && (c == '"' || c == '\'')) {
+                    in = c == '"' ? In::Basic : In::Literal;
+                }
+                break;
+            case In::Basic:
+            case In::MultiBasic:
+                if (c == '\\') {
+                    ++i;
+                } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
+                    i += in == In::Basic ? 0 : 2;
+                    in = In::Bare;
+                }
+                break;
+            case In::Literal:
+            case In::MultiLiteral:
+                if (in == In::Literal ? c == '\'' : rest.starts_with(threeApostrophes)) {
+                    i += in == In::Literal ? 0 : 2;
+                    in = In::Bare;
+                }
+                break;
+            case In::Comment: break;
+        }
+    }
+    return 0;
+}
+
 const char* kindName(const Settings::Value& value) {
     constexpr const char* names[] = {"text", "integer", "number", "true or false"};
     return names[value.index()];
@@ -38,11 +98,9 @@ Settings Settings::defaults() {
 }
 
 std::string Settings::override(std::string_view text, std::string_view source) {
-    // The TOML reader assumes it never meets a NUL byte; none belongs in a settings file anyway.
-    if (const size_t nul = text.find('\0'); nul != std::string_view::npos) {
-        const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(nul), '\n');
-        return fmt::format("{}:{}: a NUL byte, which no settings file holds", source, line);
-    }
+    if (const size_t line = firstBadByteLine(text))
+        return fmt::format("{}:{}: a NUL byte, a character past ASCII outside a text or a comment, or a table", source,
+                           line);
     toml::parse_result parsed = toml::parse(text, source);
     if (!parsed) {
         const auto& error = parsed.error();

@@ -82,8 +82,12 @@ LevelBody readBody(const std::vector<int>& values, int start, int width, int hei
         if (!rule) continue;  // an unknown tag consumes only itself and its count
         LevelBlock block;
         block.tag = static_cast<LevelBlockTag>(tag);
+        block.whole = count >= 0;
         for (int i = 0; i < count; ++i) {
-            if (reader.remaining() < static_cast<size_t>(rule->cutOff)) break;
+            if (reader.remaining() < static_cast<size_t>(rule->cutOff)) {
+                block.whole = false;
+                break;
+            }
             block.entries.push_back(readEntry(reader, *rule));
         }
         body.blocks.push_back(std::move(block));

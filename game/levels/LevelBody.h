@@ -27,6 +27,7 @@ struct BlockEntry {
 struct LevelBlock {
     LevelBlockTag tag = LevelBlockTag::Sous1;
     std::vector<BlockEntry> entries;
+    bool whole = true;  // false when the block's count was negative or the array ended before that many entries
     bool operator==(const LevelBlock&) const = default;
 };
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -101,6 +102,8 @@ std::string blockProblems(const LevelBody& body) {
     for (const LevelBlock& block : body.blocks) {
         const bool sauce =
             block.tag == LevelBlockTag::Sous || block.tag == LevelBlockTag::Sous1 || block.tag == LevelBlockTag::Sous2;
+        if (!block.whole)
+            return fmt::format("block {} counts more entries than the array holds", static_cast<int>(block.tag));
         for (const BlockEntry& entry : block.entries) {
             if (!entry.complete) return fmt::format("block {} ends inside an entry", static_cast<int>(block.tag));
             if (auto problem = rangeProblem(block.tag, entry); !problem.empty()) return problem;
@@ -146,6 +149,10 @@ namespace {
 // six goal values, the three star scores, width and height.
 constexpr int positionHeader[HeaderLength] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 constexpr size_t positionBody = 21;
+constexpr int mostCounter = 100000000;
+constexpr std::pair<size_t, const char*> positionCounters[] = {
+    {6, "moves"},       {7, "score"},        {9, "first goal"},  {11, "second goal"},  {13, "third goal"},
+    {14, "first star"}, {15, "second star"}, {16, "third star"}, {19, "random index"}, {20, "move count"}};
 }  // namespace
 
 LevelArray positionLevel(const std::vector<int>& position) {
@@ -163,6 +170,11 @@ LevelArray positionLevel(const std::vector<int>& position) {
 std::string checkPosition(const std::vector<int>& position) {
     if (position.size() < positionBody)
         return fmt::format("position has {} values, fewer than its header", position.size());
+    // The counters a board takes over from a position and counts on from; far past any play, a count would
+    // run past the range of its number.
+    for (const auto& [at, name] : positionCounters)
+        if (position[at] < -mostCounter || position[at] > mostCounter)
+            return fmt::format("the position's {} {} is out of range", name, position[at]);
     return checkLevel(positionLevel(position));
 }
 

@@ -16,7 +16,8 @@ std::string checkLevel(const LevelArray& level);
 // A board position (21 header values, then a level body) as the level array it describes: its header
 // fields in level order, then the body. Empty when it is too short for its header.
 LevelArray positionLevel(const std::vector<int>& position);
-// Empty when the position can be played: a header, and a body that passes checkLevel.
+// Empty when the position can be played: a header whose counters lie well inside their range, and a body
+// that passes checkLevel.
 std::string checkPosition(const std::vector<int>& position);
 
 }  // namespace levels

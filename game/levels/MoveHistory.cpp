@@ -84,17 +84,17 @@ std::optional<MoveHistory> MoveHistory::read(std::string_view text) {
 std::optional<MoveHistory> readReplayCode(std::string_view code, std::string& error) {
     constexpr size_t longest = 20000;  // a history of some hundred moves and a long shuffle fits well inside
     if (code.empty() || code.size() > longest || !CompressURL::fits(code, 3)) {
-        error = "Wrong replay";
+        error = "the code is empty, too long or not in base 62";
         return std::nullopt;
     }
     auto history = MoveHistory::read(CompressURL::unpack(code));
     if (!history) {
-        error = "Wrong replay";
+        error = "the code holds no level, versions and seed";
         return std::nullopt;
     }
     for (const std::string& move : history->codes) {
         if (!MoveCode::read(move)) {
-            error = "Wrong replay";
+            error = "move " + move + " is no action";
             return std::nullopt;
         }
     }

@@ -35,7 +35,7 @@ struct MoveHistory {
 };
 
 // Reads a packed replay code: the characters, the unpacked fields and every move code are checked.
-// Returns none with `error` set when anything is wrong.
+// Returns none with `error` saying what is wrong.
 std::optional<MoveHistory> readReplayCode(std::string_view code, std::string& error);
 
 // A board position's values joined by "|" and packed. Values below 0 (the spawn rules' -1) cannot be

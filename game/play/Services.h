@@ -28,6 +28,8 @@ struct Services {
     std::function<int()> currentMapN;
     // Puts the player's picture on the map page shown now.
     std::function<void()> placeAvatar;
+    // The board has come to rest and waits for the player's move, at the start and after each move.
+    std::function<void()> awaitingMove;
 
     bool isOffline() const { return offline && offline(); }
 };

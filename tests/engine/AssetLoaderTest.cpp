@@ -1,5 +1,6 @@
 // The asset loader: queues with progress, every kind of file by extension and root, faults named by file,
-// pictures read again after a lost context, and pictures decoded ahead of their load.
+// pictures read again after a lost context, pictures decoded ahead of their load, and pictures the decoder must
+// never see.
 #include <algorithm>
 #include <fstream>
 
@@ -170,6 +171,40 @@ TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDe
         const engine::DecodedPicture picture = engine::decodePicture(bytes);
         EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
     }
+}
+
+// Where the picture writer puts a file made in memory: at the end of the vector `into`.
+static void appendBytes(void* into, void* data, int size) {
+    auto* bytes = static_cast<uint8_t*>(data);
+    auto* out = static_cast<std::vector<uint8_t>*>(into);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+TEST(PictureDecoder, AJpegScanThatDecodesWithATableNeverDefinedIsRefused) {
+    std::vector<uint8_t> rgb(16 * 8 * 3, 90), jpeg;
+    stbi_write_jpg_to_func(appendBytes, &jpeg, 16, 8, 3, rgb.data(), 90);
+    const engine::DecodedPicture good = engine::decodePicture(jpeg);
+    ASSERT_EQ(good.error, "");
+    EXPECT_EQ(good.width, 16);
+    // The scan's first component now names tables 3, which the file never defines.
+    const std::vector<uint8_t> startOfScan = {0xFF, 0xDA};
+    const auto scan = std::search(jpeg.begin(), jpeg.end(), startOfScan.begin(), startOfScan.end());
+    ASSERT_NE(scan, jpeg.end());
+    scan[6] = 0x33;
+    EXPECT_NE(engine::decodePicture(jpeg).error.find("Huffman"), std::string::npos);
+}
+
+TEST(PictureDecoder, APngChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeRoomIsSetAsideForIt) {
+    std::vector<uint8_t> png;
+    std::vector<uint8_t> rgba(4 * 4 * 4, 200);
+    stbi_write_png_to_func(appendBytes, &png, 4, 4, 4, rgba.data(), 16);
+    ASSERT_EQ(engine::decodePicture(png).error, "");
+    // The picture data now claims two gigabytes.
+    const std::vector<uint8_t> idat = {'I', 'D', 'A', 'T'};
+    const auto chunk = std::search(png.begin(), png.end(), idat.begin(), idat.end());
+    ASSERT_NE(chunk, png.end());
+    chunk[-4] = 0x80, chunk[-3] = chunk[-2] = chunk[-1] = 0;
+    EXPECT_NE(engine::decodePicture(png).error.find("claims more bytes"), std::string::npos);
 }
 
 TEST_F(Loader, PrefetchedPicturesServeTheLoadThatFollows) {

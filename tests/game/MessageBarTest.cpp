@@ -87,10 +87,15 @@ TEST_F(BarTest, AMessageBreaksOnlyWhereItWouldNotFitAcrossTheStrip) {
 
 TEST_F(BarTest, LaysItselfOutForTheStage) {
     EXPECT_NEAR(bar.bar()->scaleX(), 0.9542, 1e-3);
+    bar.showError("Loading data", false);
+    run(MessageBar::slideIn + 0.05);
     stage->setSize(720, 1280);
-    bar.layout();
+    bar.onResize();
     EXPECT_NEAR(bar.bar()->scaleX(), 0.9863, 1e-3);
     EXPECT_NEAR(bar.bar()->childAt(0)->width(), 730, 0.5);
+    // The message at rest stays in the middle of the new stage.
+    const float height = bar.bar()->childAt(0)->height() * bar.bar()->scaleY();
+    EXPECT_NEAR(bar.bar()->y(), 640 - height / 2, 0.5);
 }
 
 TEST_F(BarTest, BannersStackNeverAndCloseWithAFollowUp) {

@@ -20,7 +20,7 @@ public:
     // Answers one request of the game: through to the address it names (loopback only), or a failure.
     platform::HttpResponse answer(const platform::HttpRequest& request);
 
-    Weather weather = Weather::Calm;
+    Weather weather = Weather::Flaky;  // from the start: the login meets failures too
     int passed = 0, failed = 0;
 
 private:

@@ -13,6 +13,7 @@
 #include "game/CommandLine.h"
 #include "game/Factories.h"
 #include "game/board/Card.h"
+#include "game/board/CardUtil.h"
 #include "game/editor/EditorScene.h"
 #include "game/levels/LevelArray.h"
 #include "game/map/MapScene.h"
@@ -27,6 +28,7 @@ constexpr double frame = 1.0 / 48;
 constexpr double startLimit = 30;
 constexpr size_t trailLength = 12;
 constexpr int mostLives = 1000;
+constexpr int editorPlayKey = platform::keys::A + ('E' - 'A');
 
 struct Size {
     int width, height;
@@ -290,8 +292,11 @@ std::string Monkey::checkWayOut() {
     if (clock_ - stillSince_ < stillWindow) return "";
     ++wayOuts_;
     const bool phone = run_.device == "android" || run_.device == "ios";
-    for (int press = 0; press < backPresses; ++press) {
-        platform_->key(phone ? platform::keys::Back : platform::keys::Escape);
+    // The way back: Back, and in the editor its key to play the level.
+    std::vector<int> wayOut(backPresses, phone ? platform::keys::Back : platform::keys::Escape);
+    if (dynamic_cast<editor::EditorScene*>(game_->app()->currentScene().get())) wayOut.push_back(editorPlayKey);
+    for (const int key : wayOut) {
+        platform_->key(key);
         frames(1.5);
         if (signature() != now) break;
     }
@@ -391,8 +396,14 @@ void Monkey::dragOnBoard() {
     if (!level || !level->all()) return drag();
     static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const board::Board& b = level->board();
-    const int column = below(std::max(1, b.level.width)), row = below(std::max(1, b.level.height));
-    const int direction = below(4);
+    int column = below(std::max(1, b.level.width)), row = below(std::max(1, b.level.height));
+    int direction = below(4);
+    // Half the time as a player who sees a move would.
+    const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    if (!moves.empty() && below(2) == 0) {
+        const auto& move = moves[static_cast<size_t>(below(static_cast<int>(moves.size())))];
+        row = move[2], column = move[3], direction = move[1] >= 100 ? move[1] - 100 : move[1] % 10;
+    }
     auto cell = [&](float c, float r) {
         return level->all()->localToGlobal({c * static_cast<float>(board::Size), r * static_cast<float>(board::Size)});
     };

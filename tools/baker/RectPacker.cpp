@@ -118,7 +118,8 @@ Packing RectPacker::pack(const std::vector<PackSize>& rectangles, int maxSide, i
         left = std::move(rest);
     };
     while (!left.empty()) {
-        for (int index : left) assert(fits(rectangles[static_cast<std::size_t>(index)], maxSide, overhang));
+        for ([[maybe_unused]] int index : left)
+            assert(fits(rectangles[static_cast<std::size_t>(index)], maxSide, overhang));
         const auto page = pager.smallest(left, rects);
         if (!page) {
             // A full page, and what it could not hold goes on to the next.

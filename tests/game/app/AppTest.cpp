@@ -1,6 +1,10 @@
 // The whole application on the headless platform: start-up in every device mode and language, the failure
 // of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
@@ -77,7 +81,7 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
 }
 
-TEST(App, LaysTheMessageBarOutOnResize) {
+TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     GameFixture game;
     game.start({});
     ASSERT_TRUE(game.runUntilStarted());
@@ -85,11 +89,20 @@ TEST(App, LaysTheMessageBarOutOnResize) {
     const auto& bar = app.messageBar.bar();
     EXPECT_NEAR(bar->scaleX(), 0.9542, 1e-3);
     EXPECT_NEAR(app.view.iScale, 1.7534, 1e-3);
+    game.advance(2);
+    app.fade();
+    const auto filter = app.currentScene()->filter();
+    ASSERT_TRUE(filter && filter->cached());
+    const int frozen = filter->version();
     game.platform->resize(720, 1280);
     game.advance(0.1);
     EXPECT_NEAR(app.view.iScale, 0.9863, 1e-3);
     EXPECT_NEAR(bar->scaleX(), 0.9863, 1e-3);
     EXPECT_NEAR(bar->childAt(0)->width(), 730, 0.5);
+    // The still picture of the dimmed scene is taken again at the new size, and stays still.
+    EXPECT_EQ(app.currentScene()->filter(), filter);
+    EXPECT_TRUE(filter->cached());
+    EXPECT_NE(filter->version(), frozen);
 }
 
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
@@ -162,6 +175,22 @@ TEST(App, LevelsAndCodes) {
     EXPECT_TRUE(app.handOver.flagPosition);
     EXPECT_EQ(app.handOver.level, 1);
     EXPECT_EQ(app.player.lifes(), lifes - 1);  // a position start takes no life
+
+    // A replay code is checked as a position code is, and refused with the same message.
+    for (const std::string& bad : {std::string("ab-c"), levels::CompressURL::pack("999|1|18|305|023"),
+                                   levels::CompressURL::pack("7|2|18|305|023|523")}) {
+        game.advance(3);
+        app.startReplay(bad);
+        EXPECT_EQ(game.messageText(), "Wrong position") << bad;
+        EXPECT_TRUE(app.currentScene()->isMap()) << bad;
+        EXPECT_FALSE(app.handOver.flagReplay);
+    }
+    app.startReplay("ZVpD87cl7kKySs");
+    EXPECT_TRUE(app.currentScene()->isLevel());
+    EXPECT_TRUE(app.handOver.flagReplay);
+    EXPECT_EQ(app.handOver.level, 7);
+    EXPECT_EQ(app.handOver.historyPlay, (std::vector<std::string>{"305", "023", "134", "935", "0"}));
+    EXPECT_EQ(app.player.lifes(), lifes - 1);  // nor does a replay
 }
 
 TEST(App, AbsurdStoredValuesAreReadAsDefaults) {
@@ -314,4 +343,23 @@ TEST(App, APhoneTurnsToTheShapeOfItsSizeAndThenToTheStoredOne) {
         const std::string stored = c.stored.empty() ? (c.width > c.height ? "1" : "0") : c.stored;
         EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), stored) << c.device << " " << c.stored;
     }
+}
+
+TEST(App, AFinishedLevelIsOnDiskBeforeTheEndScreenShowsIt) {
+    TempFolder data;
+    GameFixture game;
+    game.start({"android", 1280, 720, {}, data.path().string()});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    core::LevelResult won{app.player.levelLast(), true, 1200, 2};
+    won.history = "2|1|18|2|12";
+    app.player.setLevelLast(won.level + 1);  // as the level scene raises it on a win
+    app.finishLevel(won);
+    // At once, as a kill right after it would find the file.
+    std::ifstream file(data.path() / "options.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    const auto options = nlohmann::json::parse(text.str(), nullptr, false);
+    ASSERT_TRUE(options.is_object()) << text.str();
+    EXPECT_EQ(options.value("tobrello_levels", "").substr(0, 2), std::to_string(won.level + 1) + "|");
 }

@@ -17,6 +17,7 @@
 #include "engine/display/TextField.h"
 #include "game/Factories.h"
 #include "game/map/DailyBonus.h"
+#include "game/play/GameScene.h"
 #include "game/screens/Shop.h"
 #include "game/screens/TopBar.h"
 
@@ -282,6 +283,30 @@ TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {
         EXPECT_EQ(app.player.coins(), 0);
         EXPECT_TRUE(asked.empty()) << asked.front();
         EXPECT_EQ(fs::exists(fs::path(game.data) / "game.sqlite"), !offline);
+    }
+}
+
+TEST(Online, ScenesHearWhetherTheGameIsOffline) {
+    // The level reads it through its context: offline, moves or time running out end it without the offer.
+    for (const bool offline : {false, true}) {
+        OnlineGame game;
+        game.start(offline ? std::vector<std::string>{"--offline"} : std::vector<std::string>{});
+        game::App& app = game.app();
+        if (!offline) {
+            ASSERT_TRUE(game.loggedIn());
+        }
+        game.game.advance(2);
+        EXPECT_EQ(app.context.isOffline, offline);
+        ASSERT_TRUE(app.startLevel(1, false)) << offline;
+        app.showLevel();
+        game.game.advance(0.1);
+        auto level = std::dynamic_pointer_cast<play::GameScene>(app.currentScene());
+        ASSERT_TRUE(level) << offline;
+        EXPECT_EQ(level->board().settings.offline, offline);
+        // A connection lost, or found again, while the level plays reaches it on its next frame.
+        app.isOffline = !offline;
+        game.game.advance(0.1);
+        EXPECT_EQ(level->board().settings.offline, !offline);
     }
 }
 

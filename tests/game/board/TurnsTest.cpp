@@ -43,6 +43,31 @@ TEST(TeaPhase, ConvertsAMovePerIntervalThenFiresAndEnds) {
     EXPECT_TRUE(t.recorder.over);
 }
 
+TEST(TeaPhase, ABoardWhoseRefillsKeepMatchingStillEnds) {
+    // A full board of three colours, no moves left: every refill of the tea phase's blasts matches again and
+    // makes new specials, which the phase goes on to fire.
+    const std::vector<int> position = {
+        18, 150, 0,  94, 3, 5, 0, 11075, 19, 2, 0, 0,  0, 0, 8000, 11400, 13300, 9, 9, 585, 13, 3,  1, 1, 5,
+        2,  5,   2,  5,  4, 2, 3, 1,     4,  2, 5, 2,  2, 3, 1,    4,     5,     2, 1, 2,   5,  4,  0, 5, 2,
+        2,  3,   1,  4,  5, 2, 1, 2,     5,  4, 1, 45, 3, 2, 4,    2,     5,     3, 1, 3,   3,  5,  4, 3, 1,
+        4,  3,   33, 5,  5, 3, 1, 4,     3,  2, 1, 5,  1, 1, 5,    99,    4,     3, 3, 99,  3,  25, 5, 1, 5,
+        3,  4,   3,  0,  1, 6, 7, 7,     7,  1, 2, 7,  2, 2, 7,    3,     0,     0, 0, 8,   6};
+    Recorder recorder;
+    Board b(recorder);
+    b.level.seed = position[5];
+    ASSERT_TRUE(b.startPosition(position, 150));
+    const auto moves = CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    ASSERT_FALSE(moves.empty());
+    const auto& m = moves.front();
+    const int dir = m[1] >= 100 ? m[1] - 100 : m[1] % 10;
+    const int dx = dir == 0 ? 1 : dir == 2 ? -1 : 0, dy = dir == 1 ? 1 : dir == 3 ? -1 : 0;
+    b.swap.swapItems(b.items.at(m[2], m[3]), b.at(m[2] + dy, m[3] + dx), 68 * dx, 68 * dy);
+    // Five minutes of play at 60 frames a second.
+    for (int frame = 0; frame < 18000 && !recorder.over; ++frame) b.frame(1.0 / 60);
+    EXPECT_TRUE(b.waitTea);
+    EXPECT_TRUE(recorder.over) << "the tea phase never ends";
+}
+
 TEST(TeaPhase, FewerColourPiecesThanMovesLowersTheMoves) {
     TextLevel level;
     level.moves = 20;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "game/core/Options.h"
@@ -38,10 +39,24 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
     EXPECT_NE(settings.override("no_such_key = 1", "test.toml").find("unknown setting no_such_key"), std::string::npos);
     EXPECT_NE(settings.override("local_server_port = \"x\"", "test.toml").find("must be integer"), std::string::npos);
     EXPECT_NE(settings.override("game_host = ", "test.toml").find("test.toml:1"), std::string::npos);
-    // A NUL byte, which the TOML reader takes for a key it may not meet, is refused with its line.
+    // What the TOML reader assumes it never meets is refused with its line: a NUL byte anywhere, a character past
+    // ASCII outside texts and comments, a table header. Inside texts and comments such characters are welcome.
     using namespace std::string_literals;
-    EXPECT_NE(settings.override("game_host = \"x\"\n[\0"s, "test.toml").find("test.toml:2: a NUL byte"),
-              std::string::npos);
+    const std::pair<std::string, int> refused[] = {{"game_host = \"x\"\n[\0"s, 2},
+                                                   {"\xce\xa4", 1},
+                                                   {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2},
+                                                   {"a = 1\n [[\n\"\"", 2},
+                                                   {"g=1\"\xd0\x8b", 1},
+                                                   {"a = 1\np=[}", 2},
+                                                   {"p = {", 1}};
+    for (const auto& [text, line] : refused)
+        EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
+                  std::string::npos)
+            << text;
+    EXPECT_EQ(
+        settings.override("# caf\xc3\xa9\napp_id = \"\xce\xa9\" # \xce\xa9\nfan_page = '''\xce\xa9\n'''", "test.toml"),
+        "");
+    EXPECT_EQ(settings.text("app_id"), "\xce\xa9");
     EXPECT_EQ(settings.set("app_id", "other"), "");
     EXPECT_EQ(settings.text("app_id"), "other");
     EXPECT_NE(settings.set("local_server_port", "abc"), "");

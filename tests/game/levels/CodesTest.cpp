@@ -60,9 +60,15 @@ TEST(MoveHistory, ReplayCodesAreChecked) {
     EXPECT_EQ(history->seed, 305);
     EXPECT_EQ(history->codes, (std::vector<std::string>{"023", "134", "935", "0"}));
     EXPECT_EQ(history->text(), "7|2|18|305|023|134|935|0");
-    for (const std::string& bad : std::vector<std::string>{"", "ab-c", "BY", std::string(20001, 'A')}) {
-        EXPECT_FALSE(readReplayCode(bad, error)) << bad;
-        EXPECT_EQ(error, "Wrong replay");
+    struct Bad {
+        std::string code;
+        const char* why;
+    };
+    for (const Bad& bad : {Bad{"", "base 62"}, Bad{"ab-c", "base 62"}, Bad{std::string(20001, 'A'), "too long"},
+                           Bad{"BY", "no level"}, Bad{CompressURL::pack("7|2|18|305|023|523"), "move 523"}}) {
+        error.clear();
+        EXPECT_FALSE(readReplayCode(bad.code, error)) << bad.code;
+        EXPECT_NE(error.find(bad.why), std::string::npos) << error;
     }
 }
 

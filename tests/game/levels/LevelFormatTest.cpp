@@ -105,6 +105,7 @@ TEST(LevelFormat, LenientBlocks) {
     // A cage block stops when no value is left; a spawn rule cut short is incomplete.
     body = readBody(withBlocks({5, 3, 1, 1}));
     EXPECT_EQ(body.blocks[0].entries.size(), 1u);
+    EXPECT_FALSE(body.blocks[0].whole);
     body = readBody(withBlocks({101, 1, -1, -1, 3, 0, 10, 3, 1, 2}));
     EXPECT_FALSE(body.blocks[0].entries[0].complete);
 }
@@ -159,6 +160,8 @@ TEST(LevelCheck, NamesWhatIsWrong) {
         {empty, "no cell"},
         {LevelArray{1, 2, 3}, "header"},
         {withBlocks({6, 1, 0, 0, 1}), "inside"},
+        {withBlocks({1, 3, 1, 1, 2, 2}), "counts more"},
+        {withBlocks({5, -1}), "counts more"},
     };
     for (const Case& c : cases) {
         const std::string problem = checkLevel(c.level);
@@ -211,6 +214,12 @@ TEST(LevelCheck, PositionsAreCheckedAsTheLevelTheyHold) {
     sevenColours[4] = 7;
     EXPECT_NE(checkPosition(sevenColours).find("colours"), std::string::npos);
     EXPECT_NE(checkPosition({18, 3, 4}).find("header"), std::string::npos);
+    // Counters the board counts on from cannot start at the edge of their range.
+    for (const auto& [at, name] : {std::pair{7, "score"}, {20, "move count"}, {9, "first goal"}}) {
+        std::vector<int> edge = position;
+        edge[static_cast<size_t>(at)] = at == 9 ? -2147483647 : 2147483647;
+        EXPECT_NE(checkPosition(edge).find(name), std::string::npos) << checkPosition(edge);
+    }
 
     // A position whose level comes to the older form's length is still read in the current form: here a
     // 5 x 5 board with sauce named outside it, which the older form's reading would have let through.

@@ -12,7 +12,7 @@ PlayFixture::PlayFixture() {
     factories = game::gameFactories();
     // The level's services as the application gives them, with the server's calls written down.
     factories.level = [this](core::GameContext& context) {
-        play::Services services = game::levelServices();
+        play::Services services = game::levelServices(context);
         services.usePowerup = [this](const std::string& id) { serverCalls.push_back("usePowerup " + id); };
         services.buyItem = [this](const std::string& id, const std::string& extra) {
             serverCalls.push_back("buyItem " + id + " " + extra);
