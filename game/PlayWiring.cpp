@@ -1,6 +1,7 @@
 #include "game/PlayWiring.h"
 
 #include "game/App.h"
+#include "game/map/MapScene.h"
 #include "game/play/GameScene.h"
 
 namespace game {
@@ -11,7 +12,13 @@ connection::Online& online() {
     return App::instance()->online.connection();
 }
 
-// What the level asks of the online services. The scene lives no longer than the application that made it.
+map::MapScene* mapPage() {
+    return dynamic_cast<map::MapScene*>(App::instance()->currentScene().get());
+}
+
+}  // namespace
+
+// The scene lives no longer than the application that made it.
 play::Services levelServices(const core::GameContext& context) {
     play::Services services;
     services.offline = [&isOffline = context.isOffline] { return isOffline; };
@@ -47,10 +54,12 @@ play::Services levelServices(const core::GameContext& context) {
     };
     // A marker line for whoever drives the page from outside: the next swap will be taken.
     services.awaitingMove = [] { online().ctx.console("-awaitingMove-"); };
+    services.currentMapN = [] { return App::instance()->startup.currentMapN; };
+    services.placeAvatar = [] {
+        if (map::MapScene* page = mapPage()) page->placeAvatar();
+    };
     return services;
 }
-
-}  // namespace
 
 void addPlayFactories(core::Factories& factories) {
     factories.level = [](core::GameContext& context) {

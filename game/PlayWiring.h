@@ -3,8 +3,12 @@
 #pragma once
 
 #include "game/core/GameContext.h"
+#include "game/play/Services.h"
 
 namespace game {
+
+// What the level asks of the application, answered from the one App.
+play::Services levelServices(const core::GameContext& context);
 
 // Adds the level scene to `factories`.
 void addPlayFactories(core::Factories& factories);

@@ -15,6 +15,8 @@ constexpr int boostersTab = 2;
 constexpr double riseDelay = 0.1, riseSeconds = 1.9, handsDelay = 0.2, handsSeconds = 2.5, followSeconds = 0.4;
 constexpr double swingSeconds = 1.5, dropSeconds = 0.4, sinkDelay = 0.5, sinkSeconds = 1.4;
 constexpr float swingMost = 0.3f, swingAbove = 5;
+// Of the stage's size: where the figure rises and how far, and where its inner part starts.
+constexpr float riseX = 0.3f, riseTo = 0.7f, innerX = 0.7f;
 const core::TextBox countBox{100, 50, 30};
 // The count is placed by its box's centre.
 constexpr float countPivotX = 50, countPivotY = 25;
@@ -84,6 +86,13 @@ void Boosters::update() {
     drawCount(swapBooster, swapCount, hud_.iconSwap, plan_->iconSwap);
 }
 
+void Boosters::layout(float width, float height) {
+    if (!stageTouch_.active()) return;
+    const engine::ContainerPtr& figure = hud_.boosterPointer;
+    animations_.stopTweensOf(figure.get());
+    figure->setPosition(riseX * width, riseTo * height);
+}
+
 void Boosters::showPointer() {
     engine::Stage* stage = scene_.stage();
     if (!stage) return;
@@ -92,9 +101,11 @@ void Boosters::showPointer() {
     scene_.addChild(figure);
     animations_.stopTweensOf(figure.get());
     figure->setVisible(true);
-    figure->setPosition(0.3f * W, H);
-    hud_.boosterPointerInner->setX(0.7f * W);
-    animations_.tween(figure, riseSeconds, Easing::EaseOutElastic)->delay(riseDelay).to(engine::Property::Y, 0.7f * H);
+    figure->setPosition(riseX * W, H);
+    hud_.boosterPointerInner->setX(innerX * W);
+    animations_.tween(figure, riseSeconds, Easing::EaseOutElastic)
+        ->delay(riseDelay)
+        .to(engine::Property::Y, riseTo * H);
     constexpr float eighth = std::numbers::pi_v<float> / 4;
     hud_.cookR->setRotation(eighth);
     hud_.cookL->setRotation(-eighth);

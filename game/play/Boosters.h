@@ -36,6 +36,8 @@ public:
     void update();
     // The figure retracts once the target is chosen.
     void hidePointer();
+    // A new stage size: a figure that waits with its booster stands up from the new bottom edge.
+    void layout(float width, float height);
     bool pointerShown() const { return hud_.boosterPointer->visible(); }
 
     engine::ContainerPtr destroyCount, swapCount;

@@ -15,6 +15,9 @@ using engine::animation::Easing;
 constexpr float stripWidth = 730, stripStretch = 1.6f;
 constexpr float titleW = 400, titleH = 80, titleTop = 6;
 constexpr float iconX = 4, iconScale = 0.42f;
+// The count held: its centre on the icon's lower right, of the icon's size from its left edge and its middle,
+// so that the digits stay on the button above its lower rim.
+constexpr float ownedAcross = 0.9f, ownedDown = 0.35f;
 constexpr float greenY = 110, pinkY = 185, greenScale = 1.8f, pinkScale = 0.7f;
 constexpr double slideIn = 1.4, slideOut = 0.3, shopAfter = 3;
 constexpr int coinsTab = 3;
@@ -83,7 +86,8 @@ void ContinueOffer::build() {
     auto owned = ctx_.sprites.createNumberSprite({100, 50, 50}, std::to_string(ctx_.player.booster(offered.name).n));
     owned->setPivot(50, 25);
     owned->setScale(iconScale);
-    owned->setPosition(iconX + icon.width() * iconScale * 0.8f, buttonH / 2 + icon.height() * iconScale * 0.45f);
+    owned->setPosition(iconX + icon.width() * iconScale * ownedAcross,
+                       buttonH / 2 + icon.height() * iconScale * ownedDown);
     chance1Button->contents()->addChild(owned);
     chance1Button->onTriggered([this] { takeExtra(); });
     chance_->addChild(chance1Button);

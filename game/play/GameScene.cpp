@@ -187,6 +187,7 @@ void GameScene::layOut() {
     board_.settings.allBottom = plan_.allBottom;
     board_.settings.iScale = plan_.unit;
     hud_.layout(plan_, W, H);
+    boosters_.layout(W, H);
     scoreBar_.crop();
     for (const auto& [count, button] :
          {std::pair{boosters_.destroyCount, plan_.iconDestroy}, std::pair{boosters_.swapCount, plan_.iconSwap}}) {
@@ -339,7 +340,10 @@ void GameScene::finish(bool /*noMoves*/) {
 
 void GameScene::showMapScene(int page) {
     setTouchable(false);
-    ctx_.shell.showMap(page > 0 ? page : core::mapPageOf(std::max(1, board_.level.level)));
+    if (page <= 0 && services_.currentMapN) page = services_.currentMapN();
+    ctx_.shell.showMap(std::max(page, 0));
+    // The page places the picture itself once the player is known; the level does so in any case.
+    if (services_.placeAvatar) services_.placeAvatar();
 }
 
 void GameScene::recreateGame() {

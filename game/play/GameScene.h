@@ -44,7 +44,7 @@ public:
 
     // Ends the level: the win, the stars, the result and the end screen. Once over, leaves for the map.
     void createGameOver();
-    // Leaves for a map page; -1 is the page of the level.
+    // Leaves for a map page with the player's picture on it; -1 is the page the application takes as current.
     void showMapScene(int page);
 
     // What the top bar and the end screen ask of the level.

@@ -23,6 +23,15 @@ const std::map<int, std::string_view>& goalIcons() {
     return icons;
 }
 
+// Shows the band of a picture from `top` to `bottom` (0 to 1 down its height) at its own size.
+void showBand(engine::Image& image, float top, float bottom) {
+    image.setTexCoords(0, 0, top);
+    image.setTexCoords(1, 1, top);
+    image.setTexCoords(2, 0, bottom);
+    image.setTexCoords(3, 1, bottom);
+    image.setSize(image.texture().width(), image.texture().height() * (bottom - top));
+}
+
 void put(engine::DisplayObject& object, const Place& place) {
     object.setPosition(place.x, place.y);
     object.setScaleX(place.scaleX);
@@ -95,10 +104,12 @@ void Hud::build(const HudLevel& level) {
     rightPanel = panel(180, sidePanelHeight);
     topPanel = Pictures::image(pictures_.item("panel2"), 0.5f, 0);
     bottomPanel = Pictures::image(pictures_.item("panel3"), 0.5f, 0);
+    bottomPanelFoot = Pictures::image(pictures_.item("panel3"), 0.5f, 0);
     for (auto& task : taskPanels) task = panel(taskWidth, taskHeight);
     for (const auto& part :
          {engine::DisplayPtr(sacuraBack), engine::DisplayPtr(sacuraFront), engine::DisplayPtr(leftPanel),
-          engine::DisplayPtr(rightPanel), engine::DisplayPtr(topPanel), engine::DisplayPtr(bottomPanel)})
+          engine::DisplayPtr(rightPanel), engine::DisplayPtr(topPanel), engine::DisplayPtr(bottomPanel),
+          engine::DisplayPtr(bottomPanelFoot)})
         scene_.addChild(part);
     for (auto& task : taskPanels) scene_.addChild(task);
     if (level.valentine) {
@@ -151,9 +162,9 @@ void Hud::hideAll() {
     for (const auto& part :
          {engine::DisplayPtr(sacuraBack), engine::DisplayPtr(sacuraFront), engine::DisplayPtr(leftPanel),
           engine::DisplayPtr(rightPanel), engine::DisplayPtr(topPanel), engine::DisplayPtr(bottomPanel),
-          engine::DisplayPtr(prizePanel), engine::DisplayPtr(movesTitle), engine::DisplayPtr(timeTitle),
-          engine::DisplayPtr(orderTitle), engine::DisplayPtr(scoreTitle), engine::DisplayPtr(iconDestroy),
-          engine::DisplayPtr(iconSwap)})
+          engine::DisplayPtr(bottomPanelFoot), engine::DisplayPtr(prizePanel), engine::DisplayPtr(movesTitle),
+          engine::DisplayPtr(timeTitle), engine::DisplayPtr(orderTitle), engine::DisplayPtr(scoreTitle),
+          engine::DisplayPtr(iconDestroy), engine::DisplayPtr(iconSwap)})
         if (part) part->setVisible(false);
     for (auto& list : {std::array<engine::DisplayPtr, 3>{flowers[0], flowers[1], flowers[2]},
                        std::array<engine::DisplayPtr, 3>{targetImages[0], targetImages[1], targetImages[2]},
@@ -167,12 +178,21 @@ void Hud::placeBranch(const HudPlan& plan) {
     put(*sacuraFront, plan.sacuraFront);
 }
 
+void Hud::fitGoalsPanel(const HudPlan& plan) {
+    const float h = bottomPanel->texture().height();
+    if (h <= 0) return;
+    showBand(*bottomPanel, 0, plan.bottomPanelHeight / h);
+    showBand(*bottomPanelFoot, goalsPanelFootFrom / h, 1);
+    put(*bottomPanelFoot, plan.bottomPanelFoot);
+}
+
 void Hud::layout(const HudPlan& plan, float width, float height) {
     bg->setWidth(width);
     bg->setHeight(height);
     placeBranch(plan);
     put(*topPanel, plan.topPanel);
     put(*bottomPanel, plan.bottomPanel);
+    fitGoalsPanel(plan);
     // Own sizes, before the scale that put() sets: setWidth would divide by the scale of the last layout.
     leftPanel->setSize(plan.leftPanelWidth, sidePanelHeight);
     rightPanel->setSize(plan.rightPanelWidth, sidePanelHeight);
@@ -183,6 +203,7 @@ void Hud::layout(const HudPlan& plan, float width, float height) {
     if (!tutorial_) {
         topPanel->setVisible(plan.topPanel.visible);
         bottomPanel->setVisible(plan.bottomPanel.visible);
+        bottomPanelFoot->setVisible(plan.bottomPanel.visible);
         leftPanel->setVisible(plan.leftPanel.visible);
         rightPanel->setVisible(plan.rightPanel.visible);
         for (size_t i = 0; i < 3; ++i) taskPanels[i]->setVisible(plan.taskPanels[i].visible);

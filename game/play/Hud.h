@@ -46,6 +46,7 @@ public:
     bool tutorial() const { return tutorial_; }
 
     engine::ImagePtr bg, sacuraBack, sacuraFront, topPanel, bottomPanel, prizePanel, timeBlink;
+    engine::ImagePtr bottomPanelFoot;  // the goals panel's bottom edge, under the rows in use
     engine::NineSlicePtr leftPanel, rightPanel;
     std::array<engine::NineSlicePtr, 3> taskPanels;
     std::array<engine::ClipPtr, 3> flowers;
@@ -62,6 +63,7 @@ private:
     engine::ButtonPtr booster(std::string_view picture);
     void buildCook();
     void placeBranch(const HudPlan& plan);
+    void fitGoalsPanel(const HudPlan& plan);
 
     engine::Container& scene_;
     const Pictures& pictures_;

@@ -15,13 +15,12 @@ constexpr float boosterSize = 76;   // the booster buttons' pictures
 constexpr float countInset = 0.2f;  // of a button's size: where its count's centre sits in from its corner
 constexpr float prizeHalfWidth = 52, prizeHeight = 116, prizeSmall = 0.75f;
 
-// Target icons outside the task panels: width and rows below the goals panel, by the number of targets.
-struct TargetRows {
-    float width;
-    std::array<float, 3> offsets;
-};
-constexpr TargetRows targetRows[] = {{45, {55, 0, 0}}, {45, {55, 0, 0}}, {40, {50, 90, 0}}, {35, {35, 67, 100}}};
-constexpr float targetWidthInPanel = 65;
+// The goals panel's picture, in its own units: the centres of its three rows, where the part that shows the
+// first n rows ends, and its foot, the bottom edge that closes the rows shown. A level with fewer goals shows
+// fewer rows, so that no row stands empty; the part of three rows and the foot make the whole picture.
+constexpr std::array<float, 3> goalRows{35, 67, 100};
+constexpr std::array<float, 3> goalRowsEnd{51, 83.5f, goalsPanelFootFrom};
+constexpr float targetWidthInRows = 35, targetWidthInPanel = 65;
 
 Place at(float x, float y, float scale, bool visible = true) {
     return {x, y, scale, scale, 0, visible};
@@ -206,18 +205,25 @@ void titles(HudPlan& p, const HudFacts& f) {
     if (p.sideLayout) p.orderTitle.x = centreOf(p.taskPanels[0], p.taskPanelWidth, L);
 }
 
+// The goals panel cut after the rows in use, with its foot right under them.
+void fitGoalsPanel(HudPlan& p, int goals) {
+    p.bottomPanelHeight = goalRowsEnd[static_cast<size_t>(std::max(goals, 1) - 1)];
+    p.bottomPanelFoot = p.bottomPanel;
+    p.bottomPanelFoot.y = p.bottomPanel.y + p.bottomPanelHeight * p.bottomPanel.scaleY;
+}
+
 void targets(HudPlan& p, const HudFacts& f) {
     const float L = p.unit;
     const int n = f.targets < 0 ? 0 : f.targets > 3 ? 3 : f.targets;
-    const TargetRows& rows = targetRows[n];
+    fitGoalsPanel(p, n);
     for (int i = 0; i < 3; ++i) {
         Place image;
         if (p.sideLayout) {
             image = at(p.taskPanels[i].x + 39.5f * L, p.taskPanels[i].y + 55 * L, 1);
             p.targetWidths[i] = targetWidthInPanel * L;
         } else {
-            image = at(p.bottomPanel.x - 23 * L, p.bottomPanel.y + rows.offsets[i] * L, 1);
-            p.targetWidths[i] = rows.width * L;
+            image = at(p.bottomPanel.x - 23 * L, p.bottomPanel.y + goalRows[static_cast<size_t>(i)] * L, 1);
+            p.targetWidths[i] = targetWidthInRows * L;
         }
         image.visible = i < n;
         p.targetImages[i] = image;

@@ -20,6 +20,9 @@ struct HudFacts {
     float branchWidth = 68, branchHeight = 490;  // the score bar's picture, in its own units
 };
 
+// Where the goals panel's picture ("panel3") has its foot, the bottom edge under its rows, in its own units.
+inline constexpr float goalsPanelFootFrom = 114;
+
 struct Place {
     float x = 0, y = 0, scaleX = 1, scaleY = 1, rotation = 0;
     bool visible = true;
@@ -41,6 +44,10 @@ struct HudPlan {
     double allBottom = 0;                                            // the stage's bottom edge in board units
 
     Place topPanel, bottomPanel, leftPanel, rightPanel;
+    // The goals panel (bottomPanel) shows the rows of the goals it has: its picture down to this height in its
+    // own units, then its foot at bottomPanelFoot. All three rows and the foot are the whole picture.
+    float bottomPanelHeight = goalsPanelFootFrom;
+    Place bottomPanelFoot;
     float leftPanelWidth = 100, rightPanelWidth = 180;  // nine-slice widths before scale
     std::array<Place, 3> taskPanels{};
     // The goals share the first task panel, grown over the places of the others, under its one title: a panel

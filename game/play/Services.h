@@ -1,5 +1,6 @@
-// What the level asks of the online services, handed in by whoever makes the scene. Each may be left
-// empty: nothing is sent then, and the level plays on as it would offline from the server's view.
+// What the level asks of the online services and the map, handed in by whoever makes the scene. Each may be
+// left empty: nothing is sent then, and the level plays on as it would offline from the server's view; it
+// leaves for the page of the highest open level.
 #pragma once
 
 #include <functional>
@@ -23,6 +24,10 @@ struct Services {
     std::function<void()> hidePromo;
     // The web page's banners hidden (Ctrl+A), where the page's bridge offers it.
     std::function<void()> hideBanners;
+    // The map page the application takes as current, where leaving the level returns to.
+    std::function<int()> currentMapN;
+    // Puts the player's picture on the map page shown now.
+    std::function<void()> placeAvatar;
     // The board has come to rest and waits for the player's move, at the start and after each move.
     std::function<void()> awaitingMove;
 

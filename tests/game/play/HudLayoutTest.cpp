@@ -64,18 +64,32 @@ TEST(HudLayout, PanelsFollowTheBoardsFirstColumn) {
     }
 }
 
-TEST(HudLayout, GoalIconsByCountAndClass) {
-    const auto one = play::planHud(facts(800, 1000, 1));
-    const float L = one.unit;
-    EXPECT_FLOAT_EQ(one.targetWidths[0], 45 * L);
-    EXPECT_FLOAT_EQ(one.targetImages[0].y, one.bottomPanel.y + 55 * L);
-    EXPECT_FALSE(one.targetImages[1].visible);
-    const auto three = play::planHud(facts(800, 1000, 3));
-    const float rows[] = {35, 67, 100};
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_FLOAT_EQ(three.targetWidths[i], 35 * L);
-        EXPECT_FLOAT_EQ(three.targetImages[i].y, three.bottomPanel.y + rows[i] * L);
+TEST(HudLayout, TheGoalsPanelShowsARowForEachGoalAndNoMore) {
+    // The panel's rows are centred at 35, 67 and 100 of its picture, 25 high each.
+    const float rows[] = {35, 67, 100}, rowHalf = 12.5f;
+    for (const auto& [w, h] : {std::pair{800.0f, 1000.0f}, {1000.0f, 900.0f}}) {
+        for (int n = 1; n <= 3; ++n) {
+            const auto p = play::planHud(facts(w, h, n));
+            const float L = p.unit, top = p.bottomPanel.y;
+            ASSERT_FALSE(p.sideLayout);
+            for (size_t i = 0; i < 3; ++i) {
+                EXPECT_EQ(p.targetImages[i].visible, static_cast<int>(i) < n);
+                EXPECT_FLOAT_EQ(p.targetWidths[i], 35 * L);
+                EXPECT_FLOAT_EQ(p.targetImages[i].y, top + rows[i] * L) << "goal " << i << " of " << n;
+            }
+            // The last goal's row ends above the foot, and the next row would not.
+            const float foot = p.bottomPanelFoot.y;
+            EXPECT_NEAR(foot, top + p.bottomPanelHeight * L, 1e-3);
+            EXPECT_LT(top + (rows[n - 1] + rowHalf) * L, foot) << n << " in " << w << " x " << h;
+            if (n < 3) {
+                EXPECT_GT(top + (rows[n] - rowHalf) * L, foot) << n << " in " << w << " x " << h;
+            }
+            EXPECT_FLOAT_EQ(p.bottomPanelFoot.x, p.bottomPanel.x);
+        }
     }
+}
+
+TEST(HudLayout, GoalIconsInTheSidePanelsAndOnScoreLevels) {
     // Side panels (landscape): a task place per goal, the icon 65 L wide and 33 L left of its centre; the
     // first panel grows over the others' places so that one title heads them all.
     const auto side = play::planHud(facts(1280, 720, 2));
@@ -93,6 +107,8 @@ TEST(HudLayout, GoalIconsByCountAndClass) {
     EXPECT_FLOAT_EQ(tall.taskPanelHeight, 105);
     EXPECT_NEAR(tall.orderTitle.x, tall.taskPanels[0].x + (145 + 300) / 2.0f * tall.unit, 1e-3);
     // A score level's first number, the score to reach, stands 30 L further left at scale L.
+    const auto one = play::planHud(facts(800, 1000, 1));
+    const float L = one.unit;
     auto f = facts(800, 1000, 1);
     f.scoreLevel = true;
     const auto score = play::planHud(f);

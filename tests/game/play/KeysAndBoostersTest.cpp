@@ -115,3 +115,26 @@ TEST(Boosters, ArmingPaysAtOnceAndApplyingRecordsTheMove) {
     EXPECT_FALSE(b.flagSwap);
     EXPECT_EQ(game.messageText(), game.app().language.languageTexts("connectForShop"));
 }
+
+TEST(Boosters, AWaitingCookRisesFromTheBottomOfTheNewStageAfterAResize) {
+    PlayFixture game;
+    game.begin({"android"});
+    game.app().player.setBooster("destroy1", 1);
+    play::GameScene& scene = game.play(5);
+    EXPECT_TRUE(game.settle());
+    scene.boosters().arm(true);
+    const engine::ContainerPtr& figure = scene.hud().boosterPointer;
+    // Risen, and still rising: either way it stands on the new bottom edge, not where the old one put it.
+    for (const double risen : {2.5, 0.5}) {
+        game.frames(risen);
+        game.platform->resize(720, 1280);
+        game.frames(1.0 / 60);
+        EXPECT_FLOAT_EQ(figure->x(), 0.3f * 720) << risen;
+        EXPECT_FLOAT_EQ(figure->y(), 0.7f * 1280) << risen;
+        game.frames(2);
+        EXPECT_FLOAT_EQ(figure->y(), 0.7f * 1280) << risen;
+        game.platform->resize(1280, 720);
+        game.frames(1.0 / 60);
+        EXPECT_FLOAT_EQ(figure->y(), 0.7f * 720) << risen;
+    }
+}

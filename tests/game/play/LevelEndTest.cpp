@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "PlayFixture.h"
+#include "game/map/Avatars.h"
+#include "game/map/MapScene.h"
 #include "game/play/LevelEnd.h"
+#include "game/screens/EndScreen.h"
 
 TEST(LevelEnd, WinTest) {
     struct Case {
@@ -157,4 +160,32 @@ TEST(LevelEnd, EndsOnceAndASecondEndLeavesForTheMap) {
     scene.exitLevel();
     game.advance(0.1);
     EXPECT_TRUE(game.app().currentScene()->isMap());
+}
+
+TEST(LevelEnd, LeavingReturnsToTheCurrentMapPageWithThePlayersPicture) {
+    // Through the end screen's close, and through a second end while the level is over.
+    for (const bool closeButton : {true, false}) {
+        PlayFixture game;
+        game.begin();
+        game.app().player.setLevelLast(40);
+        // The player stands on page 2 and plays a level of page 1.
+        game.app().showMap(2);
+        play::GameScene& scene = game.play(5);
+        EXPECT_TRUE(game.settle());
+        scene.exitLevel();
+        game.frames(1);
+        if (closeButton)
+            dynamic_cast<screens::EndScreen&>(*game.app().overlays.endScreen).onCloseHandler();
+        else
+            scene.exitLevel();
+        auto* page = dynamic_cast<map::MapScene*>(game.app().currentScene().get());
+        ASSERT_TRUE(page) << closeButton;
+        EXPECT_EQ(page->mapN, 2);
+        const map::PortraitPtr& avatar = page->avatars->avatar();
+        ASSERT_TRUE(avatar);
+        EXPECT_TRUE(avatar->button->visible());
+        EXPECT_EQ(avatar->button->parent(), page->map.get());
+        game.frames(1);
+        EXPECT_NEAR(avatar->button->scaleX(), map::Avatars::playerRestScale, 1e-3);
+    }
 }

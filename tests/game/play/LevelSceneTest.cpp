@@ -140,6 +140,7 @@ TEST(LevelScene, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsItsPieceGo) {
 
 TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
     PlayFixture game;
+    game.withLevelPictures();
     game.begin({"android"});
     play::GameScene& scene = game.play(32);
     ASSERT_TRUE(game.settle());
@@ -151,5 +152,10 @@ TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
         EXPECT_FLOAT_EQ(scene.hud().leftPanel->quadWidth(), plan.leftPanelWidth) << w << " x " << h;
         EXPECT_FLOAT_EQ(scene.hud().rightPanel->quadWidth(), plan.rightPanelWidth) << w << " x " << h;
         EXPECT_FLOAT_EQ(scene.hud().taskPanels[0]->quadHeight(), plan.taskPanelHeight) << w << " x " << h;
+        // The goals panel shows its rows down to its foot, which closes it right under them.
+        const play::Hud& hud = scene.hud();
+        EXPECT_FLOAT_EQ(hud.bottomPanel->quadHeight(), plan.bottomPanelHeight) << w << " x " << h;
+        EXPECT_EQ(hud.bottomPanelFoot->visible(), hud.bottomPanel->visible()) << w << " x " << h;
+        EXPECT_NEAR(hud.bottomPanelFoot->y(), hud.bottomPanel->y() + hud.bottomPanel->height(), 1e-3);
     }
 }

@@ -1,8 +1,10 @@
 #include "PlayFixture.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "game/Factories.h"
+#include "game/PlayWiring.h"
 #include "game/board/CardUtil.h"
 #include "game/levels/Levels.h"
 
@@ -10,8 +12,7 @@ PlayFixture::PlayFixture() {
     factories = game::gameFactories();
     // The level's services as the application gives them, with the server's calls written down.
     factories.level = [this](core::GameContext& context) {
-        play::Services services;
-        services.offline = [this] { return app().isOffline; };
+        play::Services services = game::levelServices(context);
         services.usePowerup = [this](const std::string& id) { serverCalls.push_back("usePowerup " + id); };
         services.buyItem = [this](const std::string& id, const std::string& extra) {
             serverCalls.push_back("buyItem " + id + " " + extra);
@@ -25,6 +26,12 @@ void PlayFixture::begin(Launch launch) {
     start(launch);
     if (!runUntilStarted()) throw std::runtime_error("the game did not start");
     advance(2);
+}
+
+void PlayFixture::withLevelPictures() {
+    namespace fs = std::filesystem;
+    for (const char* file : {"items.xml", "items.png"})
+        fs::copy_file(fs::path(ASSETS_DIR) / file, assets.folder() / file, fs::copy_options::overwrite_existing);
 }
 
 play::GameScene* PlayFixture::scene() {

@@ -10,6 +10,9 @@ public:
     PlayFixture();
     // Starts the game (in English) and runs it until play has started.
     void begin(Launch launch = {"developer"});
+    // The level's own pictures from the baked assets in place of the small stand-ins, for sizes that come
+    // from them; call before begin.
+    void withLevelPictures();
     // Starts a level with a fixed seed (so that a failure can be played again) and returns its scene.
     play::GameScene& play(int level, int seed = 1234);
     // The level scene shown now, or null.
