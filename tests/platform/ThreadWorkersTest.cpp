@@ -32,7 +32,7 @@ TEST(ThreadWorkers, RunsWorkElsewhereAndAnswersOnlyWhenDelivered) {
     std::vector<int> answered;
     std::vector<Handle> handles;
     for (int i = 0; i < 6; ++i) {
-        handles.push_back(workers.run([&, i] { elsewhere = elsewhere || std::this_thread::get_id() != caller; },
+        handles.push_back(workers.run([&] { elsewhere = elsewhere || std::this_thread::get_id() != caller; },
                                       [&, i] {
                                           EXPECT_EQ(std::this_thread::get_id(), caller);
                                           answered.push_back(i);
