@@ -13,7 +13,7 @@ parallel=${TOBRELLO_FUZZ_JOBS:-3}
 names=("$@")
 if [ ${#names[@]} -eq 0 ]; then
     for program in "$build"/fuzz-*; do
-        [ -x "$program" ] && names+=("${program##*/fuzz-}")
+        [ -f "$program" ] && [ -x "$program" ] && names+=("${program##*/fuzz-}")
     done
 fi
 [ ${#names[@]} -gt 0 ] || { echo "no fuzzers in $build" >&2; exit 1; }
