@@ -29,7 +29,8 @@ size_t firstBadByteLine(std::string_view text) {
     constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
     size_t line = 1;
     bool lineStart = true;    // only blanks so far on this line, outside any text
-    bool valueStart = false;  // only blanks since an "=": where a value's text may begin
+    bool valueStart = false;  // only blanks since the line's "=": where a value's text may begin
+    bool equalsSeen = false;  // the line has had its "="
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::string_view rest = text.substr(i);
@@ -38,7 +39,7 @@ size_t firstBadByteLine(std::string_view text) {
             ++line;
             if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
             lineStart = in == In::Bare;
-            valueStart = false;
+            valueStart = equalsSeen = false;
             continue;
         }
         const bool blank = c == ' ' || c == '\t' || c == '\r';
@@ -47,7 +48,10 @@ size_t firstBadByteLine(std::string_view text) {
         // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=".
         const bool textMayStart = lineStart || valueStart;
         lineStart = lineStart && blank;
-        if (in == In::Bare) valueStart = c == '=' || (valueStart && blank);
+        if (in == In::Bare) {
+            valueStart = (c == '=' && !equalsSeen) || (valueStart && blank);
+            equalsSeen = equalsSeen || c == '=';
+        }
         switch (in) {
             case In::Bare:
                 if (static_cast<unsigned char>(c) >= 0x80) return line;
