@@ -160,7 +160,8 @@ void FriendPicker::showFriends() {
     const auto& lines = list_.lines();
     for (size_t k = 0; k < lines.size(); ++k) {
         auto line = std::make_shared<engine::Container>();
-        line->setPosition(lineX + pageStep * static_cast<float>(k / FriendList::perPage),
+        const size_t page = k / FriendList::perPage;
+        line->setPosition(lineX + pageStep * static_cast<float>(page),
                           linePitch * static_cast<float>(k % FriendList::perPage));
         line->addChild(std::make_shared<engine::Image>(picture(engine_, "friend_line")));
         auto box =

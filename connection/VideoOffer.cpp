@@ -245,7 +245,7 @@ void VideoOffer::hidePromo() {
     if (!promo_) return;
     animations_.stopTweensOf(promo_.get());
     animations_.stopTweensOf(promoClose_.get());
-    for (engine::ContainerPtr part : {engine::ContainerPtr(promo_), promoCloseHolder_}) {
+    for (const engine::ContainerPtr& part : {engine::ContainerPtr(promo_), promoCloseHolder_}) {
         part->removeFromParent();
         part->dispose();
     }

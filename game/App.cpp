@@ -226,6 +226,8 @@ void App::startPosition(const std::string& code) {
 }
 
 void App::finishLevel(const core::LevelResult& result) {
+    platform::logInfo("level {} {} with score {} and {} stars{}", result.level, result.win ? "won" : "lost",
+                      result.score, result.stars, result.replay ? ", replayed" : "");
     online.connection().results.finishLevel(result);
     // The result is on disk before the end screen shows it: a crash or a kill from here on loses nothing.
     platform.store().flush();
@@ -377,12 +379,14 @@ void App::onResize() {
 }
 
 void App::contextLost() {
+    platform::logInfo("the display's context is lost: drawing waits for it");
     root->setVisible(false);
     loading.setProgress("Loading");
     loading.putLogoBack();
 }
 
 void App::contextRestored() {
+    platform::logInfo("the display's context is back with every picture");
     root->setVisible(true);
     if (currentScene()) loading.removeLogoAndButtons();
 }

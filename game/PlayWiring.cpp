@@ -45,6 +45,8 @@ play::Services levelServices(const core::GameContext& context) {
     services.hidePromo = [] {
         if (auto& offer = online().videoOffer) offer->hidePromo();
     };
+    // A marker line for whoever drives the page from outside: the next swap will be taken.
+    services.awaitingMove = [] { online().ctx.console("-awaitingMove-"); };
     return services;
 }
 

@@ -27,12 +27,34 @@ const gameServer = option('--game-server', '');
 const settingsFile = option('--settings', '');
 const passedOn = /^\/(index\.php|time\.php|levels\/|pictures\/)/;
 
-// Hands a request to the game server as it came, and its reply back.
+// The page's origin as the browser addresses this server; a Host header that is no host name gets the
+// address this server listens on.
+function ownOrigin(request) {
+    const named = request.headers.host || '';
+    return `http://${/^[\w.-]+(:\d+)?$/.test(named) ? named : `${host}:${server.address().port}`}/`;
+}
+
+// Hands a request to the game server as it came, and its reply back. The server writes its own address into
+// what it sends (the friends' pictures); a page may fetch only from its own origin, so a text reply names
+// this origin in its place.
 function passOn(request, response, target) {
     const to = new URL(target, gameServer);
+    const serverOrigin = `${new URL(gameServer).origin}/`, own = ownOrigin(request);
     const outgoing = forward(to, {method: request.method, headers: {...request.headers, host: to.host}}, (reply) => {
-        response.writeHead(reply.statusCode, reply.headers);
-        reply.pipe(response);
+        if (!/xml|text/.test(reply.headers['content-type'] || '')) {
+            response.writeHead(reply.statusCode, reply.headers);
+            reply.pipe(response);
+            return;
+        }
+        const parts = [];
+        reply.on('data', (part) => parts.push(part));
+        reply.on('end', () => {
+            const body = Buffer.from(Buffer.concat(parts).toString('utf8').replaceAll(serverOrigin, own));
+            const headers = {...reply.headers, 'content-length': body.length};
+            delete headers['transfer-encoding'];
+            response.writeHead(reply.statusCode, headers);
+            response.end(body);
+        });
     });
     outgoing.on('error', () => response.writeHead(502).end('the game server does not answer'));
     request.pipe(outgoing);
@@ -62,7 +84,7 @@ const server = createServer(async (request, response) => {
             stat = await fs.stat(file);
         }
         if ((gameServer || settingsFile) && path.basename(file) === 'settings.toml') {
-            const own = `http://${request.headers.host}/`;
+            const own = ownOrigin(request);
             let text = await fs.readFile(file, 'utf8');
             if (gameServer) text += `game_host = "${own}"\nlevel_host = "${own}"\n`;
             if (settingsFile) text += '\n' + await fs.readFile(settingsFile, 'utf8');

@@ -86,7 +86,7 @@ void Painter::push(const DisplayObject& child) {
     }
     s.alpha *= child.alpha();
     if (child.blendMode() != BlendMode::Auto) s.blend = child.blendMode();
-    states_.push_back(std::move(s));
+    states_.push_back(s);
 }
 
 void Painter::paintPlain(const DisplayObject& child) {

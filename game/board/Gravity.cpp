@@ -172,7 +172,8 @@ bool Gravity::land(CardPtr& card, CardPtr& bcard, bool* throughPortal) {
     // the entry's piece through instead of moving on, and be pushed back up, without end.
     const bool exitFromAbove = bcard && b.links.at(bcard->ty, bcard->tx).hasId && !*throughPortal;
     if (bcard && bcard->type == CardType::Placeholder && bcard->wait <= 0 && !exitFromAbove) {
-        CardPtr slot = bcard;
+        // `bcard` names the grid's cell, which dropping fills anew: the placeholder is held by a copy.
+        CardPtr slot = bcard;  // NOLINT(performance-unnecessary-copy-initialization)
         b.matches.dropIt(slot, false, 0);
         b.pieces.remove(slot);
         return false;

@@ -244,6 +244,14 @@ void GameScene::updateGame(double scaledSeconds) {
     view_.sync(board_);
     if (!board_.waitExit) scoreBar_.frame(plan_.unit);
     all_->setTouchable(board_.touchable && !board_.waitExit);
+    tellWhenAwaitingMove();
+}
+
+void GameScene::tellWhenAwaitingMove() {
+    const bool awaiting = board_.touchable && !board_.locked && !board_.swapping && !board_.waitExit &&
+                          !board_.waitChance && !board_.historyPlay;
+    if (awaiting && !awaitingMove_ && services_.awaitingMove) services_.awaitingMove();
+    awaitingMove_ = awaiting;
 }
 
 void GameScene::runTimer() {

@@ -103,6 +103,7 @@ private:
     HudCounts counts() const;
     void finish(bool noMoves);
     void layOut();
+    void tellWhenAwaitingMove();
 
     // BoardListener.
     void onScoreChanged(int score) override;
@@ -147,7 +148,7 @@ private:
     std::array<int, 3> drawnGoals_{};
     double drawN_ = 1;
     int fps_ = FrameRateProbe::fullRate;
-    bool setUp_ = false, finished_ = false;
+    bool setUp_ = false, finished_ = false, awaitingMove_ = false;
     std::map<int, board::CardPtr> touched_;  // the piece each touch began on
     platform::Handle frame_, keyDown_, added_;
 };

@@ -23,6 +23,8 @@ struct Services {
     std::function<void()> hidePromo;
     // The web page's banners hidden (Ctrl+A), where the page's bridge offers it.
     std::function<void()> hideBanners;
+    // The board has come to rest and waits for the player's move, at the start and after each move.
+    std::function<void()> awaitingMove;
 
     bool isOffline() const { return offline && offline(); }
 };

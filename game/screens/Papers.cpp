@@ -160,12 +160,13 @@ void Papers::stopFlip() {
     animations_.stopTweensOf(&screen_);
 }
 
-void Papers::flipIn(float turn) {
+void Papers::flipIn(float turn, std::function<void()> done) {
     stopFlip();
     screen_.setRotationY(turn);
-    animations_.tween(screen_.shared_from_this(), flipSeconds, engine::animation::Easing::EaseOutElastic)
-        ->to(engine::Property::RotationY, 0)
-        .to(engine::Property::Rotation, 0);
+    auto& flip = animations_.tween(screen_.shared_from_this(), flipSeconds, engine::animation::Easing::EaseOutElastic)
+                     ->to(engine::Property::RotationY, 0)
+                     .to(engine::Property::Rotation, 0);
+    if (done) flip.onComplete(std::move(done));
 }
 
 }  // namespace screens

@@ -60,8 +60,8 @@ public:
     void buildFriendControls();
     // The handlers of the Invite button (also the list's controls), Connect and close.
     std::function<void()> onInvite, onFacebook, onClose;
-    // Turns the screen in from `turn` radians about its vertical axis.
-    void flipIn(float turn);
+    // Turns the screen in from `turn` radians about its vertical axis; `done` runs once it faces the player.
+    void flipIn(float turn, std::function<void()> done = {});
     void stopFlip();
     bool landscapeLayout() const;
     const std::shared_ptr<engine::ColorMatrixFilter>& hFilter() const { return hFilter_; }

@@ -221,7 +221,7 @@ void SplashScreen::onTouch(engine::Event& event) {
     }
     if (under == overed_) return;
     for (const auto& button : {playButton_, connectButton_})
-        button->setFilter(button.get() == under ? hFilter_ : nullptr);
+        if (button) button->setFilter(button.get() == under ? hFilter_ : nullptr);
     overed_ = under;
 }
 

@@ -111,7 +111,10 @@ void StartScreen::show(int level, float ry) {
     papers_.inviteButton()->setScale(1);
     animations_.clear();
     playButton_->setScale(playScale);
-    papers_.flipIn(ry);
+    // A marker line for whoever drives the page from outside: Play now stands where the layout puts it.
+    papers_.flipIn(ry, [this] {
+        if (kit_.pageConsole && kit_.mode.enableConsole) kit_.pageConsole("-startScreen-");
+    });
     pulsePlay();
     setVisible(true);
     papers_.onResize();

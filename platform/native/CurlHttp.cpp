@@ -163,14 +163,14 @@ Handle CurlHttp::request(HttpRequest request, std::function<void(HttpResponse)> 
         transfer->easy = curl_easy_init();
         transfer->id = core_->nextId++;
         transfer->maxBytes = request.maxBytes;
-        transfer->done = std::move(done);
         why = transfer->easy ? core_->start(*transfer, request) : "curl cannot start a transfer";
-        if (!why.empty()) done = std::move(transfer->done);
     }
     if (!why.empty()) {
         logWarning("HTTP request refused: {}", why);
         return core_->refused.post([done = std::move(done), why] { done(HttpResponse{.error = why}); });
     }
+    // Answers come only from the transfer loop, after this call: the handler can join its transfer now.
+    transfer->done = std::move(done);
     auto id = transfer->id;
     core_->transfers.emplace(id, std::move(transfer));
     return Handle([weak = std::weak_ptr<Core>(core_), id] {

@@ -14,7 +14,7 @@ std::string executablePath() {
 
 std::string assetFolderFor(const std::string& executable) {
     auto folder = fs::path(executable).parent_path();
-    for (auto candidate : {folder / "assets", folder / ".." / "share" / "tobrello" / "assets"}) {
+    for (const auto& candidate : {folder / "assets", folder / ".." / "share" / "tobrello" / "assets"}) {
         if (fs::is_directory(candidate)) return candidate.lexically_normal().string();
     }
     return (folder / "assets").string();

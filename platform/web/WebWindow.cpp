@@ -240,6 +240,7 @@ void WebWindow::typed(const std::string& text) {
 void WebWindow::visibility(bool hidden) {
     if (hidden == hidden_) return;
     hidden_ = hidden;
+    logInfo("{}", hidden ? "the page is hidden: the game pauses" : "the page shows again: the game goes on");
     if (hidden) cancelTouches();  // a touch that began before can never end normally
     tell("activation", [&](WindowListener& l) { l.onActivate(!hidden); });
 }

@@ -74,7 +74,9 @@ def first_run(game, screen, data):
     game.click(MAP_LEVEL_1)
     time.sleep(1.5)
     game.click(START_PLAY)
-    time.sleep(3.5)  # the tutorial's boxes slide in
+    # The level says its frame rate once it has drawn for a second; then the tutorial's boxes slide in.
+    game.wait_for_line("frames a second", 60)
+    time.sleep(2)
     for start, end in GUIDED:
         game.drag(cell(*start), cell(*end))
         time.sleep(2.5)
@@ -102,6 +104,13 @@ def second_run(game, screen, data, closed):
     return opened
 
 
+def game_environment():
+    """A sanitized build's leak checker stays out of this: the windowed game loads a GL driver that it cannot see
+    into once the driver is unloaded at the end, and the game's own leaks are the headless tests' to find."""
+    asan = os.environ.get("ASAN_OPTIONS", "")
+    return {"ASAN_OPTIONS": (asan + ":" if asan else "") + "detect_leaks=0"}
+
+
 def main():
     if len(sys.argv) != 2:
         print(__doc__)
@@ -120,13 +129,13 @@ def main():
     screen = game = None
     try:
         screen = Screen(display)
-        game = Game(binary, data, display, os.path.join(data, "first.log"))
+        game = Game(binary, data, display, os.path.join(data, "first.log"), environment=game_environment())
         closed = first_run(game, screen, data)
         game.quit()
         level, score, stars = stored_progress(data)
         if level < 2 or score <= 0 or stars < 1:
             raise Failure(f"after the first run: level {level} open, level 1 scored {score} with {stars} stars")
-        game = Game(binary, data, display, os.path.join(data, "second.log"))
+        game = Game(binary, data, display, os.path.join(data, "second.log"), environment=game_environment())
         opened = second_run(game, screen, data, closed)
         game.quit()
         if stored_progress(data) != (level, score, stars):

@@ -41,7 +41,11 @@ def main():
         return 1 if required else SKIP
     try:
         with tempfile.TemporaryDirectory(prefix="tobrello-nogl-") as data:
-            code, output = run(game, data, DISPLAY=server[1], LIBGL_DRIVERS_PATH=data)
+            # The driver's loader fails here on purpose and leaves its allocations in a library that is gone: a
+            # leak checker of a sanitized build would add its report to the one line.
+            asan = os.environ.get("ASAN_OPTIONS", "")
+            code, output = run(game, data, DISPLAY=server[1], LIBGL_DRIVERS_PATH=data,
+                               ASAN_OPTIONS=(asan + ":" if asan else "") + "detect_leaks=0")
             return 0 if check("a display without GL", code, output, "OpenGL ES 2") else 1
     finally:
         stop(None, server[0])

@@ -86,15 +86,21 @@ export async function openBrowser(options = {}) {
 }
 
 // Writes down what a page logs (console lines by type, uncaught errors, failed requests) and what it downloads,
-// each with the time it came.
+// each with the time it came, and how many requests are still under way. A request that the game itself
+// called off (a picture whose line the friend picker dropped) is cancelled, not failed.
 export function watch(page) {
-    const log = {lines: [], errors: [], failed: [], requests: []};
+    const log = {lines: [], errors: [], failed: [], cancelled: [], requests: [], pending: 0};
     page.on('console', (message) => {
         log.lines.push({text: message.text(), type: message.type(), at: Date.now()});
         if (message.type() === 'error') log.errors.push(message.text());
     });
     page.on('pageerror', (error) => log.errors.push(`uncaught: ${error.message}`));
-    page.on('requestfailed', (request) => log.failed.push(`${request.url()}: ${request.failure()?.errorText}`));
+    page.on('request', () => log.pending++);
+    page.on('requestfailed', (request) => {
+        log.pending--;
+        const error = request.failure()?.errorText;
+        (error === 'net::ERR_ABORTED' ? log.cancelled : log.failed).push(`${request.url()}: ${error}`);
+    });
     page.on('response', (response) => {
         if (response.status() >= 400) log.failed.push(`${response.url()}: ${response.status()}`);
     });
@@ -102,6 +108,7 @@ export function watch(page) {
         const at = Date.now();
         const sizes = await request.sizes().catch(() => null);
         if (sizes) log.requests.push({url: request.url(), bytes: sizes.responseBodySize + sizes.responseHeadersSize, at});
+        log.pending--;
     });
     return log;
 }
@@ -111,14 +118,32 @@ export function downloaded(log, until = Infinity) {
     return log.requests.filter((request) => request.at <= until).reduce((sum, request) => sum + request.bytes, 0);
 }
 
-// Waits for a console line that contains `text`; resolves to the line.
-export async function lineWith(log, text, seconds = 60) {
+// Waits until `condition` (which may be async) holds, checking every 100 ms; resolves to its value.
+export async function until(condition, seconds, what) {
     const end = Date.now() + seconds * 1000;
-    while (Date.now() < end) {
-        const line = log.lines.find((entry) => entry.text.includes(text));
-        if (line) return line;
+    for (;;) {
+        const value = await condition();
+        if (value) return value;
+        if (Date.now() > end) throw new Error(`${what} did not come within ${seconds} s`);
         await new Promise((resolve) => setTimeout(resolve, 100));
     }
-    throw new Error(`no console line with "${text}" within ${seconds} s; the page logged:\n` +
-                    log.lines.map((entry) => `  ${entry.type}: ${entry.text}`).join('\n'));
+}
+
+// Waits for a console line that contains `text`, among the lines from index `from` on; resolves to the line.
+export async function lineWith(log, text, seconds = 60, from = 0) {
+    const found = () => log.lines.slice(from).find((entry) => entry.text.includes(text));
+    try {
+        return await until(found, seconds, `a console line with "${text}"`);
+    } catch (error) {
+        throw new Error(`${error.message}; the page logged:\n` +
+                        log.lines.map((entry) => `  ${entry.type}: ${entry.text}`).join('\n'));
+    }
+}
+
+// Resolves once the page has drawn `count` more frames.
+export function frames(page, count = 2) {
+    return page.evaluate((left) => new Promise((resolve) => {
+        const next = () => (left-- > 0 ? requestAnimationFrame(next) : resolve());
+        next();
+    }), count);
 }

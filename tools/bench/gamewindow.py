@@ -101,11 +101,11 @@ def own_display():
 
 
 class Game:
-    """The game started with `arguments` after --data, its output in `log_path`."""
+    """The game started with `arguments` after --data and `environment` over this one, its output in `log_path`."""
 
-    def __init__(self, binary, data, display, log_path, arguments=()):
+    def __init__(self, binary, data, display, log_path, arguments=(), environment=None):
         self.log_path = log_path
-        env = dict(os.environ, DISPLAY=display)
+        env = dict(os.environ, DISPLAY=display, **(environment or {}))
         with open(log_path, "w") as log:
             self.process = subprocess.Popen([binary, "--data", data, *arguments], stdout=log,
                                             stderr=subprocess.STDOUT, env=env)

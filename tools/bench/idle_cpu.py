@@ -6,7 +6,7 @@ window manager when one is installed (openbox), since only a window manager can 
 
     idle_cpu.py GAME [--seconds 30]
 
-Frames are counted at glXSwapBuffers through a perf probe when perf can place one (as root); CPU time is the
+Frames are counted at eglSwapBuffers through a perf probe when perf can place one (as root); CPU time is the
 process's user and system time, all its threads (the GL driver's among them) included.
 """
 import argparse
@@ -21,8 +21,8 @@ from gamewindow import Failure, Game, own_display, stop
 
 SPLASH_PLAY = (640, 288)
 MAP_LEVEL_1 = (180, 165)
-GL_LIBRARY = "/usr/lib/x86_64-linux-gnu/libGLX.so.0"
-SWAP_EVENT = "probe_libGLX:glXSwapBuffers"
+GL_LIBRARY = "/usr/lib/x86_64-linux-gnu/libEGL.so.1"
+SWAP_EVENT = "probe_libEGL:eglSwapBuffers"
 
 
 def cpu_seconds(pid):
@@ -38,7 +38,7 @@ def swap_probe():
     listed = subprocess.run(["perf", "probe", "-l"], capture_output=True, text=True).stdout
     if SWAP_EVENT in listed:
         return True
-    return subprocess.run(["perf", "probe", "-x", GL_LIBRARY, "glXSwapBuffers"], capture_output=True).returncode == 0
+    return subprocess.run(["perf", "probe", "-x", GL_LIBRARY, "eglSwapBuffers"], capture_output=True).returncode == 0
 
 
 def measure(game, seconds, count_frames):

@@ -27,7 +27,7 @@ const std::vector<std::pair<const char*, int>> Aims = {
     {"type 4 arrays", 63},
     {"type 11 arrays", 5},
     {"type 14 arrays", 1},
-    {"played as sauce", 151},
+    {"played as sauce", 152},
     {"3 colours", 1},
     {"4 colours", 12},
     {"5 colours", 169},
@@ -45,6 +45,8 @@ const std::vector<std::pair<const char*, int>> Aims = {
     {"no goal", 1},
     {"second goal", 54},
     {"third goal", 32},
+    {"arrays with leftover goals", 9},
+    {"older goal codes", 1},
     {"default stars", 68},
     {"highest third star", 50000},
     {"arrays with placeholders", 16},
@@ -118,7 +120,24 @@ std::string cellName(int code) {
     return cell::hasSauce(code) ? "other on sauce" : fmt::format("code {}", code);
 }
 
+// What a goal slot holds as stored, before the readers clear and rename it.
+constexpr int StoredGoals[3][2] = {{5, 6}, {7, 8}, {9, 10}};  // type and counter indexes of goals 1 to 3
+constexpr int OlderCodes[] = {target::OldFish, target::OldBlowfish};
+
+void countStoredGoals(const levels::LevelArray& array, std::map<std::string, int>& count) {
+    if (array.size() < levels::LegacyHeaderLength) return;
+    bool leftover = false, older = false;
+    for (int g = 0; g < 3; ++g) {
+        const int type = array[StoredGoals[g][0]], counter = array[StoredGoals[g][1]];
+        leftover |= g > 0 && type != target::None && counter == 0;
+        older |= std::find(std::begin(OlderCodes), std::end(OlderCodes), type) != std::end(OlderCodes);
+    }
+    count["arrays with leftover goals"] += leftover;
+    count["older goal codes"] += older;
+}
+
 void countHeader(const levels::LevelArray& array, std::map<std::string, int>& count) {
+    countStoredGoals(array, count);
     levels::LevelHeader h = levels::readHeader(array);
     ++count[fmt::format("type {} arrays", h.levelType)];
     ++count[fmt::format("{} colours", h.typesCounter)];

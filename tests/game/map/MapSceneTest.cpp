@@ -8,6 +8,7 @@
 
 #include "../../platform/TempFolder.h"
 #include "../app/AssetFixture.h"
+#include "connection/Online.h"
 #include "game/Factories.h"
 #include "game/MapWiring.h"
 #include "game/TobrelloGame.h"
@@ -39,7 +40,7 @@ class MapTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const std::string name :
-             {"menu", "wins", "items", "border2", "border3", "border4", "border5", "border6", "border7"}) {
+             {"menu", "wins", "items", "invite", "border2", "border3", "border4", "border5", "border6", "border7"}) {
             for (const auto& file : fs::directory_iterator(ASSETS_DIR)) {
                 const std::string base = file.path().filename().string();
                 if (base == name + ".xml" || (base.rfind(name, 0) == 0 && file.path().extension() == ".png"))
@@ -453,6 +454,31 @@ TEST_F(MapTest, ALongAwardTextAndALargeAmountStayWhole) {
     EXPECT_GE(drawn.x, 0);
     EXPECT_LE(drawn.right(), amount.width());
     EXPECT_LE(drawn.bottom(), amount.height()) << "on one line";
+}
+
+TEST_F(MapTest, BackspaceEditsTheFriendPickersSearchWhileTypingAndOtherwiseClosesThePicker) {
+    start(5);
+    connection::Online& online = app().online.connection();
+    app().player.toInvite = {{"1", "Noor", ""}, {"2", "Kofi", ""}};
+    online.loadInvite();
+    advance(0.1);
+    const auto picker = online.invite->picker();
+    ASSERT_TRUE(picker);
+    picker->searchFocus(true);
+    game->engine().onText("kx");
+    advance(0.1);
+    EXPECT_TRUE(picker->list().lines().empty());
+    key(platform::keys::Backspace);
+    advance(0.1);
+    // The key went to the search field: one letter less, the picker open, the map's own Back count untouched.
+    ASSERT_EQ(online.invite->picker(), picker);
+    EXPECT_EQ(picker->list().filter(), "k");
+    EXPECT_EQ(picker->list().lines().size(), 1u);
+    EXPECT_EQ(page().menuCounter, 0);
+    picker->searchFocus(false);
+    key(platform::keys::Backspace);
+    advance(0.1);
+    EXPECT_FALSE(online.invite->open());
 }
 
 TEST_F(MapTest, TheDailyPrizeRunsToItsIconThenFadesOutAfterTheTap) {

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int LastDistinctLevel = 173;
 constexpr int SeedsToWin = 40;
+constexpr int OpeningSeeds = 12;
 
 struct Quiet : QuietListener {};
 
@@ -99,7 +100,8 @@ TEST(Tutorial, TheHintsShowAThreeToTheRightThenAFourInARow) {
 TEST(CatalogueBoards, EveryLevelOpensWithoutALineAndWithAMove) {
     onAllCores(distinctLevels(), [](int number) {
         const levels::LevelArray& level = *Levels::builtIn().find(number);
-        for (int seed : {1, 2, 3}) {
+        // A fixed piece after two random ones can complete a line on a few seeds only: look at a dozen.
+        for (int seed = 1; seed <= OpeningSeeds; ++seed) {
             Quiet listener;
             Board b(listener);
             b.settings.replayOrPosition = true;

@@ -30,7 +30,7 @@ level 4
 type sauce
 colours 4
 moves 30
-goals sauce 0
+goals sauce 0, 17 0
 stars 100 200 45000
 cells
   ? ? ?
@@ -81,6 +81,8 @@ TEST(Tally, CountsEveryMemberOnceForEachCopy) {
         {"30 moves", 1},
         {"highest third star", 45000},
         {"arrays without blocks", 0},
+        {"arrays with leftover goals", 1},
+        {"older goal codes", 1},
     };
     for (const auto& [what, count] : expected) EXPECT_EQ(countOf(lines, what), count) << what;
     // A time bomb is not part of the designed mix: it shows, with no aim.
