@@ -45,8 +45,9 @@ size_t firstBadByteLine(std::string_view text) {
         const bool blank = c == ' ' || c == '\t' || c == '\r';
         // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones.
         if (in == In::Bare && (lineStart || valueStart) && (c == '[' || c == '{')) return line;
-        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=".
-        const bool textMayStart = lineStart || valueStart;
+        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=" (the
+        // only place for a text of several lines).
+        const bool valueMayStart = valueStart, textMayStart = lineStart || valueStart;
         lineStart = lineStart && blank;
         if (in == In::Bare) {
             valueStart = (c == '=' && !equalsSeen) || (valueStart && blank);
@@ -57,7 +58,7 @@ size_t firstBadByteLine(std::string_view text) {
                 if (static_cast<unsigned char>(c) >= 0x80) return line;
                 if (c == '#') {
                     in = In::Comment;
-                } else if (textMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
+                } else if (valueMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
                     in = c == '"' ? In::MultiBasic : In::MultiLiteral;
                     i += 2;
                 } else if (textMayStart && (c == '"' || c == '\'')) {
@@ -67,6 +68,8 @@ size_t firstBadByteLine(std::string_view text) {
             case In::Basic:
             case In::MultiBasic:
                 if (c == '\\') {
+                    // An escape names an ASCII character; the reader takes anything else for a blank to test.
+                    if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) return line;
                     ++i;
                 } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
                     i += in == In::Basic ? 0 : 2;
