@@ -29,7 +29,8 @@ size_t firstBadByteLine(std::string_view text) {
     constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
     size_t line = 1;
     bool lineStart = true;    // only blanks so far on this line, outside any text
-    bool valueStart = false;  // only blanks since an "=": where a value's text may begin
+    bool valueStart = false;  // only blanks since the line's "=": where a value's text may begin
+    bool equalsSeen = false;  // the line has had its "="
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
         const std::string_view rest = text.substr(i);
@@ -38,22 +39,26 @@ size_t firstBadByteLine(std::string_view text) {
             ++line;
             if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
             lineStart = in == In::Bare;
-            valueStart = false;
+            valueStart = equalsSeen = false;
             continue;
         }
         const bool blank = c == ' ' || c == '\t' || c == '\r';
         // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones.
         if (in == In::Bare && (lineStart || valueStart) && (c == '[' || c == '{')) return line;
-        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=".
-        const bool textMayStart = lineStart || valueStart;
+        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=" (the
+        // only place for a text of several lines).
+        const bool valueMayStart = valueStart, textMayStart = lineStart || valueStart;
         lineStart = lineStart && blank;
-        if (in == In::Bare) valueStart = c == '=' || (valueStart && blank);
+        if (in == In::Bare) {
+            valueStart = (c == '=' && !equalsSeen) || (valueStart && blank);
+            equalsSeen = equalsSeen || c == '=';
+        }
         switch (in) {
             case In::Bare:
                 if (static_cast<unsigned char>(c) >= 0x80) return line;
                 if (c == '#') {
                     in = In::Comment;
-                } else if (textMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
+                } else if (valueMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
                     in = c == '"' ? In::MultiBasic : In::MultiLiteral;
                     i += 2;
                 } else if (textMayStart && (c == '"' || c == '\'')) {
@@ -63,6 +68,8 @@ size_t firstBadByteLine(std::string_view text) {
             case In::Basic:
             case In::MultiBasic:
                 if (c == '\\') {
+                    // An escape names an ASCII character; the reader takes anything else for a blank to test.
+                    if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) return line;
                     ++i;
                 } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
                     i += in == In::Basic ? 0 : 2;

@@ -3,6 +3,7 @@
 //                                 level with the level bot's moves, printing "won N" once the end screen shows a win
 //   test-kill-player check DATA   starts the game there, lets it log in, and prints "open N", the highest open
 //                                 level as the game sees it after a restart
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -66,7 +67,8 @@ void drag(Game& g, play::GameScene& scene, int row, int column, int direction) {
     g.platform->touch({0, platform::TouchPhase::Ended, to.x, to.y, false});
 }
 
-// Plays level `number` with the level bot's moves; true once its end screen shows a win.
+// Plays level `number` with the level bot's moves; true once its end screen shows a win (a level played again
+// counts too: its result is kept as well).
 bool win(Game& g, int number) {
     game::App& app = g.app();
     levelstool::Bot bot(static_cast<uint32_t>(number));
@@ -76,7 +78,10 @@ bool win(Game& g, int number) {
         play::GameScene* scene = g.level();
         if (!scene) return false;
         const bool shown = app.overlays.endScreen && app.overlays.endScreen->visible();
-        if (shown) return app.player.levelLast() > number;
+        if (shown) {
+            auto* end = dynamic_cast<screens::EndScreen*>(app.overlays.endScreen.get());
+            return end && end->result().win;
+        }
         const board::Board& b = scene->board();
         if (b.waitChance) return false;  // out of moves: this play is lost
         if (!b.locked && !b.swapping && b.touchable && !b.waitExit) {
@@ -93,7 +98,9 @@ bool win(Game& g, int number) {
 int playOn(const std::string& data) {
     Game g(data);
     for (;;) {
-        const int number = g.app().player.levelLast();
+        // As the map lets a player: the highest open level, at most the last level the game offers.
+        const core::Player& player = g.app().player;
+        const int number = std::min(player.levelLast(), player.levelMax);
         if (win(g, number)) {
             std::printf("won %d\n", number);
             std::fflush(stdout);

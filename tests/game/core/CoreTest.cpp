@@ -48,7 +48,10 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
                                                    {"a = 1\n [[\n\"\"", 2},
                                                    {"g=1\"\xd0\x8b", 1},
                                                    {"a = 1\np=[}", 2},
-                                                   {"p = {", 1}};
+                                                   {"p = {", 1},
+                                                   {"g=0='\xcd\x8c", 1},
+                                                   {"\"\"\"\\\xef\xbb\xbf", 1},
+                                                   {"a = \"\\\xce\xa9\"", 1}};
     for (const auto& [text, line] : refused)
         EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
                   std::string::npos)
