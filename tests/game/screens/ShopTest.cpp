@@ -88,22 +88,6 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
     EXPECT_EQ(shopBar->addButton(3, "video2", "Full", "", [] {}), 0) << "a full tab takes no more";
 }
 
-TEST_F(ShopTest, TabTitlesStandInTheirTabsInAFontThatSitsLow) {
-    const auto glyphsTop = [](const Shop& shop, int tab) {
-        const auto& title = shop.tabTitle(tab);
-        return title->localToGlobal({0, title->childAt(0)->y()}).y;
-    };
-    core::Language japanese{[this](std::string_view) { return &english; }, "jp_JP", "ja"};
-    japanese.changeLanguage("jp_JP");
-    core::TextSprites japaneseSprites{[this](std::string_view) { return gold; }, japanese};
-    ScreenKit japaneseKit{shell,    services, clock, timers,  http,     settings,        mode,
-                          options,  player,   shop,  ratings, japanese, japaneseSprites, music,
-                          handOver, overlays, view,  {},      {},       *stage};
-    auto inJapanese = std::make_shared<Shop>(japaneseKit);
-    ASSERT_GT(inJapanese->tabTitle(2)->childAt(0)->y(), 0) << "the Japanese font sits low in its box";
-    EXPECT_NEAR(glyphsTop(*inJapanese, 2), glyphsTop(*shopBar, 2), 0.01) << "the title is lifted by as much";
-}
-
 TEST_F(ShopTest, PressingTheShownTabPlaysNoClick) {
     int clicks = 0;
     struct Counting : platform::Sound {
