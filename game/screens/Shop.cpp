@@ -107,8 +107,7 @@ void Shop::build() {
         auto& title = tabTexts_[static_cast<size_t>(tab)];
         title->setPivot(tabTitleBox.w / 2.0f, 0);
         const auto& active = activeTabs_[static_cast<size_t>(tab)];
-        // A font that sits low in its box would sink the title into the panel that covers the tabs' feet.
-        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove - textLowering(*title);
+        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove;
         title->setPosition(active->x() + active->width() / 2, tabTextY_[static_cast<size_t>(tab)]);
         place(title);
     }
