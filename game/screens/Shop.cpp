@@ -12,7 +12,11 @@ namespace {
 
 constexpr std::string_view wins = "wins";
 constexpr std::array<float, Shop::tabs> tabX = {-175, -87, 1, 89};
-constexpr float backdropLift = 40, inactiveBelowTop = 15, activeBelowTop = 2;
+// The mat hangs below the panel, but not so far that its foot leaves a landscape stage: there the shop is
+// scaled by the stage height (h / 800 × 1.3) with its content 50 of its units below the centre, which puts
+// the mat's lower edge 307 of its units below the stage's middle at the most.
+constexpr float backdropLift = 26;
+constexpr float inactiveBelowTop = 15, activeBelowTop = 2;
 constexpr float closeX = 252, closeY = -172, phoneCloseScale = 0.6f, closeScale = 0.5f, closeDown = 0.9f;
 constexpr float rowBackX = -100, buyX = 72, buyStretch = 1.2f, buyDown = 0.99f;
 constexpr float rowAreaW = 327, rowAreaH = 62, rowAreaX = -235, rowAreaY = -13;
