@@ -90,8 +90,11 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
 
 TEST_F(ShopTest, TheMatStaysOnALandscapeStage) {
     auto wins = std::make_shared<engine::Atlas>();
-    for (const auto& [name, w, h] : {std::tuple{"back2", 520, 460}, {"backbooster", 390, 360}, {"tab1", 88, 54},
-                                     {"tab2", 88, 58}, {"close2", 70, 70}})
+    for (const auto& [name, w, h] : {std::tuple{"back2", 520, 460},
+                                     {"backbooster", 390, 360},
+                                     {"tab1", 88, 54},
+                                     {"tab2", 88, 58},
+                                     {"close2", 70, 70}})
         wins->add(name, engine::Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)));
     kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : name == "items" ? items : nullptr; };
     auto shown = std::make_shared<Shop>(kit);
