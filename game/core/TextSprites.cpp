@@ -19,19 +19,37 @@ std::optional<float> capitalMiddle(const engine::text::BitmapFont& font) {
     return (capital->yOffset + capital->texture.height() / 2) / font.lineHeight();
 }
 
+// A font's line for each unit of its size.
+float lineShare(const engine::text::BitmapFont& font) {
+    return font.size() > 0 ? font.lineHeight() / font.size() : 1;
+}
+
 }  // namespace
 
 TextSprites::TextSprites(FontSource fonts, const Language& language) : fonts_(std::move(fonts)), language_(language) {}
 
-float TextSprites::latinShift(const engine::TextField& field) const {
+void TextSprites::placeLikeLatin(engine::TextField& field, const TextBox& box) const {
     const engine::text::BitmapFont& font = *field.font();
     const engine::text::FontPtr latin = fonts_ ? fonts_(latinFont) : nullptr;
     const std::optional<float> own = capitalMiddle(font);
     const std::optional<float> wanted = latin ? capitalMiddle(*latin) : std::nullopt;
-    if (!own || !wanted || font.size() <= 0) return 0;
-    // In units of the line as laid out, after any shrinking to fit.
-    const float line = font.lineHeight() * field.layout().size / font.size();
-    return (*wanted - *own) * line;
+    if (!own || !wanted) return;
+    // A roomier line would shrink the text further to fit the same height: the field is as much taller, so
+    // that its glyphs come out as large as Latin ones.
+    const float roomier = lineShare(font) / lineShare(*latin);
+    const auto h = static_cast<float>(box.h);
+    field.setBox(static_cast<float>(box.w), h * roomier);
+    const engine::text::Layout& laid = field.layout();
+    if (laid.lines == 0) return;
+    // Where Latin lines of this size would stand in the box, and where the middle of their capitals would be.
+    const float line = font.lineHeight() * laid.size / font.size(), latinLine = line / roomier;
+    const float block = laid.textBounds.height, latinBlock = block / roomier;
+    const float slotTop = box.vAlign == engine::text::VAlign::Top      ? 0
+                          : box.vAlign == engine::text::VAlign::Bottom ? h - latinBlock
+                                                                       : (h - latinBlock) / 2;
+    const float latinMiddle = slotTop + latinBlock / 2 + (*wanted - 0.5f) * latinLine;
+    const float ownMiddle = laid.textBounds.y + block / 2 + (*own - 0.5f) * line;
+    field.setY(latinMiddle - ownMiddle);
 }
 
 engine::ContainerPtr TextSprites::make(const TextBox& box, std::string_view text, std::string_view font,
@@ -55,7 +73,7 @@ engine::ContainerPtr TextSprites::make(const TextBox& box, std::string_view text
     field->setTouchable(false);
     // The field, not the sprite, moves, so that callers may still put the sprite's pivot where they like.
     if (placement == Placement::Lowered) field->setY(loweredFontOffset);
-    if (placement == Placement::LikeLatin) field->setY(latinShift(*field));
+    if (placement == Placement::LikeLatin) placeLikeLatin(*field, box);
     sprite->addChild(field);
     return sprite;
 }

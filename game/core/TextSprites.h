@@ -38,7 +38,7 @@ public:
     // Level labels on the map ("red1").
     engine::ContainerPtr createMapNumberSprite(const TextBox& box, std::string_view text) const;
     // Texts in the chosen language: the Japanese font for Japanese when it is there, else "gold". Japanese
-    // glyphs are moved to the height at which "gold" puts its own in the same box.
+    // glyphs come out as large as those of "gold" in the same box, and where "gold" puts them.
     engine::ContainerPtr createLanguageSprite(const TextBox& box, std::string_view text) const;
     // Amounts and prices ("goldcurrency" when there, else "gold").
     engine::ContainerPtr createLanguageSpriteCurrency(const TextBox& box, std::string_view text) const;
@@ -54,8 +54,9 @@ private:
     enum class Placement { AsLaidOut, Lowered, LikeLatin };
     engine::ContainerPtr make(const TextBox& box, std::string_view text, std::string_view font,
                               Placement placement) const;
-    // How far to move a field of `font`'s glyphs down so that they sit where "gold" puts its glyphs.
-    float latinShift(const engine::TextField& field) const;
+    // Sizes and moves a field so that its glyphs come out as large as those of "gold" in the same box, and
+    // where "gold" puts them.
+    void placeLikeLatin(engine::TextField& field, const TextBox& box) const;
 
     FontSource fonts_;
     const Language& language_;

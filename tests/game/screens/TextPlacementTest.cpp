@@ -1,6 +1,6 @@
-// Japanese texts sit in their boxes where Latin texts sit, in the fonts that the game ships: the Japanese
-// font leaves more room above its glyphs, and the button labels of every screen must not sink below the
-// middle of their buttons for it.
+// Japanese texts sit in their boxes where Latin texts sit, and come out as large, in the fonts that the game
+// ships: the Japanese font leaves more room above its glyphs and in its line, and the button labels of every
+// screen must neither sink below the middle of their buttons nor shrink for it.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -40,6 +40,10 @@ float inkMiddle(const engine::ContainerPtr& sprite) {
     return field.y() + (top + bottom) / 2;
 }
 
+float sizeOf(const engine::ContainerPtr& sprite) {
+    return dynamic_cast<const engine::TextField&>(*sprite->childAt(0)).layout().size;
+}
+
 struct Sprites {
     explicit Sprites(const char* locale) : language{[this](std::string_view) { return &texts; }, locale, ""} {
         language.changeLanguage(locale);
@@ -57,7 +61,7 @@ struct Sprites {
 
 }  // namespace
 
-TEST(TextPlacement, JapaneseLabelsSitWhereLatinLabelsSit) {
+TEST(TextPlacement, JapaneseLabelsSitWhereLatinLabelsSitAndAreAsLarge) {
     if (!std::filesystem::exists(std::filesystem::path(ASSETS_DIR) / "goldjapan.fnt"))
         GTEST_SKIP() << "the fonts are not baked in this build";
     Sprites english("en_US"), japanese("jp_JP");
@@ -79,5 +83,7 @@ TEST(TextPlacement, JapaneseLabelsSitWhereLatinLabelsSit) {
         ASSERT_EQ(dynamic_cast<const engine::TextField&>(*kana->childAt(0)).font()->face(), "goldjapan");
         // Within a twentieth of the box: the fixed drop of earlier put them a quarter of a small box lower.
         EXPECT_NEAR(inkMiddle(kana), inkMiddle(latin), c.box.h / 20.0f) << c.kana << " in " << c.box.h;
+        // As large: the Japanese font's roomier line would shrink them further to fit the same height.
+        EXPECT_GE(sizeOf(kana), sizeOf(latin) * 0.98f) << c.kana << " in " << c.box.h;
     }
 }
