@@ -24,7 +24,8 @@ constexpr core::TextBox tabTitleBox{.w = 80, .h = 35, .size = 35};
 constexpr float tabTitleAbove = 42, tabLift = 5, tabTitleSmall = 0.9f;
 // Row parts, from the row back's centre and from the icon.
 constexpr float iconFromBack = -65, iconDrop = 2.5f;
-constexpr float countX = 24, countY = -5, maxX = 7, maxY = -32, labelX = 5, labelY = -30, priceX = 5, priceY = -29;
+// A row's label box is centred on the row, where its plate is: the fonts put their glyphs in the middle of a box.
+constexpr float countX = 24, countY = -5, maxX = 7, maxY = -32, labelX = 5, labelY = -25, priceX = 5, priceY = -29;
 constexpr core::TextBox countBox{.w = 55, .h = 40, .size = 30};
 constexpr core::TextBox boosterCountBox{.w = 55, .h = 50, .size = 30};
 constexpr core::TextBox maxBox{.w = 55, .h = 50, .size = 30, .color = 0xff0000};
@@ -32,7 +33,7 @@ constexpr core::TextBox labelBox{.w = 155, .h = 50, .size = 35};
 constexpr core::TextBox priceBox{.w = 80, .h = 40, .size = 40};
 constexpr core::TextBox extraLabelBox{.w = 255, .h = 50, .size = 35};
 constexpr int japaneseLabelSize = 45;
-constexpr float extraBackWidth = 263, extraBackX = -6, extraBackY = 7, extraBackYJapanese = -3;
+constexpr float extraBackWidth = 263, extraBackX = -6;
 constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraCountY = 2, extraMaxSize = 35;
 constexpr float waitingAlpha = 0.45f;
 constexpr std::string_view freeCoinsIcon = "video2", freeCoinsKey = "shopitem-freecoins";
@@ -340,7 +341,8 @@ Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const 
     entry.label->setPosition(rowBackX + labelX, y + labelY);
     bar->setWidth(extraBackWidth);
     bar->setHeight(bar->texture().height() + 2);
-    bar->setPosition(entry.label->x() + extraBackX, entry.label->y() + (japanese ? extraBackYJapanese : extraBackY));
+    // The plate is centred on the label's box: texts of every language sit in the middle of their box.
+    bar->setPosition(entry.label->x() + extraBackX, entry.label->y() + (static_cast<float>(box.h) - bar->height()) / 2);
     for (const engine::DisplayPtr& part : {engine::DisplayPtr(small), engine::DisplayPtr(bar)}) {
         place(part);
         entry.backs.push_back(part);
