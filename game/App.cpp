@@ -264,6 +264,12 @@ void App::fade(core::FadeLook look) {
 void App::unfade() {
     const auto& scene = currentScene();
     if (!scene) return;
+    // The splash screen dims and holds the map for as long as it shows: a pop-up that closes above it gives
+    // the map back the splash's dimming, not the touches.
+    if (overlays.splashScreen && overlays.splashScreen->visible()) {
+        fade();
+        return;
+    }
     scene->setTouchable(true);
     if (overlays.topBar) overlays.topBar->setTouchable(true);
     if (auto filter = scene->filter()) filter->clearCache();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/display/Container.h"
+#include "engine/display/TextField.h"
 #include "engine/text/BitmapFont.h"
 #include "engine/text/TextLayout.h"
 #include "game/core/Language.h"
@@ -27,7 +28,7 @@ struct TextBox {
 class TextSprites {
 public:
     using FontSource = std::function<engine::text::FontPtr(std::string_view name)>;
-    // Fonts in which glyphs sit lower in their box.
+    // The currency font's glyphs sit this much lower in their box.
     static constexpr float loweredFontOffset = 10;
 
     TextSprites(FontSource fonts, const Language& language);
@@ -36,7 +37,8 @@ public:
     engine::ContainerPtr createNumberSprite(const TextBox& box, std::string_view text) const;
     // Level labels on the map ("red1").
     engine::ContainerPtr createMapNumberSprite(const TextBox& box, std::string_view text) const;
-    // Texts in the chosen language: the Japanese font for Japanese when it is there, else "gold".
+    // Texts in the chosen language: the Japanese font for Japanese when it is there, else "gold". Japanese
+    // glyphs come out as large as those of "gold" in the same box, and where "gold" puts them.
     engine::ContainerPtr createLanguageSprite(const TextBox& box, std::string_view text) const;
     // Amounts and prices ("goldcurrency" when there, else "gold").
     engine::ContainerPtr createLanguageSpriteCurrency(const TextBox& box, std::string_view text) const;
@@ -49,7 +51,12 @@ public:
     bool has(std::string_view font) const { return fonts_ && fonts_(font) != nullptr; }
 
 private:
-    engine::ContainerPtr make(const TextBox& box, std::string_view text, std::string_view font, bool lowered) const;
+    enum class Placement { AsLaidOut, Lowered, LikeLatin };
+    engine::ContainerPtr make(const TextBox& box, std::string_view text, std::string_view font,
+                              Placement placement) const;
+    // Sizes and moves a field so that its glyphs come out as large as those of "gold" in the same box, and
+    // where "gold" puts them.
+    void placeLikeLatin(engine::TextField& field, const TextBox& box) const;
 
     FontSource fonts_;
     const Language& language_;

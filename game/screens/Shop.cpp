@@ -12,7 +12,11 @@ namespace {
 
 constexpr std::string_view wins = "wins";
 constexpr std::array<float, Shop::tabs> tabX = {-175, -87, 1, 89};
-constexpr float backdropLift = 40, inactiveBelowTop = 15, activeBelowTop = 2;
+// The mat hangs below the panel, but not so far that its foot leaves a landscape stage: there the shop is
+// scaled by the stage height (h / 800 × 1.3) with its content 50 of its units below the centre, which puts
+// the mat's lower edge 307 of its units below the stage's middle at the most.
+constexpr float backdropLift = 26;
+constexpr float inactiveBelowTop = 15, activeBelowTop = 2;
 constexpr float closeX = 252, closeY = -172, phoneCloseScale = 0.6f, closeScale = 0.5f, closeDown = 0.9f;
 constexpr float rowBackX = -100, buyX = 72, buyStretch = 1.2f, buyDown = 0.99f;
 constexpr float rowAreaW = 327, rowAreaH = 62, rowAreaX = -235, rowAreaY = -13;
@@ -20,7 +24,8 @@ constexpr core::TextBox tabTitleBox{.w = 80, .h = 35, .size = 35};
 constexpr float tabTitleAbove = 42, tabLift = 5, tabTitleSmall = 0.9f;
 // Row parts, from the row back's centre and from the icon.
 constexpr float iconFromBack = -65, iconDrop = 2.5f;
-constexpr float countX = 24, countY = -5, maxX = 7, maxY = -32, labelX = 5, labelY = -30, priceX = 5, priceY = -29;
+// A row's label box is centred on the row, where its plate is: the fonts put their glyphs in the middle of a box.
+constexpr float countX = 24, countY = -5, maxX = 7, maxY = -32, labelX = 5, labelY = -25, priceX = 5, priceY = -29;
 constexpr core::TextBox countBox{.w = 55, .h = 40, .size = 30};
 constexpr core::TextBox boosterCountBox{.w = 55, .h = 50, .size = 30};
 constexpr core::TextBox maxBox{.w = 55, .h = 50, .size = 30, .color = 0xff0000};
@@ -28,7 +33,7 @@ constexpr core::TextBox labelBox{.w = 155, .h = 50, .size = 35};
 constexpr core::TextBox priceBox{.w = 80, .h = 40, .size = 40};
 constexpr core::TextBox extraLabelBox{.w = 255, .h = 50, .size = 35};
 constexpr int japaneseLabelSize = 45;
-constexpr float extraBackWidth = 263, extraBackX = -6, extraBackY = 7, extraBackYJapanese = -3;
+constexpr float extraBackWidth = 263, extraBackX = -6;
 constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraCountY = 2, extraMaxSize = 35;
 constexpr float waitingAlpha = 0.45f;
 constexpr std::string_view freeCoinsIcon = "video2", freeCoinsKey = "shopitem-freecoins";
@@ -107,8 +112,7 @@ void Shop::build() {
         auto& title = tabTexts_[static_cast<size_t>(tab)];
         title->setPivot(tabTitleBox.w / 2.0f, 0);
         const auto& active = activeTabs_[static_cast<size_t>(tab)];
-        // A font that sits low in its box would sink the title into the panel that covers the tabs' feet.
-        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove - textLowering(*title);
+        tabTextY_[static_cast<size_t>(tab)] = active->y() - tabTitleAbove;
         title->setPosition(active->x() + active->width() / 2, tabTextY_[static_cast<size_t>(tab)]);
         place(title);
     }
@@ -337,7 +341,8 @@ Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const 
     entry.label->setPosition(rowBackX + labelX, y + labelY);
     bar->setWidth(extraBackWidth);
     bar->setHeight(bar->texture().height() + 2);
-    bar->setPosition(entry.label->x() + extraBackX, entry.label->y() + (japanese ? extraBackYJapanese : extraBackY));
+    // The plate is centred on the label's box: texts of every language sit in the middle of their box.
+    bar->setPosition(entry.label->x() + extraBackX, entry.label->y() + (static_cast<float>(box.h) - bar->height()) / 2);
     for (const engine::DisplayPtr& part : {engine::DisplayPtr(small), engine::DisplayPtr(bar)}) {
         place(part);
         entry.backs.push_back(part);

@@ -22,6 +22,8 @@ constexpr core::TextBox levelBox{.w = 150, .h = 60, .size = 60};
 constexpr core::TextBox countdownBox{
     .w = 220, .h = 60, .size = 60, .hAlign = engine::text::HAlign::Left, .vAlign = engine::text::VAlign::Top};
 constexpr core::TextBox timerTitleBox{.w = 150, .h = 22, .size = 18};
+// A long title is drawn narrower rather than smaller, down to this share of its width.
+constexpr float timerTitleCondense = 0.8f;
 constexpr float countScale = 0.8f, levelScale = 0.85f, iconScale = 0.9f, timerPanelScale = 0.8f;
 constexpr float digitShift = 20, coinShiftBack = 13;
 constexpr float lifeTextX = 66, coinTextX = 201, countY = 11, digitSlot = 16;
@@ -35,7 +37,11 @@ constexpr float logoScale = 0.9f, logoMapX = 185, levelPanelMinX = 375;
 constexpr float musicFromRight = 43, soundFromRight = 82, exitFromRight = 163, likeIconFromRight = 179,
                 likeFromRight = 195, helpFromRight = 203, offShift = 7, buttonY = 8, likeY = 5, likeIconY = 9;
 constexpr float offScale = 0.75f, offAlpha = 0.7f, pressScale = 0.9f, phoneAreaScale = 2;
-constexpr float timerPanelX = 4, timerTitleX = 9, timerTitleY = 5, countdownY = 43, countdownPivot = 20;
+// The title's box is centred on the tag's red strip (x 13 to 154, y 15 to 34 of its 168 x 84).
+constexpr float timerPanelX = 4, timerTitleCentreX = 83.5f, timerTitleCentreY = 24.5f, countdownY = 43,
+                countdownPivot = 20;
+// In landscape the map's page title lies under the lives: the tag hangs this far right of the coins instead.
+constexpr float timerPanelGap = 8;
 constexpr double panelDropSeconds = 0.6, panelDropDelay = 0.1, panelRiseSeconds = 1.2;
 constexpr float panelRise = 100;
 
@@ -110,12 +116,21 @@ void TopBar::buildTimerPanel() {
     timerPanel_->setVisible(false);
     timerPanel_->setX(timerPanelX);
     timerPanel_->addChild(kit_.image(items, "lifetimer"));
-    auto title = kit_.sprites.createLanguageSprite(timerTitleBox, kit_.text("timerTitle"));
-    title->setPosition(timerTitleX, timerTitleY);
-    timerPanel_->addChild(title);
+    timerPanel_->addChild(timerTitle());
     timerText_ = std::make_shared<engine::Container>();
     timerPanel_->addChild(timerText_);
     addChild(timerPanel_);
+}
+
+engine::ContainerPtr TopBar::timerTitle() const {
+    core::TextBox wide = timerTitleBox;
+    wide.w = static_cast<int>(timerTitleBox.w / timerTitleCondense);
+    auto title = kit_.sprites.createLanguageSprite(wide, kit_.text("timerTitle"));
+    const float width = textWidth(*title);
+    const float condense = width > timerTitleBox.w ? timerTitleBox.w / width : 1;
+    title->setScaleX(condense);
+    title->setPosition(timerTitleCentreX - wide.w * condense / 2, timerTitleCentreY - wide.h / 2.0f);
+    return title;
 }
 
 void TopBar::buildLives() {
@@ -301,9 +316,11 @@ void TopBar::updateLifeTimer() {
 
 void TopBar::drawCountdown() {
     const core::Player& player = kit_.player;
-    const bool splash = kit_.overlays.splashScreen && kit_.overlays.splashScreen->visible();
+    const auto shown = [](const auto& overlay) { return overlay && overlay->visible(); };
+    // Beside the coins the tag would hang behind the start screen's title, so it waits until the screen closes.
+    const bool covered = shown(kit_.overlays.splashScreen) || shown(kit_.overlays.startScreen);
     const bool draw =
-        !levelPanel_->visible() && !splash && lifeTime > 0 && player.lifes() < fullLives && player.lifeUnlim <= 0;
+        !levelPanel_->visible() && !covered && lifeTime > 0 && player.lifes() < fullLives && player.lifeUnlim <= 0;
     if (!draw) {
         timerPanel_->setVisible(false);
         timerPanelShown_ = false;
@@ -436,6 +453,7 @@ void TopBar::onResize() {
     helpButton_->setX(width - helpFromRight);
     soundOff_->setX(soundButton_->x() - offShift);
     musicOff_->setX(musicButton_->x() - offShift);
+    timerPanel_->setX(portrait() ? timerPanelX : coinBack_->x() + coinBack_->width() + timerPanelGap);
     if (shopShown()) showCoins();
 }
 

@@ -74,6 +74,7 @@ public:
     const engine::ContainerPtr& timerText() const { return timerText_; }
     const engine::ImagePtr& heartIcon() const { return heartIcon_; }
     const engine::NineSlicePtr& levelPanel() const { return levelPanel_; }
+    const engine::NineSlicePtr& coinPlate() const { return coinBack_; }
     const engine::ContainerPtr& levelText() const { return levelText_; }
     bool levelMode() const { return levelPanel_->visible(); }
     void heartBeat();
@@ -88,6 +89,7 @@ private:
     void buildCoins();
     void buildRightGroup();
     void buildTimerPanel();
+    engine::ContainerPtr timerTitle() const;
     engine::ButtonPtr addButton(std::string_view picture, float pressScale);
     void addPhoneArea(const engine::ButtonPtr& button, float pivotShare);
     void updateLifeTimer();

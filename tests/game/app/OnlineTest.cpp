@@ -16,9 +16,11 @@
 #include "GameFixture.h"
 #include "engine/display/TextField.h"
 #include "game/Factories.h"
+#include "game/map/CoinBonus.h"
 #include "game/map/DailyBonus.h"
 #include "game/play/GameScene.h"
 #include "game/screens/Shop.h"
+#include "game/screens/SplashScreen.h"
 #include "game/screens/TopBar.h"
 
 namespace fs = std::filesystem;
@@ -259,6 +261,35 @@ TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
     game.start();
     ASSERT_TRUE(game.loggedIn());
     EXPECT_TRUE(game.app().player.dailyBonusId.empty());
+}
+
+TEST(Online, AVideoAwardThatClosesOverTheSplashLeavesTheMapDimmedAndHeld) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);  // the splash screen shows over the dimmed map
+    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
+    ASSERT_TRUE(splash && splash->visible());
+    const int coins = app.player.coins();
+    game.online().rewards.showSupersonicBonus(3);
+    game.game.advance(1.5);  // risen, and its disc can be taken
+    const auto award = [&]() -> map::CoinBonus* {
+        for (const auto& child : app.engine.stage().children())
+            if (auto* found = dynamic_cast<map::CoinBonus*>(child.get())) return found;
+        return nullptr;
+    };
+    ASSERT_NE(award(), nullptr);
+    award()->finish();
+    game.game.advance(2);
+    ASSERT_EQ(award(), nullptr) << "faded out and closed";
+    EXPECT_EQ(app.player.coins(), coins + 3);
+    const auto& map = app.currentScene();
+    EXPECT_TRUE(map->filter()) << "the splash still dims the map";
+    EXPECT_FALSE(map->touchable()) << "and holds it";
+    splash->hide();
+    EXPECT_TRUE(map->touchable());
+    EXPECT_FALSE(map->filter());
 }
 
 TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {

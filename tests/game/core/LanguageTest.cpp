@@ -84,7 +84,7 @@ TEST(TextSprites, PicksTheFontForTheLanguage) {
     fonts["goldjapan"] = font("goldjapan");
     auto japanese = sprites.createLanguageSprite(box, "ロード中");
     EXPECT_EQ(fieldOf(japanese).font()->face(), "goldjapan");
-    EXPECT_FLOAT_EQ(fieldOf(japanese).y(), TextSprites::loweredFontOffset);
+    EXPECT_FLOAT_EQ(fieldOf(japanese).y(), 0) << "no capitals to measure the fonts by: no shift";
     EXPECT_TRUE(fieldOf(japanese).format().autoScale);
 
     // A key without a Japanese text falls back to English, drawn in "gold".

@@ -88,20 +88,29 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
     EXPECT_EQ(shopBar->addButton(3, "video2", "Full", "", [] {}), 0) << "a full tab takes no more";
 }
 
-TEST_F(ShopTest, TabTitlesStandInTheirTabsInAFontThatSitsLow) {
-    const auto glyphsTop = [](const Shop& shop, int tab) {
-        const auto& title = shop.tabTitle(tab);
-        return title->localToGlobal({0, title->childAt(0)->y()}).y;
-    };
-    core::Language japanese{[this](std::string_view) { return &english; }, "jp_JP", "ja"};
-    japanese.changeLanguage("jp_JP");
-    core::TextSprites japaneseSprites{[this](std::string_view) { return gold; }, japanese};
-    ScreenKit japaneseKit{shell,    services, clock, timers,  http,     settings,        mode,
-                          options,  player,   shop,  ratings, japanese, japaneseSprites, music,
-                          handOver, overlays, view,  {},      {},       *stage};
-    auto inJapanese = std::make_shared<Shop>(japaneseKit);
-    ASSERT_GT(inJapanese->tabTitle(2)->childAt(0)->y(), 0) << "the Japanese font sits low in its box";
-    EXPECT_NEAR(glyphsTop(*inJapanese, 2), glyphsTop(*shopBar, 2), 0.01) << "the title is lifted by as much";
+TEST_F(ShopTest, TheMatStaysOnALandscapeStage) {
+    auto wins = std::make_shared<engine::Atlas>();
+    for (const auto& [name, w, h] : {std::tuple{"back2", 520, 460},
+                                     {"backbooster", 390, 360},
+                                     {"tab1", 88, 54},
+                                     {"tab2", 88, 58},
+                                     {"close2", 70, 70}})
+        wins->add(name, engine::Texture::fromPixels(w, h, std::vector<uint8_t>(size_t(w) * h * 4, 255)));
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : name == "items" ? items : nullptr; };
+    auto shown = std::make_shared<Shop>(kit);
+    const auto& mat = shown->childAt(0);
+    ASSERT_FLOAT_EQ(mat->width(), 520) << "the mat is the shop's first picture";
+    // As the application places it in landscape: at the centre, its content 50 units low, h / 800 x 1.3.
+    for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, {1024.0f, 768.0f}, {1920.0f, 1080.0f}}) {
+        stage->setSize(w, h);
+        stage->addChild(shown);
+        shown->setPivotY(-50);
+        shown->setScale(h / 800 * 1.3f);
+        shown->setPosition(w / 2, h / 2);
+        const engine::Rect onStage = mat->bounds(stage.get());
+        EXPECT_LE(onStage.y + onStage.height, h) << w << " x " << h;
+        EXPECT_GE(onStage.y, 0) << w << " x " << h;
+    }
 }
 
 TEST_F(ShopTest, PressingTheShownTabPlaysNoClick) {

@@ -32,6 +32,11 @@ public:
     int checks = 0;
 };
 
+class FakeStartScreen : public core::StartScreenRole {
+public:
+    void show(int) override {}
+};
+
 class TopBarTest : public ScreenFixture {
 protected:
     TopBarTest() {
@@ -138,6 +143,54 @@ TEST_F(TopBarTest, OfflineACountdownGivesALife) {
     EXPECT_FALSE(bar->timerPanel()->visible());
     run(3);
     EXPECT_EQ(player.lifes(), 5);
+}
+
+TEST_F(TopBarTest, TheCountdownHangsClearOfThePagesTitle) {
+    services.scene = std::make_shared<FakeMap>(clock);
+    bar->setRegeneration(600, 2);
+    run(1.01);
+    ASSERT_TRUE(bar->timerPanel()->visible());
+    // In landscape the map's page title lies under the lives: the tag hangs right of the coins.
+    const float coinsRight = bar->coinPlate()->x() + bar->coinPlate()->width();
+    EXPECT_GT(bar->timerPanel()->x(), coinsRight);
+    bar->updateCoins(1000);
+    EXPECT_GT(bar->timerPanel()->x(), bar->coinPlate()->x() + bar->coinPlate()->width()) << "and follows them";
+    stage->setSize(720, 1280);
+    bar->onResize();
+    EXPECT_LT(bar->timerPanel()->x(), bar->coinPlate()->x()) << "in portrait, under the heart";
+    // The start screen would cover it there: it waits until the screen closes.
+    auto startScreen = std::make_shared<FakeStartScreen>();
+    overlays.startScreen = startScreen;
+    run(1);
+    EXPECT_FALSE(bar->timerPanel()->visible());
+    startScreen->setVisible(false);
+    run(1);
+    EXPECT_TRUE(bar->timerPanel()->visible());
+}
+
+TEST_F(TopBarTest, ALongCountdownTitleIsDrawnNarrowerRatherThanSmaller) {
+    for (char32_t c = U'a'; c <= U'z'; ++c) gold->addGlyph({c, {}, 0, 0, 10});
+    gold->addGlyph({U' ', {}, 0, 0, 10});
+    const auto titleOf = [&](const std::string& title) {
+        english = "<locale><timerTitle>" + title + "</timerTitle></locale>";
+        language.changeLanguage("en_US");
+        auto made = std::make_shared<TopBar>(kit);
+        return std::dynamic_pointer_cast<engine::Container>(made->timerPanel()->childAt(1));
+    };
+    const auto fieldOf = [](const engine::ContainerPtr& sprite) {
+        return std::dynamic_pointer_cast<engine::TextField>(sprite->childAt(0));
+    };
+    const auto shortTitle = titleOf("new life in");
+    EXPECT_FLOAT_EQ(shortTitle->scaleX(), 1);
+    // Nineteen characters are 171 wide at size 18: narrowed into the tag's 150, at the size of a short title.
+    const auto longTitle = titleOf("a new life comes in");
+    EXPECT_FLOAT_EQ(fieldOf(longTitle)->layout().size, fieldOf(shortTitle)->layout().size);
+    EXPECT_NEAR(fieldOf(longTitle)->textBounds().width * longTitle->scaleX(), 150, 0.5);
+    // Both stand in the middle of the tag's strip.
+    for (const auto& title : {shortTitle, longTitle}) {
+        const engine::Rect glyphs = fieldOf(title)->textBounds();
+        EXPECT_NEAR(title->x() + (glyphs.x + glyphs.width / 2) * title->scaleX(), 83.5, 0.5);
+    }
 }
 
 TEST_F(TopBarTest, NoCountdownInALevel) {
