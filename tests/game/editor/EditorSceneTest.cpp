@@ -151,7 +151,9 @@ TEST_F(EditorFixture, SaveAndPlayCopiesAndUploads) {
     EXPECT_EQ(requests[0].method, "POST");
     EXPECT_EQ(requests[0].url, "http://levels.test/levels/levels.php");
     EXPECT_TRUE(requests[0].body.starts_with("levels=%3Clevels%3E%3Clevel1%3E")) << requests[0].body.substr(0, 40);
-    EXPECT_EQ(message(), reply + editor::LevelUpload::savedText);
+    // The level just started may announce a shuffle of its own after the reply's message.
+    EXPECT_NE(std::find(messages.begin(), messages.end(), reply + editor::LevelUpload::savedText), messages.end())
+        << message();
     // Opened again, the editor goes on from the copy.
     app().showEditor(level12);
     advance(0.1);
