@@ -98,8 +98,13 @@ size_t firstBadByteLine(std::string_view text) {
             case In::Basic:
             case In::MultiBasic:
                 if (c == '\\') {
-                    // An escape names an ASCII character; the reader takes anything else for a blank to test.
+                    // An escape names an ASCII character; the reader takes anything else for a blank to test,
+                    // and so it does with what follows a backslash that ends a line.
                     if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) return line;
+                    const size_t next = text.find_first_not_of(" \t\r\n", i + 1);
+                    if (in == In::MultiBasic && next != std::string_view::npos && next > i + 1 &&
+                        static_cast<unsigned char>(text[next]) >= 0x80)
+                        return line;
                     ++i;
                 } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
                     i += in == In::Basic ? 0 : 2;
