@@ -1,5 +1,7 @@
 #include "game/core/Settings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -19,6 +21,26 @@ std::optional<Settings::Value> fromToml(const toml::node& node) {
     if (auto d = node.as_floating_point()) return Settings::Value(d->get());
     if (auto b = node.as_boolean()) return Settings::Value(b->get());
     return std::nullopt;
+}
+
+// Whether a value written without quotes is one that settings hold: true, false, or a plain decimal number
+// ("12", "-3", "0.25", "1e-3", digits grouped with "_"). The TOML reader's other forms are never needed here.
+bool plainValue(std::string_view value) {
+    if (value == "true" || value == "false") return true;
+    size_t i = value.starts_with('+') || value.starts_with('-') ? 1 : 0;
+    auto digits = [&] {
+        const size_t from = i;
+        while (i < value.size() && (std::isdigit(static_cast<unsigned char>(value[i])) || value[i] == '_')) ++i;
+        return i > from && value[from] != '_';
+    };
+    if (!digits()) return false;
+    if (i < value.size() && value[i] == '.' && (++i, !digits())) return false;
+    if (i < value.size() && (value[i] == 'e' || value[i] == 'E')) {
+        ++i;
+        if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
+        if (!digits()) return false;
+    }
+    return i == value.size();
 }
 
 // The line of the first thing the TOML reader cannot be trusted with, or 0: a NUL byte, a byte past ASCII
@@ -43,8 +65,16 @@ size_t firstBadByteLine(std::string_view text) {
             continue;
         }
         const bool blank = c == ' ' || c == '\t' || c == '\r';
-        // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones.
+        // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones, and no value
+        // without quotes but a plain number or true or false.
         if (in == In::Bare && (lineStart || valueStart) && (c == '[' || c == '{')) return line;
+        if (in == In::Bare && valueStart && !blank && c != '"' && c != '\'' && c != '#') {
+            const size_t end = std::min(text.find_first_of(" \t\r\n#", i), text.size());
+            if (!plainValue(text.substr(i, end - i))) return line;
+            i = end - 1;
+            valueStart = false;
+            continue;
+        }
         // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=" (the
         // only place for a text of several lines).
         const bool valueMayStart = valueStart, textMayStart = lineStart || valueStart;
@@ -68,8 +98,13 @@ size_t firstBadByteLine(std::string_view text) {
             case In::Basic:
             case In::MultiBasic:
                 if (c == '\\') {
-                    // An escape names an ASCII character; the reader takes anything else for a blank to test.
+                    // An escape names an ASCII character; the reader takes anything else for a blank to test,
+                    // and so it does with what follows a backslash that ends a line.
                     if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) return line;
+                    const size_t next = text.find_first_not_of(" \t\r\n", i + 1);
+                    if (in == In::MultiBasic && next != std::string_view::npos && next > i + 1 &&
+                        static_cast<unsigned char>(text[next]) >= 0x80)
+                        return line;
                     ++i;
                 } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
                     i += in == In::Basic ? 0 : 2;

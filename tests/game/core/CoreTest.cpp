@@ -51,7 +51,10 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
                                                    {"p = {", 1},
                                                    {"g=0='\xcd\x8c", 1},
                                                    {"\"\"\"\\\xef\xbb\xbf", 1},
-                                                   {"a = \"\\\xce\xa9\"", 1}};
+                                                   {"a = \"\\\xce\xa9\"", 1},
+                                                   {"c=3-----m--e 2#", 1},
+                                                   {"\nc = 1979-05-27", 2},
+                                                   {"p=\"\"\"\\\n\xef\xb3\xbf", 1}};
     for (const auto& [text, line] : refused)
         EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
                   std::string::npos)
