@@ -2,6 +2,7 @@
 
 #include "game/levels/CompressURL.h"
 #include "game/screens/LevelHooks.h"
+#include "game/screens/TextMeasure.h"
 
 namespace screens {
 
@@ -18,6 +19,8 @@ constexpr double sharePulseSeconds = 0.65, nextPulseSeconds = 0.85;
 // The branch at the paper's left edge, and its buds from the top: where the flowers of stars 1 to 3 open.
 constexpr float branchX = -230, branchY = 10;
 constexpr std::array<engine::Point, 3> budAt = {{{-214, 120}, {-252, 20}, {-214, -80}}};
+// How far right of the paper's centre its contents may reach, and the gap they keep from the branch.
+constexpr float contentReach = 235, branchGap = 6;
 constexpr std::array<std::string_view, 3> budNames = {"bt3", "bt2", "bt1"}, flowerNames = {"fl3", "fl2", "fl1"};
 
 PaperLook endLook() {
@@ -85,6 +88,17 @@ void EndScreen::showBranch(bool shown) {
     for (const auto& flower : flowers_) flower->setVisible(false);
 }
 
+void EndScreen::keepClearOfBranch(engine::Container& text, const core::TextBox& box) const {
+    // The text's glyphs are centred in its box, which is centred on the paper.
+    const float branchRight = branch_->x() + branch_->width() / 2 + branchGap;
+    const float width = textWidth(text);
+    if (width <= 0 || -width / 2 >= branchRight) return;
+    const float scale = std::min(1.0f, (contentReach - branchRight) / width);
+    const float middleY = text.y() + static_cast<float>(box.h) / 2;
+    text.setScale(scale);
+    text.setPosition(branchRight + (width - static_cast<float>(box.w)) * scale / 2, middleY - box.h * scale / 2);
+}
+
 void EndScreen::show(const core::LevelResult& result) {
     result_ = result;
     papers_.currentLevel = result.level;
@@ -101,6 +115,8 @@ void EndScreen::show(const core::LevelResult& result) {
         auto score = kit_.sprites.createNumberSprite(scoreBox, std::to_string(result.score));
         score->setPosition(-scoreBox.w / 2.0f, -papers_.mainHeight() / 2 + scoreFromTop);
         txt2_->addChild(score);
+        keepClearOfBranch(*heading, titleBox);
+        keepClearOfBranch(*score, scoreBox);
     }
     showBranch(win);
     for (size_t star = 0; star < 3; ++star) flowers_[star]->setVisible(win && result.score >= result.starScores[star]);

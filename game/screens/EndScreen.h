@@ -37,12 +37,20 @@ public:
     bool flowerShown(int star) const { return flowers_[static_cast<size_t>(star)]->visible(); }
     Papers& papers() { return papers_; }
 
+    // The title and, after a win, the score.
+    const engine::ContainerPtr& titleText() const { return txt_; }
+    const engine::ContainerPtr& scoreText() const { return txt2_; }
+    const engine::ImagePtr& branch() const { return branch_; }
+
 private:
     void build();
     engine::ButtonPtr addButton(std::string_view picture, float x);
     void onTouch(engine::Event& event);
     void leaveForMap();
     void showBranch(bool shown);
+    // On a win the branch stands at the paper's left edge: a text that would reach it moves right of it, and
+    // shrinks when the room beside the branch is too narrow for it.
+    void keepClearOfBranch(engine::Container& text, const core::TextBox& box) const;
     // The map page a level lies on.
     static int pageOf(int level) { return (level - 2) / levelsPerPage + 1; }
 

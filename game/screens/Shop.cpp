@@ -249,6 +249,9 @@ void Shop::changeTab(int n) {
         const bool shown = slot < rowCount(n);
         itemBacks_[static_cast<size_t>(slot)]->setVisible(shown);
         buyBacks_[static_cast<size_t>(slot)]->setVisible(shown);
+        // An extra row reads as one long bar: its buy button takes the touch unseen, rather than peeking out
+        // round the bar's ends.
+        buyBacks_[static_cast<size_t>(slot)]->setAlpha(shown && row(n, slot).callback ? 0 : 1);
     }
     const bool waiting = n == core::ShopCatalogue::coinsTab && rowCount(n) == 0;
     waitingRow_.icon->setVisible(waiting);

@@ -42,6 +42,7 @@ public:
     // without its button, so that the tab tells where coins come from.
     bool waitingRowShown() const;
     const engine::ContainerPtr& tabTitle(int tab) const { return tabTexts_[static_cast<size_t>(tab)]; }
+    const engine::ButtonPtr& buyButton(int slot) const { return buyBacks_[static_cast<size_t>(slot)]; }
     bool maxShown(int tab, int row) const;
     bool countShown(int tab, int row) const;
     std::string countText(int tab, int row) const;

@@ -223,6 +223,32 @@ TEST_F(EndScreenTest, AWinShowsStarsAndTheWayOnAFailOnlyAgain) {
     EXPECT_FALSE(screen->nextButton()->visible());
 }
 
+TEST_F(EndScreenTest, AWinsTitleAndScoreKeepClearOfTheBranch) {
+    for (char32_t c = U' '; c <= U'z'; ++c) gold->addGlyph({c, {}, 0, 0, 10});
+    auto wins = std::make_shared<engine::Atlas>();
+    wins->add("branch", engine::Texture::fromPixels(110, 380, std::vector<uint8_t>(110 * 380 * 4, 255)));
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : name == "items" ? items : nullptr; };
+    auto shown = std::make_shared<EndScreen>(kit);
+    const auto glyphs = [&](const engine::ContainerPtr& holder) {
+        const auto& sprite = std::dynamic_pointer_cast<engine::Container>(holder->childAt(0));
+        const auto& field = std::dynamic_pointer_cast<engine::TextField>(sprite->childAt(0));
+        const engine::Rect bounds = field->textBounds();
+        return std::pair{sprite->x() + bounds.x * sprite->scaleX(),
+                         sprite->x() + (bounds.x + bounds.width) * sprite->scaleX()};
+    };
+    const float branchRight = shown->branch()->x() + shown->branch()->width() / 2;
+    // A title that fills its 440-wide box, and a score of ten digits.
+    shown->show(result(20, true, 1234567890));
+    for (const auto& text : {shown->titleText(), shown->scoreText()}) {
+        const auto [left, right] = glyphs(text);
+        EXPECT_GT(left, branchRight);
+        EXPECT_LE(right, 235.5f) << "within the paper";
+    }
+    shown->show(result(20, false, 500));
+    const auto [left, right] = glyphs(shown->titleText());
+    EXPECT_NEAR(left, -right, 0.5f) << "without the branch the title stays in the middle";
+}
+
 TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
     struct Case {
         int level, locked;

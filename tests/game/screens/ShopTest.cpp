@@ -76,6 +76,11 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
     shopBar->buyItem(0);
     EXPECT_EQ(pressed, 1);
     EXPECT_TRUE(services.calls.empty()) << "an extra row costs nothing";
+    EXPECT_TRUE(shopBar->buyButton(0)->visible() && shopBar->buyButton(0)->touchable()) << "it still takes the touch";
+    EXPECT_FLOAT_EQ(shopBar->buyButton(0)->alpha(), 0) << "unseen, behind the row's long bar";
+    shopBar->changeTab(2);
+    EXPECT_FLOAT_EQ(shopBar->buyButton(0)->alpha(), 1) << "a catalogue row shows its price on it";
+    shopBar->changeTab(3);
     shopBar->removeButton(3, 1);
     EXPECT_EQ(shopBar->rowCount(3), 1);
     shopBar->removeButton(3, 1);
