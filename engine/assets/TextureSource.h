@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Pixels.h"
+
 namespace engine {
 
 class TextureSource {
@@ -28,12 +30,14 @@ public:
     void setPath(std::string path) { path_ = std::move(path); }
 
     // Straight-alpha RGBA rows, top row first; premultiplied here. Resizes the source to the given size.
-    void setStraightPixels(int width, int height, std::vector<uint8_t> rgba);
-    void setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba);
+    void setStraightPixels(int width, int height, Pixels rgba);
+    void setStraightPixels(int width, int height, const std::vector<uint8_t>& rgba);
+    void setPremultipliedPixels(int width, int height, Pixels rgba);
+    void setPremultipliedPixels(int width, int height, const std::vector<uint8_t>& rgba);
     // Straight-alpha RGBA made premultiplied in place; touches nothing else, so it may run on any thread.
-    static void premultiply(std::vector<uint8_t>& rgba);
+    static void premultiply(Pixels& rgba);
     bool hasPixels() const { return !pixels_.empty(); }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
+    const Pixels& pixels() const { return pixels_; }
     // Lets the pixels go while the picture is not drawn, keeping its file's bytes to decode it again when it is.
     void park(std::shared_ptr<const std::vector<uint8_t>> encoded);
     bool parked() const { return encoded_ != nullptr; }
@@ -62,7 +66,7 @@ private:
     int w_, h_;
     float scale_;
     std::string path_;
-    std::vector<uint8_t> pixels_;
+    Pixels pixels_;
     std::shared_ptr<const std::vector<uint8_t>> encoded_;
     unsigned gl_ = 0;
     int generation_ = -1;

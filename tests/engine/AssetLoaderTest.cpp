@@ -249,7 +249,7 @@ TEST_F(Loader, PicturesNotDrawnForAWhileAreParkedAndComeBackWhenDrawn) {
     for (int i = 0; i < 4; ++i) platform->deliver();
     auto waiting = loader->texture("splash").source();
     auto drawn = loader->atlas("items")->texture("big").source();
-    const std::vector<uint8_t> pixels = waiting->pixels();
+    const std::vector<uint8_t> pixels = waiting->pixels().toVector();
     drawn->uploaded(7, 1);
     loader->parkUnused(10);
     loader->parkUnused(10 + AssetLoader::parkAfter - 0.5);
@@ -259,6 +259,6 @@ TEST_F(Loader, PicturesNotDrawnForAWhileAreParkedAndComeBackWhenDrawn) {
     EXPECT_TRUE(waiting->parked());
     EXPECT_FALSE(drawn->parked());  // it is on the GPU already
     ASSERT_TRUE(waiting->unpark());
-    EXPECT_EQ(waiting->pixels(), pixels);
+    EXPECT_EQ(waiting->pixels().toVector(), pixels);
     EXPECT_FALSE(waiting->parked());
 }
