@@ -46,7 +46,15 @@ void LoadingScreen::load(std::function<void()> ready) {
         // A page shows a logo of its own while the program downloads; it gives way once this one is up.
         if (auto& page = engine_.platform().page(); page.available()) page.call("loadingShown", {});
         if (ready) ready();
+        loaded_ = true;
+        loadedSignal_.emit();
     });
+}
+
+platform::Handle LoadingScreen::whenLoaded(std::function<void()> then) {
+    if (!loaded_) return loadedSignal_.connect(std::move(then));
+    then();
+    return {};
 }
 
 void LoadingScreen::setStoreLinks(std::string android, std::string apple,
