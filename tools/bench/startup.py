@@ -24,14 +24,6 @@ FIRST_MAP_AIM, SPLASH_AIM, RESIDENT_AIM_MB = 0.7, 3.5, 350
 SAMPLE_EVERY = 0.01
 
 
-def status_megabytes(pid, field):
-    with open(f"/proc/{pid}/status") as status:
-        for line in status:
-            if line.startswith(field + ":"):
-                return int(line.split()[1]) / 1024
-    return 0
-
-
 def one_start(binary, display, seconds):
     """(first map s, splash s, peak sampled MB, high-water MB, [(t, MB)])."""
     data = tempfile.mkdtemp(prefix="tobrello-start-")
@@ -42,9 +34,9 @@ def one_start(binary, display, seconds):
         while time.monotonic() - began < seconds:
             if game.process.poll() is not None:
                 raise Failure(f"the game ended ({game.process.returncode}):\n{game.log()}")
-            samples.append((time.monotonic() - began, status_megabytes(game.process.pid, "VmRSS")))
+            samples.append((time.monotonic() - began, game.resident_megabytes()))
             time.sleep(SAMPLE_EVERY)
-        high = status_megabytes(game.process.pid, "VmHWM")
+        high = game.resident_megabytes("VmHWM")
         log = game.log()
         game.quit()
     finally:
