@@ -18,9 +18,11 @@ struct BoardStage {
     // One frame of the level: the board, then its pictures.
     void frame(double seconds);
     // Nothing moves and the board waits for a move.
-    bool idle() const;
+    bool idle() const { return idle(*board); }
+    static bool idle(const board::Board& board);
     // Swaps the first piece of a possible move toward its partner.
-    void play(const std::vector<int>& move);
+    void play(const std::vector<int>& move) { play(*board, move); }
+    static void play(board::Board& board, const std::vector<int>& move);
 
     engine::Engine& engine;
     board::QuietListener listener;
