@@ -218,7 +218,10 @@ void Painter::quad(const Texture& texture, const std::array<Point, 4>& corners, 
         ++stats_.culled;
         return;
     }
-    emit(v, texture.source().get());
+    // Replacing what lies beneath is for an opaque picture drawn whole; faded, it blends.
+    BlendMode blend = state().blend;
+    if (blend == BlendMode::None && alpha < 1) blend = BlendMode::Normal;
+    emit(v, texture.source().get(), blend);
 }
 
 void Painter::rect(const Texture& texture, const Rect& r, const Rect& uv, uint32_t rgb, float alpha) {
@@ -227,9 +230,8 @@ void Painter::rect(const Texture& texture, const Rect& r, const Rect& uv, uint32
          alpha);
 }
 
-void Painter::emit(const render::Vertex (&v)[4], TextureSource* source) {
+void Painter::emit(const render::Vertex (&v)[4], TextureSource* source, BlendMode blend) {
     auto& commands = list_->commands;
-    BlendMode blend = state().blend;
     int at = list_->quads();
     list_->vertices.insert(list_->vertices.end(), v, v + 4);
     // Neighbouring quads of one texture and blend mode go out in one draw.

@@ -78,7 +78,7 @@ private:
     Rect deviceBounds(const DisplayObject& child) const;
     Matrix deviceMatrix(const DisplayObject& child) const;
     render::Command& addCommand(render::Command::Kind kind);
-    void emit(const render::Vertex (&v)[4], TextureSource* source);
+    void emit(const render::Vertex (&v)[4], TextureSource* source, BlendMode blend);
 
     render::DrawList* list_ = nullptr;
     std::vector<State> states_;

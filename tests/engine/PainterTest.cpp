@@ -65,6 +65,18 @@ TEST_F(Painting, BatchesNeighboursAndCullsWhatIsOffScreen) {
     EXPECT_EQ(v[0].rgba, 0x80000080u);
 }
 
+TEST_F(Painting, AnOpaqueBackgroundReplacesWhatIsBeneathUnlessItFades) {
+    auto box = stage->add(std::make_shared<Container>());
+    auto back = box->add(std::make_shared<Image>(a));
+    back->setBlendMode(BlendMode::None);
+    EXPECT_EQ(draw().commands.at(0).blend, BlendMode::None);
+    for (auto* faded : {static_cast<DisplayObject*>(back.get()), static_cast<DisplayObject*>(box.get())}) {
+        faded->setAlpha(0.5f);
+        EXPECT_EQ(draw().commands.at(0).blend, BlendMode::Normal);
+        faded->setAlpha(1);
+    }
+}
+
 TEST_F(Painting, ClipsMasksAndFiltersFrameTheirContent) {
     auto box = stage->add(std::make_shared<Container>());
     box->setClipRect(Rect{0, 0, 50, 50});
