@@ -147,7 +147,9 @@ void AssetLoader::onWorkers(std::function<void()> work, std::function<void()> an
 void AssetLoader::track(const std::shared_ptr<TextureSource>& source, Bytes bytes) {
     std::erase_if(sources_, [](const std::weak_ptr<TextureSource>& s) { return s.expired(); });
     sources_.push_back(source);
-    if (source->hasPixels()) parkable_.push_back({source, std::move(bytes)});
+    if (!source->hasPixels()) return;
+    source->setFile(std::move(bytes));
+    parkable_.push_back({source});
 }
 
 void AssetLoader::readPacked(const std::string& path, float scale, SourceDone done) {
@@ -441,7 +443,7 @@ void AssetLoader::parkUnused(double now) {
         if (!source || !source->hasPixels()) return true;  // gone, or on the GPU: its bytes are let go
         if (waiting.since < 0) waiting.since = now;
         if (now - waiting.since < parkAfter) return false;
-        source->park(std::move(waiting.bytes));
+        source->park();
         return true;
     });
 }

@@ -136,7 +136,6 @@ private:
     std::vector<std::weak_ptr<TextureSource>> sources_;
     struct Parkable {
         std::weak_ptr<TextureSource> source;
-        Bytes bytes;
         double since = -1;  // first seen by parkUnused
     };
     std::vector<Parkable> parkable_;

@@ -66,9 +66,11 @@ void TextureSource::setPremultipliedPixels(int width, int height, Pixels rgba) {
     generation_ = -1;
 }
 
-void TextureSource::park(std::shared_ptr<const std::vector<uint8_t>> encoded) {
+void TextureSource::park(Bytes encoded) {
+    if (!encoded) encoded = file_;
     if (!encoded || encoded->empty() || keep_) return;
     encoded_ = std::move(encoded);
+    file_.reset();
     pixels_ = Pixels();
 }
 
@@ -88,6 +90,7 @@ bool TextureSource::unpark() {
 void TextureSource::uploaded(unsigned glName, int contextGeneration) {
     gl_ = glName;
     generation_ = contextGeneration;
+    file_.reset();
     if (!keep_) pixels_ = Pixels();
 }
 

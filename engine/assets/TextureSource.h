@@ -38,8 +38,15 @@ public:
     static void premultiply(Pixels& rgba);
     bool hasPixels() const { return !pixels_.empty(); }
     const Pixels& pixels() const { return pixels_; }
-    // Lets the pixels go while the picture is not drawn, keeping its file's bytes to decode it again when it is.
-    void park(std::shared_ptr<const std::vector<uint8_t>> encoded);
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+    // The file's bytes of a decoded picture, kept while it waits to be drawn so that it can be parked.
+    void setFile(Bytes file) { file_ = std::move(file); }
+    // Called by the renderer before the GPU takes its copy of the pixels: the file's bytes are not wanted then,
+    // and a large picture is held twice for a moment as it is.
+    void releaseFile() { file_.reset(); }
+    // Lets the pixels go while the picture is not drawn, keeping its file's bytes (these, or those of setFile)
+    // to decode it again when it is.
+    void park(Bytes encoded = nullptr);
     bool parked() const { return encoded_ != nullptr; }
     // Decodes the file's bytes of a parked picture into pixels again (on the calling thread); false when they
     // cannot be decoded any more.
@@ -67,7 +74,7 @@ private:
     float scale_;
     std::string path_;
     Pixels pixels_;
-    std::shared_ptr<const std::vector<uint8_t>> encoded_;
+    Bytes encoded_, file_;
     unsigned gl_ = 0;
     int generation_ = -1;
     bool keep_ = false, smooth_ = true;
