@@ -248,6 +248,14 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     game.advance(1.5);
     EXPECT_TRUE(app.messageBar.bannerUp());
     EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
+    // A guest on a phone who closes it, with no video to offer, is asked to log in.
+    const auto& bar = app.messageBar.bar();
+    engine::Event tap(engine::EventType::Triggered, true);
+    bar->childAt(bar->numChildren() - 1)->dispatch(tap);
+    game.advance(0.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_TRUE(game.messageShown());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
 }
 
 TEST(App, KeepsTheBestResultAndQueuesIt) {
