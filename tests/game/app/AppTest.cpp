@@ -105,6 +105,24 @@ TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     EXPECT_NE(filter->version(), frozen);
 }
 
+TEST(App, AStageTooNarrowIsNotLaidOut) {
+    GameFixture game;
+    game.start({});
+    game.advance(0.2);
+    const auto& logo = game.game->loading().logo();
+    ASSERT_TRUE(logo);
+    EXPECT_FLOAT_EQ(logo->x(), 640);
+    const float unit = game.app().view.iScale;
+    game.platform->resize(99, 720);
+    game.advance(0.2);
+    EXPECT_FLOAT_EQ(logo->x(), 640);
+    EXPECT_FLOAT_EQ(game.app().view.iScale, unit);
+    game.platform->resize(400, 720);
+    game.advance(0.2);
+    EXPECT_FLOAT_EQ(logo->x(), 200);
+    EXPECT_FLOAT_EQ(game.app().view.iScale, 400.0f / 730);
+}
+
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
     struct Case {
         const char* device;
