@@ -1,5 +1,6 @@
 // The whole application on the headless platform: start-up in every device mode and language, the failure
 // of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +104,22 @@ TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     EXPECT_EQ(app.currentScene()->filter(), filter);
     EXPECT_TRUE(filter->cached());
     EXPECT_NE(filter->version(), frozen);
+}
+
+TEST(App, ASecondOneIsRefusedBeforeItStartsAnything) {
+    GameFixture first;
+    first.start({});
+    TempFolder data;
+    GameFixture second;
+    try {
+        second.start({"android", 1280, 720, {}, data.path().string()});
+        FAIL() << "a second application was made";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "App already created");
+    }
+    EXPECT_EQ(game::App::instance(), &first.app());
+    // It started no local server in its data folder.
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
 }
 
 TEST(App, AStageTooNarrowIsNotLaidOut) {
