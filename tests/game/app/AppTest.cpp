@@ -261,7 +261,8 @@ TEST(App, OfflineRefillAsksTheTimeService) {
     EXPECT_EQ(asked[0], "http://game.test/time.php");
     EXPECT_EQ(game.app().player.lifes(), 4);
     EXPECT_EQ(game.platform->store().get("tobrello_lifes"), "4");
-    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4700");
+    // The half hour under way began 100 seconds before.
+    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4600");
 }
 
 TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
