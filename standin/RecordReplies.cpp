@@ -114,8 +114,10 @@ ReplyNode RecordReplies::ratingRows(const PlayerRow& account, int64_t level, con
         int64_t score;
     };
     std::vector<Row> rows;
+    // A ranking lists results reached: a level only lost so far gives the player no row. The kept loss
+    // still counts as the level's progress in the record.
     const auto results = store_.results(account.id);
-    if (auto own = results.find(level); own != results.end() && own->second.score > 0)
+    if (auto own = results.find(level); own != results.end() && own->second.won && own->second.score > 0)
         rows.push_back({account.fbId, own->second.score});
     if (account.fbId == samplePlayer().id) {
         for (const SamplePerson& person : sampleFriends()) {
