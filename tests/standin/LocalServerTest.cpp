@@ -174,12 +174,9 @@ TEST_F(Server, LevelFilesTimeAndPictures) {
 TEST_F(Server, RankingsHoldWinsOnly) {
     const std::string token = newPlayer();
     auto play = [&](const char* win, const char* score) {
-        return call("sendEarlyGameResult", {{"level", "1"},
-                                            {"win", win},
-                                            {"score", score},
-                                            {"stars", "0"},
-                                            {"replay", "x"},
-                                            {"token", token}});
+        return call(
+            "sendEarlyGameResult",
+            {{"level", "1"}, {"win", win}, {"score", score}, {"stars", "0"}, {"replay", "x"}, {"token", token}});
     };
     auto ownScores = [&](const std::optional<xml::Element>& reply, const char* list) {
         std::vector<std::string> scores;
