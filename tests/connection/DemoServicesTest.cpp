@@ -90,15 +90,22 @@ TEST(DemoServices, EveryPathOfThePhoneRuns) {
     // A game request and a share show what they send. The invited friends join: the next record tells of
     // their coins, once, and a friend invited again pays nothing more.
     const int before = device.player.coins();
+    const core::Friend invited = device.player.toInvite[0];
     for (int time = 0; time < 2; ++time) {
-        device.online->facade()->addFriends({device.player.toInvite[0].id});
-        EXPECT_NE(phone.screen().shownText().find(device.player.toInvite[0].name), std::string::npos);
+        device.online->facade()->addFriends({invited.id});
+        EXPECT_NE(phone.screen().shownText().find(invited.name), std::string::npos);
         phone.screen().pick("Send");
         device.online->login.soap_getInitInfo();
         device.settle();
         EXPECT_EQ(device.online->client.user_info.bonus_for_invite, time == 0 ? 5 : 0);
         EXPECT_EQ(device.player.coins(), before + 5);
     }
+    // Having joined, the friend plays from the first level on and is no one to invite any more.
+    auto same = [&invited](const core::Friend& person) { return person.id == invited.id; };
+    const auto playing = std::find_if(device.player.friends.begin(), device.player.friends.end(), same);
+    ASSERT_NE(playing, device.player.friends.end());
+    EXPECT_EQ(playing->level, 1);
+    EXPECT_EQ(std::count_if(device.player.toInvite.begin(), device.player.toInvite.end(), same), 0);
     device.online->facade()->wallPost("Level 1 cleared");
     EXPECT_NE(phone.screen().shownText().find("Level 1 cleared"), std::string::npos);
     phone.screen().pick("Share");
