@@ -17,12 +17,19 @@ constexpr float dimAlpha = 0.55f;
 
 }  // namespace
 
-DemoScreen::DemoScreen(engine::Engine& engine) : engine_(engine) {
-    resize_ = engine.stage().listen(engine::EventType::Resize, [this](engine::Event&) { layout(); });
+DemoScreen::DemoScreen(engine::Engine& engine, GameDimming dimming) : engine_(engine), dimming_(std::move(dimming)) {
+    engine::Stage& stage = engine.stage();
+    resize_ = stage.listen(engine::EventType::Resize, [this](engine::Event&) { layout(); });
+    for (engine::EventType type : {engine::EventType::Key, engine::EventType::Text, engine::EventType::Wheel}) {
+        held_.push_back(stage.listen(type, [this](engine::Event& event) {
+            if (panel_) event.stopImmediatePropagation();
+        }));
+    }
 }
 
 DemoScreen::~DemoScreen() {
     *alive_ = false;
+    holding_.reset();
     if (panel_) panel_->removeFromParent();
     if (notes_) notes_->removeFromParent();
 }
@@ -58,7 +65,18 @@ engine::ContainerPtr DemoScreen::makePanel(const std::string& service, const std
     panel_->addChild(sheet_);
     engine_.layerAbove().addChild(panel_);
     layout();
+    holdGame();
     return panel_;
+}
+
+void DemoScreen::holdGame() {
+    if (!dimming_.dim) return;
+    auto keepDimmed = [this] {
+        if (panel_ && dimming_.dim()) dimmedHere_ = true;
+    };
+    keepDimmed();
+    // Whatever the game closes under the panel (the video offer's strip slides away) must not undim it.
+    holding_ = engine_.onFrame([keepDimmed](double) { keepDimmed(); });
 }
 
 void DemoScreen::addChoices(std::vector<Choice> choices) {
@@ -84,7 +102,7 @@ void DemoScreen::layout() {
     if (panel_) {
         auto dim = std::static_pointer_cast<engine::Quad>(panel_->childAt(0));
         dim->setSize(w, h);
-        dim->setAlpha(dimAlpha);
+        dim->setAlpha(dimming_.dim ? 0 : dimAlpha);
         const float scale = std::min({1.0f, w * 0.9f / sheetWidth, h * 0.9f / sheetHeight});
         sheet_->setScale(scale);
         sheet_->setPosition((w - sheetWidth * scale) / 2, (h - sheetHeight * scale) / 2);
@@ -140,6 +158,11 @@ void DemoScreen::note(const std::string& service, const std::string& line) {
 
 void DemoScreen::close() {
     countdown_.reset();
+    holding_.reset();
+    if (dimmedHere_) {
+        dimmedHere_ = false;
+        dimming_.undim();
+    }
     if (!panel_) return;
     panel_->removeFromParent();
     // Freed after the event that closed it: a button's own handler may be running.

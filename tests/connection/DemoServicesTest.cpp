@@ -164,3 +164,49 @@ TEST(DemoServices, TheSecondInterstitialNetwork) {
     phone.facade().showCharboost();
     EXPECT_EQ(phone.screen().shownChoices(), (std::vector<std::string>{"Close"}));
 }
+
+TEST(DemoServices, APanelHoldsTheGameDimmedAndTakesItsInput) {
+    platform::HeadlessPlatform platform{platform::PlatformConfig{}};
+    engine::Engine engine{platform};
+    engine.start();
+    // The game's dimming: one fade at a time, which anything may undo.
+    bool dimmed = false;
+    int undims = 0;
+    standin::GameDimming dimming{[&] { return !dimmed && (dimmed = true); },
+                                 [&] {
+                                     dimmed = false;
+                                     ++undims;
+                                 }};
+    standin::DemoServices demo(engine, nullptr, nullptr, dimming);
+    // The game's scenes listen to the stage after the services were made.
+    int keys = 0, wheels = 0;
+    auto keyHandle = engine.stage().listen(engine::EventType::Key, [&](engine::Event&) { ++keys; });
+    auto wheelHandle = engine.stage().listen(engine::EventType::Wheel, [&](engine::Event&) { ++wheels; });
+    auto press = [&] {
+        platform.key(platform::keys::Escape);
+        engine.onWheel(platform::WheelEvent{});
+        platform.advance(0.05);
+    };
+
+    demo.screen().ask("social network", "Log in?", {{"Log in", nullptr}, {"Cancel", nullptr}});
+    EXPECT_TRUE(dimmed);
+    press();
+    EXPECT_EQ(keys + wheels, 0);
+    // Something under the panel gives the game back (the video offer's strip leaving): it is dimmed again.
+    dimmed = false;
+    platform.advance(0.05);
+    EXPECT_TRUE(dimmed);
+    demo.screen().pick("Cancel");
+    EXPECT_FALSE(dimmed);
+    EXPECT_EQ(undims, 1);
+    press();
+    EXPECT_GT(keys, 0);
+    EXPECT_EQ(wheels, 1);
+
+    // Over a game dimmed already (the splash screen), the panel leaves the dimming to its owner.
+    dimmed = true;
+    demo.screen().ask("social network", "Log in?", {{"Cancel", nullptr}});
+    demo.screen().pick("Cancel");
+    EXPECT_TRUE(dimmed);
+    EXPECT_EQ(undims, 1);
+}
