@@ -14,6 +14,8 @@ namespace {
 constexpr float sheetWidth = 500, sheetHeight = 490;
 constexpr float bandHeight = 80, bodyWidth = 400, bodyHeight = 230, buttonWidth = 240, buttonHeight = 80;
 constexpr float dimAlpha = 0.55f;
+constexpr const char* bandPicture = "linepink";
+constexpr uint32_t bandColour = 0xdd377f;
 
 }  // namespace
 
@@ -44,6 +46,16 @@ engine::TextFieldPtr DemoScreen::text(float w, float h, float size, const std::s
     return field;
 }
 
+engine::DisplayPtr DemoScreen::bandOf(float w, float h) {
+    // A service may speak before the game's pictures are in (the push service at start): its note then has a
+    // plain band of the same colour.
+    engine::AssetLoader& assets = engine_.assets();
+    engine::QuadPtr band = assets.hasTexture(bandPicture) ? std::make_shared<engine::Image>(assets.texture(bandPicture))
+                                                          : std::make_shared<engine::Quad>(1, 1, bandColour);
+    band->setSize(w, h);
+    return band;
+}
+
 engine::ContainerPtr DemoScreen::makePanel(const std::string& service, const std::string& body) {
     close();
     engine::AssetLoader& assets = engine_.assets();
@@ -52,8 +64,7 @@ engine::ContainerPtr DemoScreen::makePanel(const std::string& service, const std
     panel_->addChild(std::make_shared<engine::Quad>(1, 1, 0x000000));
     sheet_ = std::make_shared<engine::Container>();
     sheet_->addChild(std::make_shared<engine::Image>(assets.texture("paperFriends1")));
-    auto band = std::make_shared<engine::Image>(assets.texture("linepink"));
-    band->setSize(sheetWidth + 40, bandHeight);
+    auto band = bandOf(sheetWidth + 40, bandHeight);
     band->setPosition(-20, 18);
     sheet_->addChild(band);
     auto title = text(sheetWidth - 20, bandHeight - 10, 34, std::string(heading) + ": " + service);
@@ -141,9 +152,7 @@ void DemoScreen::play(const std::string& service, int seconds, std::function<voi
 void DemoScreen::note(const std::string& service, const std::string& line) {
     if (notes_) notes_->removeFromParent();
     notes_ = std::make_shared<engine::Container>();
-    auto band = std::make_shared<engine::Image>(engine_.assets().texture("linepink"));
-    band->setSize(620, 56);
-    notes_->addChild(band);
+    notes_->addChild(bandOf(620, 56));
     auto words = text(580, 44, 24, std::string(heading) + " " + service + ": " + line);
     words->setPosition(20, 6);
     notes_->addChild(words);

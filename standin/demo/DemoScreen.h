@@ -56,6 +56,7 @@ private:
     void addChoices(std::vector<Choice> choices);
     void close();
     engine::TextFieldPtr text(float w, float h, float size, const std::string& value);
+    engine::DisplayPtr bandOf(float w, float h);
     void layout();
     void holdGame();
 
