@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 #include "game/levels/MoveHistory.h"
+#include "game/screens/EndScreen.h"
 
 TEST(LevelScene, NormalStartRecordsItsHeaderAndResolvesFirst) {
     PlayFixture game;
@@ -50,6 +51,24 @@ TEST(LevelScene, LevelOneIsAGuidedLevelWithoutHud) {
     game.frames(2);
     EXPECT_TRUE(game.app().overlays.topBar->visible());
     EXPECT_TRUE(game.app().overlays.endScreen->visible());
+}
+
+TEST(LevelScene, LevelOneLeftWithMovesToGoIsNotCleared) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(1);
+    ASSERT_TRUE(game.settle());
+    EXPECT_TRUE(game.playAnyMove());
+    ASSERT_TRUE(game.settle());
+    const int highest = game.app().player.levelLast();
+    game.platform->key(platform::keys::Escape);
+    ASSERT_TRUE(scene.over());
+    game.frames(2);
+    const auto& end = dynamic_cast<const screens::EndScreen&>(*game.app().overlays.endScreen);
+    ASSERT_TRUE(end.visible());
+    EXPECT_FALSE(end.result().win);
+    EXPECT_EQ(game.app().player.levelLast(), highest);
+    EXPECT_TRUE(game.app().overlays.topBar->visible());
 }
 
 TEST(LevelScene, PositionStartTakesThePositionsSeedAndIsPlayableAtOnce) {
