@@ -19,10 +19,10 @@ TEST(LevelEnd, WinTest) {
         {0, 5, 3, 0, 0, 2, false, false, false},  // left with moves to go, it is not cleared
         {0, 5, 3, 0, 0, 2, true, false, true},    // its tea phase runs
         {0, 0, 0, 0, 0, 0, false, true, false},   // unless the shuffle gave up
-        {1, 0, 3, 0, 0, 4, false, false, true},   {1, 1, 0, 0, 0, 4, false, false, false},
+        {1, 0, 3, 0, 0, 4, false, false, true},       {1, 1, 0, 0, 0, 4, false, false, false},
         {11, 0, 0, 0, 0, 9, false, false, false},  // a timed orders level wins only in its tea phase
-        {11, 0, 0, 0, 0, 9, true, false, true},   {4, 1, 0, 0, 0, 4, false, false, true},
-        {14, 0, 1, 0, 0, 9, false, false, false}, {3, 1, 0, 500, 500, 4, false, false, true},
+        {11, 0, 0, 0, 0, 9, true, false, true},       {4, 1, 0, 0, 0, 4, false, false, true},
+        {14, 0, 1, 0, 0, 9, false, false, false},     {3, 1, 0, 500, 500, 4, false, false, true},
         {13, 1, 0, 499, 500, 9, false, false, false},
     };
     for (const Case& c : cases) {
