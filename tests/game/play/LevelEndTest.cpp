@@ -93,6 +93,34 @@ TEST(ContinueOffer, PaysWithAnExtraHeldThenWithCoins) {
     EXPECT_EQ(game.serverCalls, std::vector<std::string>{"buyItem 11 5moves"});
 }
 
+TEST(ContinueOffer, TheCountHeldStandsClearOfItsIconAndInsideTheButton) {
+    for (const int held : {0, 12}) {
+        PlayFixture game;
+        game.withBaked({"wins.xml", "wins.png", "goldn.fnt", "goldn.png", "gold.fnt", "gold.png"});
+        play::GameScene& scene = lastMove(game, 2);
+        game.app().player.setBooster("5moves", held);
+        EXPECT_TRUE(game.playAnyMove());
+        game.settle(5);
+        const play::ContinueOffer& offer = scene.offer();
+        ASSERT_TRUE(offer.shown());
+        const engine::DisplayObject* space = offer.chance1Button->contents().get();
+        const engine::Container& count = *offer.ownedCount();
+        const engine::Rect ink = play::inkOf(count);
+        const engine::Rect drawn{count.x() + (ink.x - count.pivotX()) * count.scaleX(),
+                                 count.y() + (ink.y - count.pivotY()) * count.scaleY(), ink.width * count.scaleX(),
+                                 ink.height * count.scaleY()};
+        const engine::Rect icon = offer.extraIcon()->bounds(space);
+        const engine::Rect button = offer.chance1Button->background()->bounds(space);
+        const engine::Rect label = offer.extraLabel()->bounds(space);
+        ASSERT_FALSE(drawn.empty()) << held;
+        EXPECT_GE(drawn.x, icon.right()) << held;
+        EXPECT_LE(drawn.bottom(), icon.bottom()) << held;
+        EXPECT_GE(drawn.y, button.y) << held;
+        EXPECT_LE(drawn.right(), label.x) << held;
+        EXPECT_LE(label.right(), button.right()) << held;
+    }
+}
+
 TEST(ContinueOffer, WithoutCoinsTheShopOpensLaterAndTheOfferStays) {
     PlayFixture game;
     play::GameScene& scene = lastMove(game, 2);
