@@ -9,7 +9,8 @@ using engine::animation::Easing;
 
 constexpr engine::Rect boxCentre{40, 40, 226, 137};
 constexpr float upperX = 227, upperY = 50, upperW = 650, upperH = 170;
-constexpr float lowerX = 243, lowerY = 580, pictureY = 607, captionY = 500;
+// The caption sits low enough in the lower box for its letters to clear the frame along the box's top edge.
+constexpr float lowerX = 243, lowerY = 580, pictureY = 607, captionY = 511;
 constexpr float textW = 600, textH = 120, captionW = 200, captionH = 70;
 constexpr float handX = -127, handY = 200, handToX = -11, handToY = 331;
 constexpr float away = 400, outside = 200, handOutside = 600, handGone = 500, hiddenY = upperY - away;
