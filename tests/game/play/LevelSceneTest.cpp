@@ -53,6 +53,29 @@ TEST(LevelScene, LevelOneIsAGuidedLevelWithoutHud) {
     EXPECT_TRUE(game.app().overlays.endScreen->visible());
 }
 
+TEST(LevelScene, TheGuidesUpperBoxLeavesTheStageOnATallScreenToo) {
+    // A phone's window turns to landscape; a page keeps the portrait it is given.
+    for (const auto& [device, w, h] : {std::tuple{"android", 1280, 720}, std::tuple{"web", 720, 1280}}) {
+        PlayFixture game;
+        GameFixture::Launch launch{device};
+        launch.width = w, launch.height = h;
+        game.begin(launch);
+        ASSERT_EQ(game.app().engine.stage().stageHeight(), h);
+        play::GameScene& scene = game.play(1);
+        ASSERT_TRUE(game.settle());
+        game.frames(1);
+        const engine::DisplayObject* stage = &game.app().engine.stage();
+        EXPECT_GT(scene.tutorial().tutb1->bounds(stage).bottom(), 0) << w;
+        // The first good swap sends the box up out of sight while its message changes.
+        EXPECT_TRUE(game.playAnyMove());
+        game.frames(0.3);
+        ASSERT_EQ(scene.tutorial().step(), 3);
+        EXPECT_LE(scene.tutorial().tutb1->bounds(stage).bottom(), 0) << w;
+        game.frames(1);
+        EXPECT_GT(scene.tutorial().tutb1->bounds(stage).bottom(), 0) << w;
+    }
+}
+
 TEST(LevelScene, LevelOneLeftWithMovesToGoIsNotCleared) {
     PlayFixture game;
     game.begin({"android"});
