@@ -70,7 +70,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       root(std::make_shared<engine::Container>()),
       scenes(*root, engine_.timers()),
       messageBar(engine_.stage(), engine_.clock(), sprites, language, mode.isMobile),
-      startup(*this),
+      startup(*this, line.sizeGiven),
       levelStarts(*this),
       banners(*this),
       loading(loading_),

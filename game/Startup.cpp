@@ -28,7 +28,7 @@ std::string percent(double fraction) {
 
 }  // namespace
 
-Startup::Startup(App& app) : app_(app), animations_(app.engine.clock()) {}
+Startup::Startup(App& app, bool sizeGiven) : app_(app), animations_(app.engine.clock()), sizeGiven_(sizeGiven) {}
 
 core::QueueFacts Startup::facts() const {
     return {app_.player.levelLast(), app_.player.levelMax, app_.mode.isMobile, app_.holyday};
@@ -78,7 +78,9 @@ void Startup::addedHandler() {
 void Startup::orientation() {
     const auto& stage = app_.engine.stage();
     const bool wide = stage.stageWidth() > stage.stageHeight();
-    // Stored on the first run from the shape the game starts in, and kept for good.
+    // Stored on the first run from the shape the game starts in, and kept for good; a size asked for on the
+    // command line is a new choice of shape, which is kept from then on.
+    if (sizeGiven_) app_.options.set("landscape", wide ? "1" : "0");
     const bool landscape = app_.options.get("landscape", wide ? "1" : "0") == "1";
     if (app_.mode.isMobile && landscape != wide) {
         app_.platform.window().setOrientation(landscape ? platform::Orientation::Landscape

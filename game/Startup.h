@@ -25,7 +25,8 @@ public:
     static constexpr float clickVolume = 0.01f;
     static constexpr int giftCoins = 1;  // the gift award of a launch with `gift`
 
-    explicit Startup(App& app);
+    // `sizeGiven`: the window's size was asked for, so its shape is the orientation to keep.
+    Startup(App& app, bool sizeGiven);
 
     void addedHandler();
     // Plays with the values stored on the device.
@@ -74,6 +75,7 @@ private:
     engine::animation::Group animations_;
     bool firstLoaded_ = false, gameLoaded_ = false, started_ = false;
     bool progressShown_ = false;
+    bool sizeGiven_ = false;
     std::string failure_;
     std::string levelsDocument_;
     bool levelsPending_ = false, secondPending_ = false;

@@ -40,7 +40,10 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::PlatformConfig config;
-    config.device = platform::deviceFactsFor(line.device, platform::systemLanguages());
+    // A size given is the device's own screen: a tall one on a phone is a phone held upright.
+    config.device = line.sizeGiven
+                        ? platform::deviceFactsFor(line.device, platform::systemLanguages(), {line.width, line.height})
+                        : platform::deviceFactsFor(line.device, platform::systemLanguages());
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
     config.dataFolder = line.dataDir;
     config.width = line.width;

@@ -6,7 +6,8 @@ GameFixture::GameFixture() = default;
 
 void GameFixture::start(const Launch& launch) {
     platform::PlatformConfig config;
-    config.device = platform::deviceFactsFor(launch.device, {"en-US"});
+    config.device = launch.sizeGiven ? platform::deviceFactsFor(launch.device, {"en-US"}, {launch.width, launch.height})
+                                     : platform::deviceFactsFor(launch.device, {"en-US"});
     config.assetFolder = assets.folder().string();
     config.width = launch.width;
     config.height = launch.height;
@@ -16,6 +17,8 @@ void GameFixture::start(const Launch& launch) {
     if (http) platform->fakeHttp(http);
     std::vector<const char*> args = {"tobrello"};
     if (!launch.data.empty()) args.insert(args.end(), {"--data", launch.data.c_str()});
+    const std::string size = std::to_string(launch.width) + "x" + std::to_string(launch.height);
+    if (launch.sizeGiven) args.insert(args.end(), {"--size", size.c_str()});
     for (const std::string& argument : launch.arguments) args.push_back(argument.c_str());
     const auto parsed = game::parseCommandLine(static_cast<int>(args.size()), args.data());
     if (!parsed.line) throw std::runtime_error(parsed.output);
