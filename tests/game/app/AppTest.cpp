@@ -250,6 +250,24 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
 }
 
+TEST(App, TheNoLivesBannersHeartAsksAPlayerWithoutTokenOrSocialIdToLogIn) {
+    GameFixture game;
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    ASSERT_TRUE(app.player.serverToken.empty() && app.player.fb_id.empty());
+    game.advance(2);
+    app.showNoLives();
+    game.advance(1.5);
+    const auto& heart = app.messageBar.banner();
+    ASSERT_TRUE(heart);
+    const engine::Rect at = heart->bounds(nullptr);
+    game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+    game.advance(0.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
+}
+
 TEST(App, KeepsTheBestResultAndQueuesIt) {
     GameFixture game;
     game.stored = {{"tobrello_games", "||4|100|1|ab"}};

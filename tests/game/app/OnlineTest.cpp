@@ -263,6 +263,32 @@ TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
     EXPECT_TRUE(game.app().player.dailyBonusId.empty());
 }
 
+TEST(Online, TheNoLivesBannersHeartOpensTheShopForAGuestWithAServerToken) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);
+    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
+    ASSERT_TRUE(splash);
+    splash->hide();
+    ASSERT_TRUE(app.player.fb_id.empty());
+    app.overlays.topBar->updateLifes(-app.player.lifes());
+    app.showNoLives();
+    game.game.advance(1.5);  // the banner has risen
+    const auto& heart = app.messageBar.banner();
+    ASSERT_TRUE(heart);
+    const engine::Rect at = heart->bounds(nullptr);
+    game.game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+    game.game.advance(1.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    auto* shop = dynamic_cast<screens::Shop*>(app.overlays.shopBar.get());
+    ASSERT_TRUE(shop && shop->visible()) << "no login asked for: " << game.game.messageText();
+    EXPECT_EQ(shop->currentTab(), core::ShopCatalogue::livesTab);
+    EXPECT_FALSE(app.currentScene()->touchable()) << "the shop holds the map";
+    EXPECT_FALSE(app.overlays.splashScreen->visible());
+}
+
 TEST(Online, AVideoAwardThatClosesOverTheSplashLeavesTheMapDimmedAndHeld) {
     OnlineGame game;
     game.start();
