@@ -66,6 +66,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       factories(std::move(factories_)),
       context{*this,    engine,  settings, mode,      parameters, options,  player, shop,     ratings,
               language, sprites, music,    particles, handOver,   overlays, view,   isOffline},
+      nextLife(options, player, platform_.clock()),
       online(*this, standIns, line),
       root(std::make_shared<engine::Container>()),
       scenes(*root, engine_.timers()),

@@ -15,6 +15,7 @@
 #include "game/LevelStarts.h"
 #include "game/LoadingScreen.h"
 #include "game/MessageBar.h"
+#include "game/NextLife.h"
 #include "game/OnlineServices.h"
 #include "game/RewardsButton.h"
 #include "game/SceneHolder.h"
@@ -86,6 +87,7 @@ public:
     core::ViewScale view;
     core::Factories factories;
     core::GameContext context;
+    NextLife nextLife;
     OnlineServices online;
 
     bool enableSound = true;

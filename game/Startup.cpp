@@ -246,7 +246,10 @@ void Startup::getServerTime() {
         }
         if (refill->redraw && topBar) topBar->updateLifes();
         options.set(options.userKey(app_.player.fb_id, "_lifes"), std::to_string(refill->lifes));
-        options.set(timeKey, std::to_string(refill->storedTime));
+        // The half hour under way is kept as it runs, not begun again: the next start carries it on.
+        const int64_t kept =
+            refill->countdown > 0 ? NextLife::halfHourBegan(serverTime, refill->countdown) : refill->storedTime;
+        options.set(timeKey, std::to_string(kept));
     });
 }
 
@@ -291,7 +294,7 @@ void Startup::startGame() {
         if (!app_.isOffline && record.life_regeneration_remain > 0)
             topBar->setRegeneration(record.life_regeneration_remain, record.life);
         if (!topBar->countingDown() && app_.isOffline && app_.player.lifes() < core::Player::fullLives)
-            topBar->setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
+            resumeCountdown(*topBar);
         topBar->updateLifes();
     }
     if (auto& shop = app_.overlays.shopBar) {
@@ -306,6 +309,20 @@ void Startup::startGame() {
     app_.onResize();
 }
 
+void Startup::resumeCountdown(core::TopBarRole& topBar) {
+    // Offline the server cannot say how far the countdown has come: the stored moment does, and the lives
+    // that came meanwhile are given.
+    const auto refill = app_.nextLife.carryOn(app_.player.lifes());
+    if (!refill) {
+        topBar.setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
+    } else if (refill->countdown > 0) {
+        const int shownExtra = static_cast<int>(core::OfflineRefill::lifeSeconds) - App::offlineRegenerationTime;
+        topBar.setRegeneration(static_cast<int>(refill->countdown) - shownExtra, refill->lifes);
+    } else {
+        app_.player.setLifes(refill->lifes);
+    }
+}
+
 void Startup::createOverlays() {
     auto& overlays = app_.overlays;
     auto& factories = app_.factories;
@@ -316,6 +333,11 @@ void Startup::createOverlays() {
         return made;
     };
     if (factories.topBar) overlays.topBar = add(factories.topBar(context));
+    if (overlays.topBar) {
+        overlays.topBar->onCountdown = [this](int seconds, int lifes) {
+            app_.nextLife.countdownStarted(seconds, lifes);
+        };
+    }
     if (factories.startScreen) overlays.startScreen = add(factories.startScreen(context));
     if (factories.endScreen) overlays.endScreen = add(factories.endScreen(context));
     if ((app_.mode.isMobile || app_.mode.isLocal) && factories.splashScreen)

@@ -11,6 +11,7 @@
 #include "engine/animation/Group.h"
 #include "engine/assets/Atlas.h"
 #include "game/core/AssetQueues.h"
+#include "game/core/Overlays.h"
 #include "platform/Handle.h"
 
 namespace game {
@@ -65,6 +66,8 @@ private:
     void applyLevelsDocument(const std::string& text);
     void orientation();
     void createOverlays();
+    // An offline start's countdown, carried on from the stored moment.
+    void resumeCountdown(core::TopBarRole& topBar);
     void firstAction();
     void startOnMap();
     void consoleLine(const char* line);

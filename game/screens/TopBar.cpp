@@ -294,6 +294,7 @@ void TopBar::setRegeneration(int r, int l) {
     lifeTimer_.reset();
     if (l < fullLives) lifeTimer_ = kit_.timers.every(tickSeconds, [this] { updateLifeTimer(); });
     lifeTime = r + countdownExtra;
+    if (onCountdown) onCountdown(lifeTime, l);
 }
 
 void TopBar::updateLifeTimer() {

@@ -226,7 +226,8 @@ TEST(App, OfflineRefillAsksTheTimeService) {
     EXPECT_EQ(asked[0], "http://game.test/time.php");
     EXPECT_EQ(game.app().player.lifes(), 4);
     EXPECT_EQ(game.platform->store().get("tobrello_lifes"), "4");
-    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4700");
+    // 3700 s since 1000 are two lives and 100 s of the next: the half hour under way began at 4600.
+    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4600");
 }
 
 TEST(App, NoLivesBannerLeadsToTheGamesBanner) {

@@ -343,6 +343,69 @@ TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {
     }
 }
 
+TEST(Online, ARestartCarriesTheNextLifeCountdownOnWithOrWithoutTheServer) {
+    const auto realNow = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto topBar = [](OnlineGame& game) {
+        return dynamic_cast<screens::TopBar*>(game.app().overlays.topBar.get());
+    };
+    // The headless clock runs ahead of the real one; the next run's clock starts at the real one again, so the
+    // stored moment is moved back by the lead, as if the run's time had passed for real.
+    const auto restartOffline = [&](OnlineGame& game) {
+        const int64_t lead = game.game.platform->clock().wallMillis() / 1000 - realNow();
+        const int64_t stored = std::stoll(game.game.platform->store().get("tobrello_time").value_or("0"));
+        game.stop();
+        game.game.stored = {{"tobrello_time", std::to_string(stored - lead)}};
+        game.start({"--offline"});
+        game.game.advance(0.5);
+    };
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    // As three lost levels and the server's reply after them start it.
+    topBar(game)->updateLifes(-3);
+    topBar(game)->setRegeneration(1000, 2);
+    game.game.advance(5);
+    const int left = topBar(game)->lifeTime;
+    restartOffline(game);
+    ASSERT_TRUE(game.app().isOffline);
+    EXPECT_EQ(game.app().player.lifes(), 2);
+    EXPECT_NEAR(topBar(game)->lifeTime, left, 3) << "not begun again at 30 minutes";
+    // A life spent from full lives counts from the level's start, even when the game ends inside the level.
+    topBar(game)->updateLifes(3);
+    game.game.advance(2);
+    ASSERT_TRUE(game.app().startLevel(1, false));
+    game.app().showLevel();
+    game.game.advance(60);
+    restartOffline(game);
+    EXPECT_EQ(game.app().player.lifes(), 4);
+    EXPECT_NEAR(topBar(game)->lifeTime, 1800 - 60, 3);
+    game.stop();
+
+    // The lives that came while the game was closed, and what is left of the half hour under way.
+    struct Case {
+        int lifes;
+        int64_t ago;                           // since the stored moment; 0 stores none
+        int expectedLifes, expectedCountdown;  // 0: none runs
+    };
+    for (const Case& c : {Case{2, 600, 2, 1200}, Case{2, 2000, 3, 1600}, Case{1, 20000, 5, 0}, Case{2, 0, 2, 1800}}) {
+        SCOPED_TRACE(std::to_string(c.lifes) + " lives, " + std::to_string(c.ago) + " s ago");
+        OnlineGame offline;
+        offline.game.stored = {{"tobrello_lifes", std::to_string(c.lifes)}};
+        if (c.ago > 0) offline.game.stored.push_back({"tobrello_time", std::to_string(realNow() - c.ago)});
+        offline.start({"--offline"});
+        EXPECT_EQ(offline.app().player.lifes(), c.expectedLifes);
+        auto* bar = topBar(offline);
+        EXPECT_EQ(bar->countingDown(), c.expectedCountdown > 0);
+        if (c.expectedCountdown > 0) {
+            EXPECT_NEAR(bar->lifeTime, c.expectedCountdown, 3);
+        }
+        EXPECT_EQ(offline.game.platform->store().get("tobrello_lifes"), std::to_string(c.expectedLifes));
+    }
+}
+
 TEST(Online, ScenesHearWhetherTheGameIsOffline) {
     // The level reads it through its context: offline, moves or time running out end it without the offer.
     for (const bool offline : {false, true}) {
