@@ -306,8 +306,11 @@ void TopBar::updateLifeTimer() {
     if (lifeTime == 0) {
         if (kit_.services.isOffline() && player.lifes() < fullLives) {
             updateLifes(1);
-            if (kit_.services.isOffline() && player.lifes() < fullLives)
+            if (kit_.services.isOffline() && player.lifes() < fullLives) {
                 setRegeneration(offlineRegenerationTime, player.lifes());
+            } else {
+                lifeTimer_.reset();  // full: the next life spent starts a countdown of its own
+            }
         } else {
             kit_.services.soap_getLifeRegenerationRemain();
         }
