@@ -18,6 +18,7 @@
 #include "game/Factories.h"
 #include "game/map/CoinBonus.h"
 #include "game/map/DailyBonus.h"
+#include "game/map/MapScene.h"
 #include "game/play/GameScene.h"
 #include "game/screens/Shop.h"
 #include "game/screens/SplashScreen.h"
@@ -42,8 +43,9 @@ public:
         game.factories = game::gameFactories();
     }
 
-    void start(std::vector<std::string> arguments = {}, const std::string& device = "android") {
-        game.start(Launch{device, 1280, 720, std::move(arguments), data});
+    void start(std::vector<std::string> arguments = {}, const std::string& device = "android", int width = 1280,
+               int height = 720) {
+        game.start(Launch{device, width, height, std::move(arguments), data, width != 1280 || height != 720});
         ASSERT_TRUE(game.runUntilStarted()) << app().startup.failure();
     }
     void stop() { game.game.reset(); }
@@ -287,6 +289,26 @@ TEST(Online, TheNoLivesBannersHeartOpensTheShopForAGuestWithAServerToken) {
     EXPECT_EQ(shop->currentTab(), core::ShopCatalogue::livesTab);
     EXPECT_FALSE(app.currentScene()->touchable()) << "the shop holds the map";
     EXPECT_FALSE(app.overlays.splashScreen->visible());
+}
+
+TEST(Online, TheLoyaltyButtonLeavesTheMapsBackButtonFree) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        OnlineGame game;
+        game.start({"--demo-services"}, "android", w, h);
+        ASSERT_TRUE(game.loggedIn());
+        game.game.advance(3);  // the splash screen, and the button beside it
+        const auto& button = game.app().rewardsButton.button();
+        ASSERT_TRUE(button && button->visible());
+        auto* page = dynamic_cast<map::MapScene*>(game.app().currentScene().get());
+        ASSERT_TRUE(page && page->backButton->visible());
+        const engine::Rect gift = button->bounds(nullptr), back = page->backButton->bounds(nullptr);
+        EXPECT_FALSE(gift.intersects(back))
+            << gift.x << "," << gift.y << " " << gift.width << "x" << gift.height << " over " << back.x << "," << back.y
+            << " " << back.width << "x" << back.height;
+        EXPECT_GE(gift.x, 0);
+        EXPECT_LE(gift.y + gift.height, static_cast<float>(h) + 0.5f);
+    }
 }
 
 TEST(Online, AVideoAwardThatClosesOverTheSplashLeavesTheMapDimmedAndHeld) {
