@@ -30,12 +30,15 @@ public:
     void ask(const std::string& service, const std::string& text, std::vector<Choice> choices);
     // A video of `seconds`: the panel counts down, then closes and runs `watched`; Skip runs `skipped`.
     void play(const std::string& service, int seconds, std::function<void()> watched, std::function<void()> skipped);
-    // A line at the foot of the screen for a moment.
+    // A line at the foot of the screen for a moment. One that comes before the game has its pictures and its
+    // font waits for them, the latest only.
     void note(const std::string& service, const std::string& text);
+    static constexpr double noteWait = 0.25;
 
     bool asking() const { return panel_ != nullptr; }
-    // The panel's body text and its choices' labels, for tests.
+    // The panel's body text and its choices' labels, and the note at the foot, for tests.
     std::string shownText() const;
+    std::string shownNote() const;
     std::vector<std::string> shownChoices() const;
     // Picks a choice of the panel by its label, as a tap on its button would.
     bool pick(const std::string& label);
@@ -46,12 +49,15 @@ private:
     void close();
     engine::TextFieldPtr text(float w, float h, float size, const std::string& value);
     void layout();
+    bool canDraw() const;
+    void showNote(const std::string& said);
 
     engine::Engine& engine_;
     engine::ContainerPtr panel_, sheet_, notes_;
-    engine::TextFieldPtr body_;
+    engine::TextFieldPtr body_, noteWords_;
     std::vector<Choice> choices_;
-    platform::Handle countdown_, resize_, noteTimer_;
+    platform::Handle countdown_, resize_, noteTimer_, noteWaiting_;
+    std::string waitingNote_;
     platform::Alive alive_ = platform::makeAlive();
 };
 
