@@ -311,6 +311,34 @@ TEST(Online, TheLoyaltyButtonLeavesTheMapsBackButtonFree) {
     }
 }
 
+TEST(Online, TheSplashThatTheShopAsksForLetsPlayOnAfterAFailedLogin) {
+    // Without a server a guest has no token: the shop offers the login on the splash screen, over the top bar.
+    OnlineGame game;
+    game.start({"--offline"}, "ios", 1024, 768);
+    game::App& app = game.app();
+    game.game.advance(2);
+    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
+    ASSERT_TRUE(splash && splash->visible());
+    const auto tap = [&](const engine::ButtonPtr& button) {
+        const engine::Rect at = button->bounds(nullptr);
+        game.game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+        game.game.advance(2);
+    };
+    tap(splash->playButton());
+    ASSERT_FALSE(splash->visible());
+    ASSERT_TRUE(app.overlays.topBar->visible());
+    app.openShop(core::ShopCatalogue::livesTab);
+    game.game.advance(2);
+    ASSERT_TRUE(splash->visible());
+    EXPECT_FALSE(app.currentScene()->touchable());
+    tap(splash->connectButton());  // no social account here: the login fails
+    ASSERT_TRUE(splash->visible());
+    tap(splash->playButton());
+    EXPECT_FALSE(splash->visible());
+    EXPECT_TRUE(app.currentScene()->touchable());
+    EXPECT_FALSE(app.currentScene()->filter());
+}
+
 TEST(Online, AVideoAwardThatClosesOverTheSplashLeavesTheMapDimmedAndHeld) {
     OnlineGame game;
     game.start();
