@@ -339,6 +339,29 @@ TEST(Online, TheSplashThatTheShopAsksForLetsPlayOnAfterAFailedLogin) {
     EXPECT_FALSE(app.currentScene()->filter());
 }
 
+TEST(Online, ThePetalsOverTheMapAreDimmedWithItUnderTheShopAndThePrizes) {
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    game::App& app = game.app();
+    game.game.advance(2);
+    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
+    ASSERT_TRUE(splash);
+    splash->hide();
+    ASSERT_FALSE(app.particles.empty()) << "page 1 has its petals";
+    const engine::DisplayPtr petals = app.particles.effects().front()->display();
+    ASSERT_FALSE(petals->filter());
+    for (const core::FadeLook look : {core::FadeLook::Default, core::FadeLook::Dark}) {
+        app.fade(look);
+        ASSERT_TRUE(petals->filter());
+        EXPECT_EQ(petals->filter()->kind(), app.currentScene()->filter()->kind());
+        EXPECT_FALSE(petals->filter()->cached()) << "they keep falling";
+        EXPECT_TRUE(petals->visible());
+        app.unfade();
+        EXPECT_FALSE(petals->filter());
+    }
+}
+
 TEST(Online, AVideoAwardThatClosesOverTheSplashLeavesTheMapDimmedAndHeld) {
     OnlineGame game;
     game.start();
