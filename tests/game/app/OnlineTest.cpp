@@ -66,6 +66,16 @@ public:
         return runUntil([this] { return app().startup.userPlaceLoaded && !app().isOffline && idle(); });
     }
     bool idle() { return online().client.pending() == 0; }
+    // Logged in, and past the splash screen on the bare map.
+    bool onTheMap() {
+        start();
+        if (!loggedIn()) return false;
+        game.advance(2);
+        auto* splash = dynamic_cast<screens::SplashScreen*>(app().overlays.splashScreen.get());
+        if (!splash) return false;
+        splash->hide();
+        return true;
+    }
 
     TempFolder folderForData;
     std::string data = (folderForData.path() / "player").string();
@@ -267,13 +277,8 @@ TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
 
 TEST(Online, TheNoLivesBannersHeartOpensTheShopForAGuestWithAServerToken) {
     OnlineGame game;
-    game.start();
-    ASSERT_TRUE(game.loggedIn());
+    ASSERT_TRUE(game.onTheMap());
     game::App& app = game.app();
-    game.game.advance(2);
-    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
-    ASSERT_TRUE(splash);
-    splash->hide();
     ASSERT_TRUE(app.player.fb_id.empty());
     app.overlays.topBar->updateLifes(-app.player.lifes());
     app.showNoLives();
@@ -341,13 +346,8 @@ TEST(Online, TheSplashThatTheShopAsksForLetsPlayOnAfterAFailedLogin) {
 
 TEST(Online, ThePetalsOverTheMapAreDimmedWithItUnderTheShopAndThePrizes) {
     OnlineGame game;
-    game.start();
-    ASSERT_TRUE(game.loggedIn());
+    ASSERT_TRUE(game.onTheMap());
     game::App& app = game.app();
-    game.game.advance(2);
-    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
-    ASSERT_TRUE(splash);
-    splash->hide();
     ASSERT_FALSE(app.particles.empty()) << "page 1 has its petals";
     const engine::DisplayPtr petals = app.particles.effects().front()->display();
     ASSERT_FALSE(petals->filter());
