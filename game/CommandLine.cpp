@@ -56,6 +56,11 @@ CommandLineResult failure(std::string message) {
 
 }  // namespace
 
+platform::DeviceFacts deviceFactsOf(const CommandLine& line, std::vector<std::string> languages) {
+    if (!line.sizeGiven) return platform::deviceFactsFor(line.device, std::move(languages));
+    return platform::deviceFactsFor(line.device, std::move(languages), {line.width, line.height});
+}
+
 std::string versionText() {
     return fmt::format("tobrello {} (assets {}, sounds {}, texts {})", buildDate, core::AssetVersions::assets,
                        core::AssetVersions::sounds, core::AssetVersions::translation);

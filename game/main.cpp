@@ -40,10 +40,7 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::PlatformConfig config;
-    // A size given is the device's own screen: a tall one on a phone is a phone held upright.
-    config.device = line.sizeGiven
-                        ? platform::deviceFactsFor(line.device, platform::systemLanguages(), {line.width, line.height})
-                        : platform::deviceFactsFor(line.device, platform::systemLanguages());
+    config.device = game::deviceFactsOf(line, platform::systemLanguages());
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
     config.dataFolder = line.dataDir;
     config.width = line.width;
