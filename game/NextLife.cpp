@@ -7,6 +7,11 @@ namespace {
 constexpr int latestMoment = 2000000000;  // seconds since 1970; any later stored time is absurd
 constexpr int64_t millisPerSecond = 1000;
 
+// The moment to store for a countdown that shows `countdown` seconds at `now`.
+int64_t halfHourBegan(int64_t now, int64_t countdown) {
+    return now - (core::OfflineRefill::lifeSeconds - countdown);
+}
+
 }  // namespace
 
 std::string NextLife::key() const {
@@ -15,10 +20,6 @@ std::string NextLife::key() const {
 
 int64_t NextLife::now() const {
     return clock_.wallMillis() / millisPerSecond;
-}
-
-int64_t NextLife::halfHourBegan(int64_t now, int64_t countdown) {
-    return now - (core::OfflineRefill::lifeSeconds - countdown);
 }
 
 void NextLife::countdownStarted(int seconds, int lifes) {

@@ -25,8 +25,6 @@ public:
     // The lives held now and the countdown to resume, after the time passed since the stored moment; none when
     // no moment is stored (a first run), or when the lives are full.
     std::optional<core::OfflineRefill> carryOn(int lifes) const;
-    // The moment to store for a countdown that shows `countdown` seconds at `now`.
-    static int64_t halfHourBegan(int64_t now, int64_t countdown);
 
 private:
     std::string key() const;

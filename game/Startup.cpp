@@ -246,10 +246,7 @@ void Startup::getServerTime() {
         }
         if (refill->redraw && topBar) topBar->updateLifes();
         options.set(options.userKey(app_.player.fb_id, "_lifes"), std::to_string(refill->lifes));
-        // The half hour under way is kept as it runs, not begun again: the next start carries it on.
-        const int64_t kept =
-            refill->countdown > 0 ? NextLife::halfHourBegan(serverTime, refill->countdown) : refill->storedTime;
-        options.set(timeKey, std::to_string(kept));
+        options.set(timeKey, std::to_string(refill->storedTime));
     });
 }
 
