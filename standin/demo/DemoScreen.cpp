@@ -149,11 +149,38 @@ void DemoScreen::play(const std::string& service, int seconds, std::function<voi
     });
 }
 
+bool DemoScreen::canDraw() const {
+    return engine_.assets().hasTexture(bandPicture) && engine_.assets().font("gold");
+}
+
 void DemoScreen::note(const std::string& service, const std::string& line) {
+    const std::string said = std::string(heading) + " " + service + ": " + line;
+    if (!canDraw()) {
+        // The services start with the game, before its first pictures are in.
+        waitingNote_ = said;
+        if (!noteWaiting_.active()) {
+            noteWaiting_ = engine_.timers().every(noteWait, [this] {
+                if (!canDraw()) return;
+                noteWaiting_.reset();
+                showNote(waitingNote_);
+            });
+        }
+        return;
+    }
+    noteWaiting_.reset();  // a later note takes the place of one that waited
+    showNote(said);
+}
+
+std::string DemoScreen::shownNote() const {
+    return notes_ && noteWords_ ? noteWords_->text() : "";
+}
+
+void DemoScreen::showNote(const std::string& said) {
     if (notes_) notes_->removeFromParent();
     notes_ = std::make_shared<engine::Container>();
     notes_->addChild(bandOf(620, 56));
-    auto words = text(580, 44, 24, std::string(heading) + " " + service + ": " + line);
+    auto words = text(580, 44, 24, said);
+    noteWords_ = words;
     words->setPosition(20, 6);
     notes_->addChild(words);
     notes_->setTouchable(false);

@@ -41,12 +41,15 @@ public:
     void ask(const std::string& service, const std::string& text, std::vector<Choice> choices);
     // A video of `seconds`: the panel counts down, then closes and runs `watched`; Skip runs `skipped`.
     void play(const std::string& service, int seconds, std::function<void()> watched, std::function<void()> skipped);
-    // A line at the foot of the screen for a moment.
+    // A line at the foot of the screen for a moment. One that comes before the game has its pictures and its
+    // font waits for them, the latest only.
     void note(const std::string& service, const std::string& text);
+    static constexpr double noteWait = 0.25;
 
     bool asking() const { return panel_ != nullptr; }
-    // The panel's body text and its choices' labels, for tests.
+    // The panel's body text and its choices' labels, and the note at the foot, for tests.
     std::string shownText() const;
+    std::string shownNote() const;
     std::vector<std::string> shownChoices() const;
     // Picks a choice of the panel by its label, as a tap on its button would.
     bool pick(const std::string& label);
@@ -58,16 +61,19 @@ private:
     engine::TextFieldPtr text(float w, float h, float size, const std::string& value);
     engine::DisplayPtr bandOf(float w, float h);
     void layout();
+    bool canDraw() const;
+    void showNote(const std::string& said);
     void holdGame();
 
     engine::Engine& engine_;
     engine::ContainerPtr panel_, sheet_, notes_;
-    engine::TextFieldPtr body_;
+    engine::TextFieldPtr body_, noteWords_;
     std::vector<Choice> choices_;
     GameDimming dimming_;
     bool dimmedHere_ = false;  // the panel dimmed the game and gives it back when it closes
-    platform::Handle countdown_, resize_, noteTimer_, holding_;
+    platform::Handle countdown_, resize_, noteTimer_, holding_, noteWaiting_;
     std::vector<platform::Handle> held_;
+    std::string waitingNote_;
     platform::Alive alive_ = platform::makeAlive();
 };
 

@@ -3,6 +3,7 @@
 // rewarded videos (paid in the game and credited at the server), loyalty rewards and attribution.
 #include <gtest/gtest.h>
 
+#include "../platform/LogCapture.h"
 #include "Harness.h"
 #include "ServerFixture.h"
 #include "connection/PhoneFacade.h"
@@ -21,8 +22,8 @@ public:
 };
 
 struct DemoPhone {
-    explicit DemoPhone(harness::ServerFixture& server, double draw = 0.5)
-        : device(folder.path().string() + "/phone", server.address(), setup(draw)) {
+    explicit DemoPhone(harness::ServerFixture& server, double draw = 0.5, std::string assets = "")
+        : device(folder.path().string() + "/phone", server.address(), setup(draw, std::move(assets))) {
         engine.start();
         device.overlays.shopBar = std::make_shared<StubShop>();
         demo = std::make_unique<standin::DemoServices>(
@@ -33,8 +34,9 @@ struct DemoPhone {
         servicesMade = demo->services();
         device.boot();
     }
-    harness::DeviceSetup setup(double draw) {
+    harness::DeviceSetup setup(double draw, std::string assets) {
         harness::DeviceSetup made;
+        made.assetFolder = std::move(assets);
         made.services = [this] { return servicesMade; };
         made.random = [draw] { return draw; };
         return made;
@@ -148,6 +150,30 @@ TEST(DemoServices, EveryPathOfThePhoneRuns) {
     device.play(3, true, 100, 1);
     device.online->rewards.onGiftizHandler();
     EXPECT_NE(phone.screen().shownText().find("Missions completed in the game: 1"), std::string::npos);
+}
+
+TEST(DemoServices, ANoteThatComesBeforeTheGamesPicturesWaitsForThem) {
+    harness::ServerFixture server;
+    DemoPhone phone(server, 0.5, ASSETS_DIR);
+    LogCapture log;
+    phone.run(1.5);  // the services' own notes of the start have come
+    phone.screen().note("push", "first");
+    phone.screen().note("push", "second");
+    phone.run(0.5);
+    EXPECT_EQ(phone.screen().shownNote(), "");
+    EXPECT_FALSE(log.has("no picture"));
+    engine::AssetLoader& assets = phone.engine.assets();
+    for (const char* file : {"wins.xml", "gold.fnt"}) assets.enqueue(file);
+    bool loaded = false;
+    assets.load(nullptr, [&](const std::vector<std::string>& errors) { loaded = errors.empty(); });
+    for (int i = 0; i < 100 && !loaded; ++i) phone.run(0.05);
+    ASSERT_TRUE(loaded);
+    phone.run(0.5);
+    EXPECT_EQ(phone.screen().shownNote(), "Demonstration push: second");
+    phone.screen().note("loyalty rewards", "activated");
+    EXPECT_EQ(phone.screen().shownNote(), "Demonstration loyalty rewards: activated");
+    phone.run(standin::DemoScreen::noteSeconds + 0.5);
+    EXPECT_EQ(phone.screen().shownNote(), "") << "gone after its moment, and the waiting one does not come back";
 }
 
 TEST(DemoServices, TheSecondInterstitialNetwork) {

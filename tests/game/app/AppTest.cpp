@@ -294,6 +294,24 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
 }
 
+TEST(App, TheNoLivesBannersHeartAsksAPlayerWithoutTokenOrSocialIdToLogIn) {
+    GameFixture game;
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    ASSERT_TRUE(app.player.serverToken.empty() && app.player.fb_id.empty());
+    game.advance(2);
+    app.showNoLives();
+    game.advance(1.5);
+    const auto& heart = app.messageBar.banner();
+    ASSERT_TRUE(heart);
+    const engine::Rect at = heart->bounds(nullptr);
+    game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+    game.advance(0.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
+}
+
 TEST(App, KeepsTheBestResultAndQueuesIt) {
     GameFixture game;
     game.stored = {{"tobrello_games", "||4|100|1|ab"}};
@@ -367,25 +385,28 @@ TEST(App, APhoneTurnsToTheShapeOfItsSizeAndThenToTheStoredOne) {
     struct Case {
         std::string device;
         std::string stored;  // "landscape", or empty for the first run
+        bool sizeGiven;      // 720 × 1280 asked for with --size
         int width, height;   // the window after start-up
+        std::string kept;    // "landscape" after start-up
     };
-    // The built-in phones are 6.7-inch ones, which play in landscape; a page or a desktop keeps its window.
-    const Case cases[] = {{"android", "", 1280, 720},
-                          {"ios", "0", 720, 1280},
-                          {"android", "1", 1280, 720},
-                          {"web", "", 720, 1280},
-                          {"developer", "1", 720, 1280}};
+    // The built-in phones are 6.7-inch ones, which play in landscape; a size asked for makes a phone of that
+    // shape, whose orientation is then kept. A page or a desktop keeps its window.
+    const Case cases[] = {{"android", "", false, 1280, 720, "1"},   {"ios", "0", false, 720, 1280, "0"},
+                          {"android", "1", false, 1280, 720, "1"},  {"android", "", true, 720, 1280, "0"},
+                          {"ios", "1", true, 720, 1280, "0"},       {"web", "", false, 720, 1280, "0"},
+                          {"developer", "1", false, 720, 1280, "1"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.device + " stored " + c.stored + (c.sizeGiven ? " --size" : ""));
         GameFixture fixture;
         if (!c.stored.empty()) fixture.stored.push_back({"landscape", c.stored});
-        fixture.start({.device = c.device, .width = 720, .height = 1280});
-        ASSERT_TRUE(fixture.runUntilStarted()) << c.device;
+        fixture.start({.device = c.device, .width = 720, .height = 1280, .sizeGiven = c.sizeGiven});
+        ASSERT_TRUE(fixture.runUntilStarted());
         const auto& stage = fixture.game->engine().stage();
-        EXPECT_EQ(fixture.platform->window().width(), c.width) << c.device << " " << c.stored;
-        EXPECT_EQ(stage.stageWidth(), c.width) << c.device << " " << c.stored;
-        EXPECT_EQ(stage.stageHeight(), c.height) << c.device << " " << c.stored;
-        const std::string stored = c.stored.empty() ? (c.width > c.height ? "1" : "0") : c.stored;
-        EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), stored) << c.device << " " << c.stored;
+        EXPECT_EQ(fixture.platform->window().width(), c.width);
+        EXPECT_EQ(stage.stageWidth(), c.width);
+        EXPECT_EQ(stage.stageHeight(), c.height);
+        EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), c.kept);
+        EXPECT_EQ(fixture.app().mode.screenDiagonalInches > 6, c.width > c.height || !c.sizeGiven);
     }
 }
 
