@@ -35,8 +35,7 @@ void BoardStage::frame(double seconds) {
     view->sync(*board);
 }
 
-bool BoardStage::idle() const {
-    const board::Board& b = *board;
+bool idle(const board::Board& b) {
     return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
 }
 

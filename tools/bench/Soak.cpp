@@ -9,6 +9,7 @@
 #include "game/board/Board.h"
 #include "game/board/CardType.h"
 #include "game/board/CardUtil.h"
+#include "tools/bench/BoardStage.h"
 #include "tools/bench/RandomLevel.h"
 
 namespace bench {
@@ -19,10 +20,6 @@ namespace {
 
 constexpr int MaxFramesPerMove = 20000;  // more than five minutes of play at 60 frames a second
 constexpr int MovesPerLevel = 40;
-
-bool idle(const Board& b) {
-    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
-}
 
 int colourAt(const Board& b, int r, int c) {
     if (!b.inside(r, c)) return 0;
