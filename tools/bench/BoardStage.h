@@ -8,11 +8,9 @@
 #include "game/board/Board.h"
 #include "game/board/BoardView.h"
 #include "game/levels/LevelArray.h"
+#include "tools/bench/Soak.h"
 
 namespace bench {
-
-// Nothing moves and the board waits for a move.
-bool idle(const board::Board& board);
 
 struct BoardStage {
     BoardStage(engine::Engine& engine, const levels::LevelArray& level, int number);
@@ -20,6 +18,7 @@ struct BoardStage {
 
     // One frame of the level: the board, then its pictures.
     void frame(double seconds);
+    // Nothing moves and the board waits for a move.
     bool idle() const { return bench::idle(*board); }
     // Swaps the first piece of a possible move toward its partner.
     void play(const std::vector<int>& move);

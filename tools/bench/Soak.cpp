@@ -9,12 +9,15 @@
 #include "game/board/Board.h"
 #include "game/board/CardType.h"
 #include "game/board/CardUtil.h"
-#include "tools/bench/BoardStage.h"
 #include "tools/bench/RandomLevel.h"
 
 namespace bench {
 
 using namespace board;
+
+bool idle(const Board& b) {
+    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
+}
 
 namespace {
 
