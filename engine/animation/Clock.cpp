@@ -48,7 +48,6 @@ void Clock::advance(double seconds) {
         if (!live(entries_[i])) continue;
         auto animatable = entries_[i].animatable.lock();
         auto group = entries_[i].group.lock();
-        if (group && group->paused) continue;
         if (animatable->finished()) continue;
         try {
             animatable->advance(seconds);

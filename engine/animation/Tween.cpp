@@ -24,24 +24,8 @@ Tween& Tween::reverse(bool on) {
     reverse_ = on;
     return *this;
 }
-Tween& Tween::repeatDelay(double seconds) {
-    repeatDelay_ = seconds > 0 ? seconds : 0;
-    return *this;
-}
-Tween& Tween::easing(Easing e) {
-    easing_ = e;
-    return *this;
-}
-Tween& Tween::onStart(std::function<void()> f) {
-    onStart_ = std::move(f);
-    return *this;
-}
 Tween& Tween::onUpdate(std::function<void()> f) {
     onUpdate_ = std::move(f);
-    return *this;
-}
-Tween& Tween::onRepeat(std::function<void()> f) {
-    onRepeat_ = std::move(f);
     return *this;
 }
 Tween& Tween::onComplete(std::function<void()> f) {
@@ -70,7 +54,6 @@ void Tween::begin(DisplayObject* object) {
     started_ = true;
     if (object)
         for (auto& c : channels_) c.start = object->property(c.property);
-    if (onStart_) onStart_();
 }
 
 void Tween::apply(DisplayObject* object) {
@@ -129,8 +112,7 @@ void Tween::advance(double seconds) {
         if (repeatCount_ > 1) --repeatCount_;
         if (reverse_) reversed_ = !reversed_;
         current_ = 0;
-        delay_ = repeatDelay_;
-        if (onRepeat_) onRepeat_();
+        delay_ = 0;
         // A run without length would repeat for ever within one frame.
         if (total_ <= 0 && delay_ <= 0) return;
     }

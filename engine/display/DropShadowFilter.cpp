@@ -19,12 +19,6 @@ DropShadowFilter::DropShadowFilter(float distance, float angle, uint32_t color, 
       alpha_(std::clamp(alpha, 0.0f, 1.0f)),
       blur_(std::max(blur, 0.0f)) {}
 
-void DropShadowFilter::setDistance(float d) {
-    if (assign(distance_, d)) touched();
-}
-void DropShadowFilter::setAngle(float radians) {
-    if (assign(angle_, radians)) touched();
-}
 void DropShadowFilter::setColor(uint32_t rgb) {
     if (assign(color_, rgb & 0xffffff)) touched();
 }

@@ -41,12 +41,6 @@ void TextField::setVAlign(text::VAlign a) {
 void TextField::setAutoScale(bool on) {
     if (assign(format_.autoScale, on)) touch();
 }
-void TextField::setWordWrap(bool on) {
-    if (assign(format_.wordWrap, on)) touch();
-}
-void TextField::setKerning(bool on) {
-    if (assign(format_.kerning, on)) touch();
-}
 
 void TextField::setBox(float width, float height) {
     if (w_ == width && h_ == height) return;

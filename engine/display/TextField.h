@@ -26,8 +26,6 @@ public:
     void setHAlign(text::HAlign a);
     void setVAlign(text::VAlign a);
     void setAutoScale(bool on);
-    void setWordWrap(bool on);
-    void setKerning(bool on);
 
     float boxWidth() const { return w_; }
     float boxHeight() const { return h_; }
