@@ -82,10 +82,6 @@ TweenPtr Clock::tween(std::shared_ptr<DisplayObject> target, double seconds, Eas
     return own_.tween(std::move(target), seconds, easing);
 }
 
-TweenPtr Clock::tween(double seconds, Easing easing) {
-    return own_.tween(seconds, easing);
-}
-
 DelayedCallPtr Clock::delay(double seconds, std::function<void()> call, int repeat) {
     return own_.delay(seconds, std::move(call), repeat);
 }

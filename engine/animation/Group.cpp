@@ -58,9 +58,4 @@ void Group::clear() {
     state_->members.clear();
 }
 
-int Group::size() const {
-    return int(std::count_if(state_->members.begin(), state_->members.end(),
-                             [](const std::shared_ptr<Animatable>& a) { return !a->finished(); }));
-}
-
 }  // namespace engine::animation

@@ -31,7 +31,6 @@ public:
     bool hasTweensOf(const DisplayObject* target) const;
     // Cancels everything the group holds.
     void clear();
-    int size() const;
 
     Clock& clock() const { return clock_; }
 

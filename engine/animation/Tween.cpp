@@ -42,10 +42,6 @@ bool Tween::isOn(const DisplayObject* object) const {
     return t && t.get() == object;
 }
 
-DisplayObject* Tween::target() const {
-    return target_.lock().get();
-}
-
 void Tween::stop() {
     done_ = true;
 }
@@ -59,22 +55,6 @@ void Tween::begin(DisplayObject* object) {
 void Tween::apply(DisplayObject* object) {
     if (!object) return;
     for (auto& c : channels_) object->setProperty(c.property, value(c.start, c.end));
-}
-
-void Tween::finish() {
-    if (done_) return;
-    auto object = target_.lock();
-    if (hasTarget_ && !object) {
-        done_ = true;
-        return;
-    }
-    if (!started_) begin(object.get());
-    eased_ = 1;
-    reversed_ = false;
-    apply(object.get());
-    done_ = true;
-    if (onUpdate_) onUpdate_();
-    if (onComplete_) onComplete_();
 }
 
 void Tween::advance(double seconds) {

@@ -40,8 +40,6 @@ public:
 
     // Ends it where it is, without onComplete.
     void stop();
-    // Jumps to the end values and completes (onComplete runs).
-    void finish();
 
     double totalTime() const { return total_; }
     double currentTime() const { return current_; }
@@ -49,7 +47,6 @@ public:
     double progress() const { return eased_; }
     float value(float from, float to) const { return from + (to - from) * static_cast<float>(eased_); }
     bool isOn(const DisplayObject* object) const;
-    DisplayObject* target() const;
     const std::shared_ptr<Tween>& next() const { return next_; }
 
     void advance(double seconds) override;

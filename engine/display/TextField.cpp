@@ -29,9 +29,6 @@ void TextField::setFormat(const text::TextFormat& format) {
     format_ = format;
     touch();
 }
-void TextField::setSize(float size) {
-    if (assign(format_.size, size)) touch();
-}
 void TextField::setHAlign(text::HAlign a) {
     if (assign(format_.hAlign, a)) touch();
 }
