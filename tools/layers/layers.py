@@ -4,9 +4,9 @@
 layers.py [ROOT]   (default: the checkout this file is in)
 
 A folder includes its own headers and those of the folders below it, by their path from the root; the files
-right in game/ (the application that wires everything) are included by no other folder; and only the back ends
-of platform/ (and the renderer, for GL) include a system's own headers. A program's main.cpp stands above every
-layer and may include any of them.
+right in game/ (the application that wires everything) are included by no other folder, and tools/ and tests/
+by no folder of the program; only the back ends of platform/ (and the renderer, for GL) include a system's own
+headers. A program's main.cpp stands above every layer and may include any of them.
 """
 import os
 import re
@@ -78,7 +78,9 @@ def faults_of(root, path):
                 faults.append(f"{where}: \"{target}\" is not a path from the root")
                 continue
             theirs = folder_of(target)
-            if theirs == APPLICATION and own != APPLICATION:
+            if target.split("/")[0] in FREE:
+                faults.append(f"{where}: {own} includes {target}, which only tools and tests may")
+            elif theirs == APPLICATION and own != APPLICATION:
                 faults.append(f"{where}: {own} includes the application's {target}")
             elif theirs is not None and theirs != APPLICATION and theirs not in allowed:
                 faults.append(f"{where}: {own} includes {target}, of {theirs}")

@@ -14,6 +14,9 @@ TREE = {
     "engine/display/Image.h": ['"game/board/Board.h"', '"Beside.h"'],
     "engine/display/Beside.h": [],
     "game/levels/Level.h": ['"engine/display/Beside.h"'],
+    "game/levels/Codes.h": ['"tools/bench/Soak.h"'],
+    "tools/bench/Soak.h": ['"game/App.h"', '"tests/Fixture.h"'],
+    "tests/Fixture.h": ['"tools/bench/Soak.h"'],
     "game/board/Board.h": ['"game/levels/Level.h"', '"engine/display/Image.h"', '"game/screens/Shop.h"'],
     "game/screens/Shop.h": ["<SDL2/SDL.h>", '"display/Image.h"'],
     "game/play/Scene.cpp": ['"game/App.h"', '"game/board/Board.h"', '"game/screens/Shop.h"'],
@@ -22,6 +25,7 @@ TREE = {
     "standin/main.cpp": ['"game/screens/Shop.h"'],
 }
 EXPECTED = [
+    'game/levels/Codes.h:1: game/levels includes tools/bench/Soak.h, which only tools and tests may',
     'engine/display/Image.h:1: engine includes game/board/Board.h, of game/board',
     'game/board/Board.h:3: game/board includes game/screens/Shop.h, of game/screens',
     'game/levels/Level.h:1: game/levels includes engine/display/Beside.h, of engine',
@@ -41,7 +45,7 @@ class LayersTest(unittest.TestCase):
             os.makedirs(os.path.join(root, "game/play"), exist_ok=True)
             open(os.path.join(root, "game/play/Scene.h"), "w").close()
             found = sorted(f for path in layers.sources(root) for f in layers.faults_of(root, path))
-        self.assertEqual(found, EXPECTED)
+        self.assertEqual(found, sorted(EXPECTED))
 
 
 if __name__ == "__main__":
