@@ -44,13 +44,23 @@ std::string forcedLanguage(const core::RunMode& mode, const core::LaunchParamete
 
 }  // namespace
 
+SoleInstance::SoleInstance(App* app) : app_(app) {
+    if (theApp) throw std::logic_error("App already created");
+    theApp = app;
+}
+
+SoleInstance::~SoleInstance() {
+    if (theApp == app_) theApp = nullptr;
+}
+
 App* App::instance() {
     return theApp;
 }
 
 App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Settings& settings_,
          const CommandLine& line, core::Factories factories_, LoadingScreen& loading_)
-    : platform(platform_),
+    : SoleInstance(this),
+      platform(platform_),
       engine(engine_),
       settings(OnlineServices::settingsOfRun(settings_, line, platform_.device(), standIns)),
       parameters(line.parameters),
@@ -82,8 +92,6 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
     }
     if (auto edit = parameters.find("edit"); edit != parameters.end())
         handOver.editLevel = levels::levelValue(edit->second);
-    if (theApp) throw std::logic_error("App already created");
-    theApp = this;
     holyday = core::knownTheme(parameters.contains("holyday") ? parameters.at("holyday") : "");
     if (parameters.contains("holyday") && holyday.empty())
         platform::logWarning("holyday={}: no such theme, playing without one", parameters.at("holyday"));
@@ -108,6 +116,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
 
 App::~App() {
     particles.removeParticles();
+    // Nothing reaches the application while its parts go.
     if (theApp == this) theApp = nullptr;
 }
 

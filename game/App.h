@@ -24,7 +24,20 @@
 
 namespace game {
 
-class App : public core::Shell {
+class App;
+
+// The claim to be the one application, made before any of its parts, so that a second one is refused
+// before it starts a server or reads a stored value.
+class SoleInstance {
+protected:
+    explicit SoleInstance(App* app);
+    ~SoleInstance();
+
+private:
+    App* app_;
+};
+
+class App : private SoleInstance, public core::Shell {
 public:
     static constexpr int offlineRegenerationTime = 1797;
     static constexpr int frameRate = 48, softwareFrameRate = 24;

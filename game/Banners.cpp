@@ -68,7 +68,7 @@ void Banners::afterGamesBanner() {
         animations_.delay(nextBannerDelay, [this] { app_.online.connection().showVideoBanner(); });
     } else if (!app_.player.fb_id.empty()) {
         online.loadInvite();
-    } else if (!app_.mode.isMobile) {
+    } else {
         askForLogin();
     }
 }

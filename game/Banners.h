@@ -28,7 +28,7 @@ private:
     // message and the splash screen that offers it.
     void askForLogin();
     // After the other-games banner: the video offer when a video is ready, else the friend picker for a social
-    // player, else a page's login.
+    // player, else the login.
     void afterGamesBanner();
     void openGameLink(int game);
     void openAddress(const std::string& address);

@@ -1,7 +1,8 @@
 // Where the demonstration services show themselves: a modal panel, plainly headed "Demonstration" with the
 // service's name, that asks the player what the service should do (log in, cancel, fail; send, share; close
 // an advert; watch or skip a video), and short notes at the foot of the screen for what a real service would
-// do out of sight. Everything lies on the engine's layer above the game.
+// do out of sight. Everything lies on the engine's layer above the game. While a panel asks, the game takes
+// no input: touches end on the panel's veil, and keys, typing and the wheel stop here.
 #pragma once
 
 #include <functional>
@@ -14,6 +15,14 @@
 
 namespace standin {
 
+// How the game shows that a panel holds it: the game's own modal dimming, as under its pop-ups.
+struct GameDimming {
+    // Dims the game unless it is dimmed already; true when it dimmed it now.
+    std::function<bool()> dim;
+    // Gives back what `dim` dimmed.
+    std::function<void()> undim;
+};
+
 class DemoScreen {
 public:
     struct Choice {
@@ -23,7 +32,9 @@ public:
     static constexpr const char* heading = "Demonstration";
     static constexpr double noteSeconds = 2.5;
 
-    explicit DemoScreen(engine::Engine& engine);
+    // Without a dimming of the game's own, the panel's veil darkens everything under it. The screen must be
+    // made before the game's scenes listen to keys, so that its hold comes first.
+    explicit DemoScreen(engine::Engine& engine, GameDimming dimming = {});
     ~DemoScreen();
 
     // Shows a panel for `service` with `text` and the choices; picking one closes the panel and then runs it.
@@ -45,13 +56,18 @@ private:
     void addChoices(std::vector<Choice> choices);
     void close();
     engine::TextFieldPtr text(float w, float h, float size, const std::string& value);
+    engine::DisplayPtr bandOf(float w, float h);
     void layout();
+    void holdGame();
 
     engine::Engine& engine_;
     engine::ContainerPtr panel_, sheet_, notes_;
     engine::TextFieldPtr body_;
     std::vector<Choice> choices_;
-    platform::Handle countdown_, resize_, noteTimer_;
+    GameDimming dimming_;
+    bool dimmedHere_ = false;  // the panel dimmed the game and gives it back when it closes
+    platform::Handle countdown_, resize_, noteTimer_, holding_;
+    std::vector<platform::Handle> held_;
     platform::Alive alive_ = platform::makeAlive();
 };
 

@@ -1,5 +1,6 @@
 // The whole application on the headless platform: start-up in every device mode and language, the failure
 // of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -103,6 +104,40 @@ TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     EXPECT_EQ(app.currentScene()->filter(), filter);
     EXPECT_TRUE(filter->cached());
     EXPECT_NE(filter->version(), frozen);
+}
+
+TEST(App, ASecondOneIsRefusedBeforeItStartsAnything) {
+    GameFixture first;
+    first.start({});
+    TempFolder data;
+    GameFixture second;
+    try {
+        second.start({"android", 1280, 720, {}, data.path().string()});
+        FAIL() << "a second application was made";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "App already created");
+    }
+    EXPECT_EQ(game::App::instance(), &first.app());
+    // It started no local server in its data folder.
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+}
+
+TEST(App, AStageTooNarrowIsNotLaidOut) {
+    GameFixture game;
+    game.start({});
+    game.advance(0.2);
+    const auto& logo = game.game->loading().logo();
+    ASSERT_TRUE(logo);
+    EXPECT_FLOAT_EQ(logo->x(), 640);
+    const float unit = game.app().view.iScale;
+    game.platform->resize(99, 720);
+    game.advance(0.2);
+    EXPECT_FLOAT_EQ(logo->x(), 640);
+    EXPECT_FLOAT_EQ(game.app().view.iScale, unit);
+    game.platform->resize(400, 720);
+    game.advance(0.2);
+    EXPECT_FLOAT_EQ(logo->x(), 200);
+    EXPECT_FLOAT_EQ(game.app().view.iScale, 400.0f / 730);
 }
 
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
@@ -226,7 +261,8 @@ TEST(App, OfflineRefillAsksTheTimeService) {
     EXPECT_EQ(asked[0], "http://game.test/time.php");
     EXPECT_EQ(game.app().player.lifes(), 4);
     EXPECT_EQ(game.platform->store().get("tobrello_lifes"), "4");
-    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4700");
+    // The half hour under way began 100 seconds before.
+    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4600");
 }
 
 TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
@@ -248,6 +284,14 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     game.advance(1.5);
     EXPECT_TRUE(app.messageBar.bannerUp());
     EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
+    // A guest on a phone who closes it, with no video to offer, is asked to log in.
+    const auto& bar = app.messageBar.bar();
+    engine::Event tap(engine::EventType::Triggered, true);
+    bar->childAt(bar->numChildren() - 1)->dispatch(tap);
+    game.advance(0.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_TRUE(game.messageShown());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
 }
 
 TEST(App, KeepsTheBestResultAndQueuesIt) {
