@@ -14,18 +14,11 @@ using harness::Device;
 
 namespace {
 
-class StubShop : public core::ShopRole {
-public:
-    void createItems() override {}
-    void changeTab(int) override {}
-    int currentTab() const override { return 1; }
-};
-
 struct DemoPhone {
     explicit DemoPhone(harness::ServerFixture& server, double draw = 0.5, std::string assets = "")
         : device(folder.path().string() + "/phone", server.address(), setup(draw, std::move(assets))) {
         engine.start();
-        device.overlays.shopBar = std::make_shared<StubShop>();
+        device.overlays.shopBar = std::make_shared<harness::StubShop>();
         demo = std::make_unique<standin::DemoServices>(
             engine, [this, &server](int coins) { server.server().creditVideo(device.player.serverToken, coins); },
             [this, &server](const std::vector<std::string>& ids) {
