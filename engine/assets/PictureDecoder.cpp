@@ -14,8 +14,6 @@
 namespace engine {
 
 namespace {
-// Larger than any texture a GPU of ours takes; a file that claims more is broken or hostile.
-constexpr int maxSide = 8192;
 
 constexpr uint8_t markerStart = 0xFF, startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA;
 constexpr uint8_t huffmanTables = 0xC4, firstRestart = 0xD0, lastRestart = 0xD7, temporary = 0x01;
@@ -112,10 +110,14 @@ bool pngChunksFit(const std::vector<uint8_t>& b) {
 
 }  // namespace
 
-DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
+DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
     DecodedPicture out;
-    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
+    if (bytes.empty()) {
         out.error = "no picture data";
+        return out;
+    }
+    if (bytes.size() > std::min(limits.maxBytes, size_t(INT_MAX))) {
+        out.error = "picture of " + std::to_string(bytes.size()) + " bytes is too long";
         return out;
     }
     if (!JpegTables(bytes).safe()) {
@@ -133,7 +135,7 @@ DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
         out.error = std::string("not a PNG or JPEG picture: ") + stbi_failure_reason();
         return out;
     }
-    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    if (w <= 0 || h <= 0 || w > limits.maxSide || h > limits.maxSide || int64_t{w} * h > limits.maxPixels) {
         out.error = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large";
         return out;
     }
