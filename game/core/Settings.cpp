@@ -41,6 +41,7 @@ public:
 
 private:
     static constexpr const char* notAValue = "a value must be a text in double quotes or a whole number";
+    static constexpr size_t mostDigits = 18;
 
     explicit SettingsScanner(std::string_view line) : line_(line) {}
 
@@ -83,13 +84,14 @@ private:
         return "a text is not closed on its line";
     }
 
-    // A whole number in decimal: a sign maybe, then digits, without a leading zero.
+    // A whole number in decimal: a sign maybe, then digits, without a leading zero, and well inside 64 bits.
     const char* numberProblem() {
         if (peek() == '+' || peek() == '-') ++at_;
         const size_t digits = at_;
         while (!atEnd() && peek() >= '0' && peek() <= '9') ++at_;
         if (at_ == digits) return notAValue;
         if (line_[digits] == '0' && at_ - digits > 1) return "a whole number begins with a zero";
+        if (at_ - digits > mostDigits) return "a whole number of more digits than a setting holds";
         return !atEnd() && !isBlank(peek()) && peek() != '#' ? notAValue : nullptr;
     }
 

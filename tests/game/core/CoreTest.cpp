@@ -73,6 +73,7 @@ TEST(Settings, RefusesWhatSettingsFilesNeverHold) {
         {"local_server_port = 1_000", 1, "whole number"},
         {"local_server_port = 0x10", 1, "whole number"},
         {"local_server_port = 010", 1, "zero"},
+        {"local_server_port = 1234567890123456789", 1, "digits"},
         {"local_server_port = true", 1, "whole number"},
         {"\nc = 1979-05-27", 2, "whole number"},
         {"c=3-----m--e 2#", 1, "whole number"},
@@ -106,12 +107,13 @@ TEST(Settings, RefusesWhatSettingsFilesNeverHold) {
 
     // Comments, blanks, Windows line ends, escapes and any well-formed character inside texts and comments.
     EXPECT_EQ(settings.override("# caf\xc3\xa9\r\n\t\r\n  app_id=\"\xce\xa9 \\\"\\t\"# \xf0\x9f\x8d\xa3\r\n"
-                                "local_server_port = -0#\nmap_reset_count = +7\t",
+                                "local_server_port = -0#\nmap_reset_count = +7\t\nmap_quiet_count = 123456789012345678",
                                 "test.toml"),
               "");
     EXPECT_EQ(settings.text("app_id"), "\xce\xa9 \"\t");
     EXPECT_EQ(settings.integer("local_server_port"), 0);
     EXPECT_EQ(settings.integer("map_reset_count"), 7);
+    EXPECT_EQ(settings.integer("map_quiet_count"), 123456789012345678);
     EXPECT_EQ(settings.override("", "test.toml"), "");
 }
 
