@@ -46,14 +46,20 @@ constexpr int keyCodes[] = {platform::keys::Back,   platform::keys::Escape, plat
 
 // Texts a player might paste on the map: a real position, a replay, half a code, garbage, nothing.
 const char* const pastes[] = {
-    "rnyqJlOiYthlBkxv552QRJGglNAz6M8RPy0UGwkfMPCJRHhPdmZCFPtH85mkDiIrmJWPrq7x68mkJZJd3K7uuEb89jQCufKkTMRBUXlyN3y"
-    "fXKb8aEQvsHiJvNo1AaEf",
+    ("rnyqJlOiYthlBkxv552QRJGglNAz6M8RPy0UGwkfMPCJRHhPdmZCFPtH85mkDiIrmJWPrq7x68mkJZJd3K7uuEb89jQCufKkTMRBUXlyN3y"
+     "fXKb8aEQvsHiJvNo1AaEf"),  // one code, too long for a line
     "digmWLwExMdNUH6v1RupvLOPG0aJmi",
     "rnyqJlOiYthlBkxv552QRJ",
     "<script>alert(1)</script>",
     "",
     "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz",
 };
+
+// The dynamic type's name, read from a reference: typeid(*pointer) would call the smart pointer's operator.
+template <class T>
+const char* typeName(const T& object) {
+    return typeid(object).name();
+}
 
 bool inside(const engine::DisplayObject* hit, const engine::DisplayObject* target) {
     for (const engine::DisplayObject* at = hit; at; at = at->parentObject())
@@ -86,7 +92,7 @@ std::string texts(const engine::DisplayObject& object) {
 void dump(const engine::DisplayPtr& object, int depth) {
     if (depth > 4) return;
     const engine::Rect r = object->bounds(nullptr);
-    fmt::print(stderr, "{:{}}{} {} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth * 2, typeid(*object).name(),
+    fmt::print(stderr, "{:{}}{} {} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth * 2, typeName(*object),
                object->visible() ? "shown" : "hidden", object->touchable() ? "touch" : "-", r.x, r.y, r.width, r.height,
                interactive(*object) ? " *" : "");
     if (!object->visible()) return;
@@ -236,7 +242,7 @@ std::string Monkey::signature() {
     game::App& app = *game_->app();
     std::ostringstream out;
     const auto& scene = app.currentScene();
-    out << "scene " << (scene ? typeid(*scene).name() : "none") << "@" << scene.get();
+    out << "scene " << (scene ? typeName(*scene) : "none") << "@" << scene.get();
     if (scene) out << (scene->touchable() ? " takes touches" : " takes no touches");
     const core::Overlays& o = app.overlays;
     auto shown = [&out](const char* name, const auto& overlay) {
@@ -254,7 +260,7 @@ std::string Monkey::signature() {
         for (const engine::DisplayPtr& child : layer->children())
             if (child->visible() && child->touchable() && child != scene && child != app.overlays.topBar &&
                 child != app.root)
-                out << "; " << typeid(*child).name() << "@" << child.get() << texts(*child);
+                out << "; " << typeName(*child) << "@" << child.get() << texts(*child);
     if (auto* map = dynamic_cast<map::MapScene*>(scene.get()); map && map->map)
         out << fmt::format("; page {} view {:.0f},{:.0f} x{:.2f}", map->mapN, map->map->x(), map->map->y(),
                            map->map->scaleX());
@@ -313,14 +319,14 @@ std::string Monkey::checkWayOut() {
             const engine::Point at = centre(*t);
             const auto above = game_->app()->engine.layerAbove().hitTest(at);
             const auto hit = game_->app()->engine.stage().hitTest(at);
-            fmt::print(stderr, "target {} at {:.0f},{:.0f}: above {} stage {}\n", typeid(*t).name(), at.x, at.y,
-                       above ? typeid(*above).name() : "-", hit ? typeid(*hit).name() : "-");
+            fmt::print(stderr, "target {} at {:.0f},{:.0f}: above {} stage {}\n", typeName(*t), at.x, at.y,
+                       above ? typeName(*above) : "-", hit ? typeName(*hit) : "-");
         }
     }
     std::string reachable;
     for (const engine::DisplayPtr& target : targets()) {
         const engine::Point at = centre(*target);
-        reachable += fmt::format(" {}@{:.0f},{:.0f}", typeid(*target).name(), at.x, at.y);
+        reachable += fmt::format(" {}@{:.0f},{:.0f}", typeName(*target), at.x, at.y);
     }
     return fmt::format(
         "a screen with no way out: {} s of input and {} presses of Back changed nothing on \"{}\" "
@@ -369,8 +375,8 @@ void Monkey::tapTarget() {
     std::string chain;
     if (run_.verbose)
         for (const engine::DisplayObject* up = target->parentObject(); up; up = up->parentObject())
-            chain += std::string(" in ") + typeid(*up).name();
-    note(fmt::format("{} at {:.0f},{:.0f}{}", typeid(*target).name(), at.x, at.y, chain));
+            chain += std::string(" in ") + typeName(*up);
+    note(fmt::format("{} at {:.0f},{:.0f}{}", typeName(*target), at.x, at.y, chain));
     tap(at.x, at.y);
 }
 
