@@ -117,6 +117,12 @@ void dumpBoard(const board::Board& b) {
     }
 }
 
+// The direction of a move that the board offers, as an index of the four steps.
+template <class Move>
+int moveDirection(const Move& move) {
+    return move[1] >= 100 ? move[1] - 100 : move[1] % 10;
+}
+
 engine::Point centre(const engine::DisplayObject& object) {
     const engine::Rect r = object.bounds(nullptr);
     return {r.x + r.width / 2, r.y + r.height / 2};
@@ -301,10 +307,13 @@ std::string Monkey::checkWayOut() {
     // The way back: Back, and in the editor its key to play the level.
     std::vector<int> wayOut(backPresses, phone ? platform::keys::Back : platform::keys::Escape);
     if (dynamic_cast<editor::EditorScene*>(game_->app()->currentScene().get())) wayOut.push_back(editorPlayKey);
+    // In a level the way on is first a move the player sees: the tutorial offers no other, and a phone without
+    // a Back key none at all.
+    if (playSeenMove()) frames(1.5);
     for (const int key : wayOut) {
+        if (signature() != now) break;
         platform_->key(key);
         frames(1.5);
-        if (signature() != now) break;
     }
     lastSignature_ = signature();
     stillSince_ = clock_;
@@ -400,7 +409,6 @@ void Monkey::drag() {
 void Monkey::dragOnBoard() {
     auto* level = dynamic_cast<play::GameScene*>(game_->app()->currentScene().get());
     if (!level || !level->all()) return drag();
-    static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const board::Board& b = level->board();
     int column = below(std::max(1, b.level.width)), row = below(std::max(1, b.level.height));
     int direction = below(4);
@@ -408,10 +416,26 @@ void Monkey::dragOnBoard() {
     const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
     if (!moves.empty() && below(2) == 0) {
         const auto& move = moves[static_cast<size_t>(below(static_cast<int>(moves.size())))];
-        row = move[2], column = move[3], direction = move[1] >= 100 ? move[1] - 100 : move[1] % 10;
+        row = move[2], column = move[3], direction = moveDirection(move);
     }
+    dragCells(*level, row, column, direction);
+}
+
+bool Monkey::playSeenMove() {
+    auto* level = dynamic_cast<play::GameScene*>(game_->app()->currentScene().get());
+    if (!level || !level->all()) return false;
+    const board::Board& b = level->board();
+    const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    if (moves.empty()) return false;
+    // The first one, drawing nothing from the run's random numbers, so that a seed plays as it did before.
+    dragCells(*level, moves[0][2], moves[0][3], moveDirection(moves[0]));
+    return true;
+}
+
+void Monkey::dragCells(play::GameScene& level, int row, int column, int direction) {
+    static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     auto cell = [&](float c, float r) {
-        return level->all()->localToGlobal({c * static_cast<float>(board::Size), r * static_cast<float>(board::Size)});
+        return level.all()->localToGlobal({c * static_cast<float>(board::Size), r * static_cast<float>(board::Size)});
     };
     const engine::Point from = cell(static_cast<float>(column), static_cast<float>(row));
     const engine::Point to =
