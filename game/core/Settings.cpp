@@ -1,6 +1,7 @@
 #include "game/core/Settings.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
