@@ -167,7 +167,11 @@ TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDe
     pastItsEnd.insert(pastItsEnd.end(), 15, 0);
     pastItsEnd.insert(pastItsEnd.end(), {0x05, 0x01});
     pastItsEnd.insert(pastItsEnd.end(), 16, 20);
-    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd}) {
+    // Behind bytes that the decoder skips as padding before the frame header.
+    std::vector<uint8_t> afterPadding = start;
+    afterPadding.insert(afterPadding.end(), {0xFF, 0xE0, 0x00, 0x02, 0x32, 0xDB, 0x00});
+    afterPadding.insert(afterPadding.end(), beforeFrame.begin() + 2, beforeFrame.end());
+    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd, afterPadding}) {
         const engine::DecodedPicture picture = engine::decodePicture(bytes);
         EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
     }
