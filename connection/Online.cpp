@@ -35,7 +35,10 @@ Online::Online(Context context, const std::string& host, platform::PhoneServices
 
 void Online::errorFunction() {
     Host& host = ctx.host;
-    if (client.error_text != SoapClient::noConnection) {
+    // A page that still waits for its record gets none after a reply it cannot read, and would wait for ever
+    // at "Connect to server": any failure then counts as no connection.
+    const bool pageWaits = !ctx.mode.isMobile && !ctx.mode.debug && !host.userPlaceLoaded();
+    if (client.error_text != SoapClient::noConnection && !pageWaits) {
         host.setShopTouchable(true);
         return;
     }

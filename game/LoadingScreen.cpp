@@ -138,14 +138,14 @@ void LoadingScreen::hideLayer() {
     layer_->setVisible(false);
 }
 
-bool LoadingScreen::layout() {
+void LoadingScreen::layout() {
     const float w = engine_.stage().stageWidth(), h = engine_.stage().stageHeight();
-    if (w <= 0) return false;
+    if (w <= 0) return;
     if (advert_) {
         advert_->setPosition(w / 2 - advertWidth / 2 * advert_->scaleX(),
                              h / 2 - advertHeight / 2 * advert_->scaleX() - advertRise);
     }
-    if (!logo_) return true;
+    if (!logo_) return;
     const float scale = std::min(1.0f, std::max(w, h) / referenceWidth);
     logo_->setScale(scale);
     logo_->setVisible(true);
@@ -159,7 +159,6 @@ bool LoadingScreen::layout() {
         apple_->setScale(scale);
         apple_->setPosition(w / 2 + apple_->width() * storeOffset, buttonY);
     }
-    return true;
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ public:
     // A failure that stops start-up, in a box wide enough for a file's name and the reason.
     void setError(const std::string& text);
     bool hasProgressText() const { return progress_ != nullptr; }
+    // The logo with its progress lines; null until its pictures are loaded.
+    const engine::ContainerPtr& logo() const { return logo_; }
 
     void showLogo(bool on);
     // Takes the logo and the store buttons off the layer, or puts the logo back (after a lost context).
@@ -48,8 +50,8 @@ public:
     // Hides the whole layer's share of the loading screen.
     void hideLayer();
 
-    // Places everything for the stage's size; false while the stage has no width yet.
-    bool layout();
+    // Places everything for the stage's size.
+    void layout();
 
 private:
     engine::Engine& engine_;

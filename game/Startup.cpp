@@ -28,7 +28,7 @@ std::string percent(double fraction) {
 
 }  // namespace
 
-Startup::Startup(App& app) : app_(app), animations_(app.engine.clock()) {}
+Startup::Startup(App& app, bool sizeGiven) : app_(app), animations_(app.engine.clock()), sizeGiven_(sizeGiven) {}
 
 core::QueueFacts Startup::facts() const {
     return {app_.player.levelLast(), app_.player.levelMax, app_.mode.isMobile, app_.holyday,
@@ -96,7 +96,9 @@ void Startup::loadFirstQueue() {
 void Startup::orientation() {
     const auto& stage = app_.engine.stage();
     const bool wide = stage.stageWidth() > stage.stageHeight();
-    // Stored on the first run from the shape the game starts in, and kept for good.
+    // Stored on the first run from the shape the game starts in, and kept for good; a size asked for on the
+    // command line is a new choice of shape, which is kept from then on.
+    if (sizeGiven_) app_.options.set("landscape", wide ? "1" : "0");
     const bool landscape = app_.options.get("landscape", wide ? "1" : "0") == "1";
     if (app_.mode.isMobile && landscape != wide) {
         app_.platform.window().setOrientation(landscape ? platform::Orientation::Landscape
@@ -307,7 +309,7 @@ void Startup::startGame() {
         if (!app_.isOffline && record.life_regeneration_remain > 0)
             topBar->setRegeneration(record.life_regeneration_remain, record.life);
         if (!topBar->countingDown() && app_.isOffline && app_.player.lifes() < core::Player::fullLives)
-            topBar->setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
+            resumeCountdown(*topBar);
         topBar->updateLifes();
     }
     if (auto& shop = app_.overlays.shopBar) {
@@ -322,6 +324,20 @@ void Startup::startGame() {
     app_.onResize();
 }
 
+void Startup::resumeCountdown(core::TopBarRole& topBar) {
+    // Offline the server cannot say how far the countdown has come: the stored moment does, and the lives
+    // that came meanwhile are given.
+    const auto refill = app_.nextLife.carryOn(app_.player.lifes());
+    if (!refill) {
+        topBar.setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
+    } else if (refill->countdown > 0) {
+        const int shownExtra = static_cast<int>(core::OfflineRefill::lifeSeconds) - App::offlineRegenerationTime;
+        topBar.setRegeneration(static_cast<int>(refill->countdown) - shownExtra, refill->lifes);
+    } else {
+        app_.player.setLifes(refill->lifes);
+    }
+}
+
 void Startup::createOverlays() {
     auto& overlays = app_.overlays;
     auto& factories = app_.factories;
@@ -332,6 +348,11 @@ void Startup::createOverlays() {
         return made;
     };
     if (factories.topBar) overlays.topBar = add(factories.topBar(context));
+    if (overlays.topBar) {
+        overlays.topBar->onCountdown = [this](int seconds, int lifes) {
+            app_.nextLife.countdownStarted(seconds, lifes);
+        };
+    }
     if (factories.startScreen) overlays.startScreen = add(factories.startScreen(context));
     if (factories.endScreen) overlays.endScreen = add(factories.endScreen(context));
     if ((app_.mode.isMobile || app_.mode.isLocal) && factories.splashScreen)

@@ -11,6 +11,7 @@
 #include "engine/animation/Group.h"
 #include "engine/assets/Atlas.h"
 #include "game/core/AssetQueues.h"
+#include "game/core/Overlays.h"
 #include "platform/Handle.h"
 
 namespace game {
@@ -25,7 +26,8 @@ public:
     static constexpr float clickVolume = 0.01f;
     static constexpr int giftCoins = 1;  // the gift award of a launch with `gift`
 
-    explicit Startup(App& app);
+    // `sizeGiven`: the window's size was asked for, so its shape is the orientation to keep.
+    Startup(App& app, bool sizeGiven);
 
     void addedHandler();
     // Plays with the values stored on the device.
@@ -67,6 +69,8 @@ private:
     void applyLevelsDocument(const std::string& text);
     void orientation();
     void createOverlays();
+    // An offline start's countdown, carried on from the stored moment.
+    void resumeCountdown(core::TopBarRole& topBar);
     void firstAction();
     void startOnMap();
     void consoleLine(const char* line);
@@ -77,6 +81,7 @@ private:
     engine::animation::Group animations_;
     bool firstLoaded_ = false, gameLoaded_ = false, started_ = false;
     bool progressShown_ = false;
+    bool sizeGiven_ = false;
     std::string failure_;
     std::string levelsDocument_;
     bool levelsPending_ = false, secondPending_ = false;

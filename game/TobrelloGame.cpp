@@ -72,16 +72,18 @@ void TobrelloGame::deactiveHandler() {
 
 void TobrelloGame::onResize() {
     const auto& stage = engine_->stage();
-    if (stage.stageWidth() <= 0 || !loading_->layout()) {
+    if (stage.stageWidth() <= 0 || !loading_->logo()) {
         retry_ = engine_->timers().after(resizeRetry, [this] { onResize(); });
         return;
     }
+    // A stage this narrow is on its way to another size: nothing is laid out for it.
     if (stage.stageWidth() < narrowestStage) return;
     if (app_) app_->onResize();
     if (engine_->statisticsShown()) {
         const auto& stats = engine_->statistics();
         stats->setPosition(stage.stageWidth() - stats->width(), stage.stageHeight() - stats->height());
     }
+    loading_->layout();
 }
 
 void TobrelloGame::fetchAdvert() {
@@ -94,10 +96,11 @@ void TobrelloGame::fetchAdvert() {
     request.url = address + (address.find('?') == std::string::npos ? "?" : "&") +
                   "poolid=" + platform::urlEncode(settings_.text("ad_pool_id")) + "&subpoolid=" +
                   platform::urlEncode(settings_.text(seasonal ? "ad_seasonal_sub_pool_id" : "ad_sub_pool_id"));
+    request.maxBytes = engine::downloadedPictureLimits.maxBytes;
     advertRequest_ = platform_.http().request(std::move(request), [this](platform::HttpResponse response) {
         if (!response.ok()) return;  // no advert; the game loads as usual
         std::vector<uint8_t> bytes(response.body.begin(), response.body.end());
-        engine::DecodedPicture picture = engine::decodePicture(bytes);
+        engine::DecodedPicture picture = engine::decodePicture(bytes, engine::downloadedPictureLimits);
         if (!picture.error.empty()) {
             platform::logWarning("advert: {}", picture.error);
             return;

@@ -21,12 +21,10 @@
 namespace engine {
 
 namespace {
-// Larger than any texture a GPU of ours takes; a file that claims more is broken or hostile.
-constexpr int maxSide = 8192;
 
 constexpr uint8_t markerStart = 0xFF, startOfImage = 0xD8, endOfImage = 0xD9, startOfScan = 0xDA;
 constexpr uint8_t huffmanTables = 0xC4, firstRestart = 0xD0, lastRestart = 0xD7, temporary = 0x01;
-constexpr uint8_t progressiveFrame = 0xC2;
+constexpr uint8_t baselineFrame = 0xC0, extendedFrame = 0xC1, progressiveFrame = 0xC2;
 constexpr size_t countsPerTable = 16, mostSymbols = 256, tableIds = 4;
 
 // What the decoder takes on trust in a JPEG's Huffman tables, checked before it sees the file: a table holds at
@@ -39,12 +37,20 @@ public:
 
     bool safe() {
         if (b_.size() < 2 || b_[0] != markerStart || b_[1] != startOfImage) return true;  // no JPEG
+        bool framed = false;
         for (size_t at = 2; at + 1 < b_.size();) {
-            if (b_[at] != markerStart) return true;  // the decoder stops here too
+            if (b_[at] != markerStart) {
+                // Before the frame header the decoder takes other bytes for padding and reads on; after it, it
+                // stops here too.
+                if (framed) return true;
+                ++at;
+                continue;
+            }
             while (at < b_.size() && b_[at] == markerStart) ++at;
             if (at >= b_.size()) return true;
             const uint8_t marker = b_[at++];
             if (marker == endOfImage) return true;
+            framed = framed || marker == baselineFrame || marker == extendedFrame || marker == progressiveFrame;
             if ((marker >= firstRestart && marker <= lastRestart) || marker == temporary) continue;
             const size_t length = size_t(byteAt(at)) << 8 | byteAt(at + 1);
             if (marker == progressiveFrame) progressive_ = true;
@@ -119,10 +125,14 @@ bool pngChunksFit(const std::vector<uint8_t>& b) {
 
 }  // namespace
 
-DecodedPicture pictureSize(const std::vector<uint8_t>& bytes) {
+DecodedPicture pictureSize(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
     DecodedPicture out;
-    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) {
+    if (bytes.empty()) {
         out.error = "no picture data";
+        return out;
+    }
+    if (bytes.size() > std::min(limits.maxBytes, size_t(INT_MAX))) {
+        out.error = "picture of " + std::to_string(bytes.size()) + " bytes is too long";
         return out;
     }
     if (!JpegTables(bytes).safe()) {
@@ -138,7 +148,7 @@ DecodedPicture pictureSize(const std::vector<uint8_t>& bytes) {
         out.error = std::string("not a PNG or JPEG picture: ") + stbi_failure_reason();
         return out;
     }
-    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+    if (w <= 0 || h <= 0 || w > limits.maxSide || h > limits.maxSide || int64_t{w} * h > limits.maxPixels) {
         out.error = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large";
         return out;
     }
@@ -147,8 +157,8 @@ DecodedPicture pictureSize(const std::vector<uint8_t>& bytes) {
     return out;
 }
 
-DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
-    DecodedPicture out = pictureSize(bytes);
+DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
+    DecodedPicture out = pictureSize(bytes, limits);
     if (!out.error.empty()) return out;
     if (auto picture = PngInPlace::decode(bytes)) return std::move(*picture);
     int w = 0, h = 0, channels = 0;
@@ -159,7 +169,7 @@ DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
     }
     out.width = w;
     out.height = h;
-    // The decoder's block is the picture's: malloc gave it (below).
+    // The decoder's block is the picture's: malloc gave it (the decoder's allocator, above).
     out.rgba = Pixels::adopt(pixels, size_t(w) * size_t(h) * 4);
     return out;
 }

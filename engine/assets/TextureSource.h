@@ -57,7 +57,6 @@ public:
     unsigned glName(int contextGeneration) const { return generation_ == contextGeneration ? gl_ : 0; }
     // Keeps the pixels after upload (small pictures made in memory that nothing could read again).
     void setKeepPixels(bool keep) { keep_ = keep; }
-    bool keepPixels() const { return keep_; }
     // Nearest-pixel sampling instead of smooth (pixel art, the statistics font).
     bool smooth() const { return smooth_; }
     void setSmooth(bool s) { smooth_ = s; }

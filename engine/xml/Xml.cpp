@@ -82,16 +82,20 @@ class Converter {
 public:
     explicit Converter(const Limits& limits) : limits_(limits) {}
 
+    // False with the problem when the tree cannot be taken.
     bool convert(const rapidxml::xml_node<>& from, Element& to) {
-        if (++elements_ > limits_.maxElements) return false;
-        to.name.assign(from.name(), from.name_size());
+        if (++elements_ > limits_.maxElements)
+            return refuse("document has more than " + std::to_string(limits_.maxElements) + " elements");
+        if (!take(from.name(), from.name_size(), to.name)) return false;
         for (auto* a = from.first_attribute(); a; a = a->next_attribute()) {
-            to.attributes.emplace_back(std::string(a->name(), a->name_size()),
-                                       std::string(a->value(), a->value_size()));
+            auto& [name, value] = to.attributes.emplace_back();
+            if (!take(a->name(), a->name_size(), name) || !take(a->value(), a->value_size(), value)) return false;
         }
         for (auto* node = from.first_node(); node; node = node->next_sibling()) {
             if (node->type() == rapidxml::node_data || node->type() == rapidxml::node_cdata) {
-                to.text.append(node->value(), node->value_size());
+                std::string text;
+                if (!take(node->value(), node->value_size(), text)) return false;
+                to.text += text;
             } else if (node->type() == rapidxml::node_element) {
                 to.children.emplace_back();
                 if (!convert(*node, to.children.back())) return false;
@@ -100,9 +104,24 @@ public:
         return true;
     }
 
+    const std::string& problem() const { return problem_; }
+
 private:
+    // The parser decodes "&#0;", and "&#;" or "&#A;" without a number, to a NUL, which no document may hold:
+    // written out again it would end the text there.
+    bool take(const char* text, size_t size, std::string& into) {
+        into.assign(text, size);
+        return into.find('\0') == std::string::npos || refuse("not XML: a character reference names no character");
+    }
+
+    bool refuse(std::string problem) {
+        problem_ = std::move(problem);
+        return false;
+    }
+
     const Limits& limits_;
     size_t elements_ = 0;
+    std::string problem_;
 };
 
 }  // namespace
@@ -171,8 +190,9 @@ Document parse(std::string_view text, const Limits& limits) {
         return document;
     }
     Element root;
-    if (!Converter(limits).convert(*top, root)) {
-        document.error = "document has more than " + std::to_string(limits.maxElements) + " elements";
+    Converter converter(limits);
+    if (!converter.convert(*top, root)) {
+        document.error = converter.problem();
         return document;
     }
     document.root = std::move(root);

@@ -242,6 +242,9 @@ void Swap::animate(const CardPtr& card1, const CardPtr& card2, int dx, int dy, b
             two->setScale(rest2 + (back ? 0.38 : -0.18) * bump);
             for (auto [card, plus] : {std::pair{one, plus1}, {two, plus2}})
                 if (plus) plus->x = card->x, plus->y = card->y, plus->scale = card->scaleX;
+            // A swing back lets its pieces go once they rest, which may be a frame before it ends: a swap that
+            // takes one of them then cuts the swing short, and its end would never let the other go.
+            if (back && one->restsInCell() && two->restsInCell()) one->hold = two->hold = false;
         },
         std::move(done));
 }

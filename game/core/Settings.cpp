@@ -1,7 +1,7 @@
 #include "game/core/Settings.h"
 
 #include <algorithm>
-#include <cctype>
+#include <optional>
 #include <stdexcept>
 
 #include <fmt/format.h>
@@ -14,118 +14,143 @@ namespace core {
 
 namespace {
 
-// A TOML value as one of ours, or nothing for tables, arrays and dates.
+// A TOML value as one of ours, or nothing for the kinds settings do not hold (which the scanner keeps out).
 std::optional<Settings::Value> fromToml(const toml::node& node) {
     if (auto s = node.as_string()) return Settings::Value(s->get());
     if (auto i = node.as_integer()) return Settings::Value(i->get());
-    if (auto d = node.as_floating_point()) return Settings::Value(d->get());
-    if (auto b = node.as_boolean()) return Settings::Value(b->get());
     return std::nullopt;
 }
 
-// Whether a value written without quotes is one that settings hold: true, false, or a plain decimal number
-// ("12", "-3", "0.25", "1e-3", digits grouped with "_"). The TOML reader's other forms are never needed here.
-bool plainValue(std::string_view value) {
-    if (value == "true" || value == "false") return true;
-    size_t i = value.starts_with('+') || value.starts_with('-') ? 1 : 0;
-    auto digits = [&] {
-        const size_t from = i;
-        while (i < value.size() && (std::isdigit(static_cast<unsigned char>(value[i])) || value[i] == '_')) ++i;
-        return i > from && value[from] != '_';
-    };
-    if (!digits()) return false;
-    if (i < value.size() && value[i] == '.' && (++i, !digits())) return false;
-    if (i < value.size() && (value[i] == 'e' || value[i] == 'E')) {
-        ++i;
-        if (i < value.size() && (value[i] == '+' || value[i] == '-')) ++i;
-        if (!digits()) return false;
+// Settings files are written in one small flat grammar, and only text in it reaches the TOML reader, which
+// goes astray on much of what lies outside: lines of comments, blanks, and `name = value`, where a value
+// is a text in double quotes or a whole number, each maybe followed by a comment.
+class SettingsScanner {
+public:
+    // What is wrong with the text, as "source:line: what", or "".
+    static std::string problem(std::string_view text, std::string_view source) {
+        size_t number = 1;
+        for (size_t start = 0; start <= text.size(); ++number) {
+            const size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line = text.substr(start, end - start);
+            if (end < text.size() && line.ends_with('\r')) line.remove_suffix(1);  // a Windows line end
+            if (const char* what = SettingsScanner(line).lineProblem())
+                return fmt::format("{}:{}: {}", source, number, what);
+            start = end + 1;
+        }
+        return {};
     }
-    return i == value.size();
-}
 
-// The line of the first thing the TOML reader cannot be trusted with, or 0: a NUL byte, a byte past ASCII
-// outside texts and comments (TOML allows neither), and tables, arrays and inline tables (settings have none,
-// and their readers assume them well formed). It goes astray on them instead of refusing them.
-size_t firstBadByteLine(std::string_view text) {
-    enum class In { Bare, Comment, Basic, Literal, MultiBasic, MultiLiteral } in = In::Bare;
-    constexpr std::string_view threeQuotes = R"(""")", threeApostrophes = "'''";
-    size_t line = 1;
-    bool lineStart = true;    // only blanks so far on this line, outside any text
-    bool valueStart = false;  // only blanks since the line's "=": where a value's text may begin
-    bool equalsSeen = false;  // the line has had its "="
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        const std::string_view rest = text.substr(i);
-        if (c == '\0') return line;
-        if (c == '\n') {
-            ++line;
-            if (in == In::Comment || in == In::Basic || in == In::Literal) in = In::Bare;
-            lineStart = in == In::Bare;
-            valueStart = equalsSeen = false;
-            continue;
-        }
-        const bool blank = c == ' ' || c == '\t' || c == '\r';
-        // Settings hold no tables, arrays or inline tables, whose readers go astray on broken ones, and no value
-        // without quotes but a plain number or true or false.
-        if (in == In::Bare && (lineStart || valueStart) && (c == '[' || c == '{')) return line;
-        if (in == In::Bare && valueStart && !blank && c != '"' && c != '\'' && c != '#') {
-            const size_t end = std::min(text.find_first_of(" \t\r\n#", i), text.size());
-            if (!plainValue(text.substr(i, end - i))) return line;
-            i = end - 1;
-            valueStart = false;
-            continue;
-        }
-        // A text begins only where TOML lets one: a quoted key at the line's start, or a value after "=" (the
-        // only place for a text of several lines).
-        const bool valueMayStart = valueStart, textMayStart = lineStart || valueStart;
-        lineStart = lineStart && blank;
-        if (in == In::Bare) {
-            valueStart = (c == '=' && !equalsSeen) || (valueStart && blank);
-            equalsSeen = equalsSeen || c == '=';
-        }
-        switch (in) {
-            case In::Bare:
-                if (static_cast<unsigned char>(c) >= 0x80) return line;
-                if (c == '#') {
-                    in = In::Comment;
-                } else if (valueMayStart && (rest.starts_with(threeQuotes) || rest.starts_with(threeApostrophes))) {
-                    in = c == '"' ? In::MultiBasic : In::MultiLiteral;
-                    i += 2;
-                } else if (textMayStart && (c == '"' || c == '\'')) {
-                    in = c == '"' ? In::Basic : In::Literal;
-                }
-                break;
-            case In::Basic:
-            case In::MultiBasic:
-                if (c == '\\') {
-                    // An escape names an ASCII character; the reader takes anything else for a blank to test,
-                    // and so it does with what follows a backslash that ends a line.
-                    if (i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) >= 0x80) return line;
-                    const size_t next = text.find_first_not_of(" \t\r\n", i + 1);
-                    if (in == In::MultiBasic && next != std::string_view::npos && next > i + 1 &&
-                        static_cast<unsigned char>(text[next]) >= 0x80)
-                        return line;
-                    ++i;
-                } else if (in == In::Basic ? c == '"' : rest.starts_with(threeQuotes)) {
-                    i += in == In::Basic ? 0 : 2;
-                    in = In::Bare;
-                }
-                break;
-            case In::Literal:
-            case In::MultiLiteral:
-                if (in == In::Literal ? c == '\'' : rest.starts_with(threeApostrophes)) {
-                    i += in == In::Literal ? 0 : 2;
-                    in = In::Bare;
-                }
-                break;
-            case In::Comment: break;
-        }
+private:
+    static constexpr const char* notAValue = "a value must be a text in double quotes or a whole number";
+    static constexpr size_t mostDigits = 18;
+
+    explicit SettingsScanner(std::string_view line) : line_(line) {}
+
+    const char* lineProblem() {
+        skipBlanks();
+        if (atEnd()) return nullptr;
+        if (peek() == '[') return "a section header, and settings have no sections";
+        if (peek() == '#') return commentProblem();
+        if (peek() == '"' || peek() == '\'') return "a setting's name is written without quotes";
+        if (!isNameChar(peek())) return "a line must be a comment or name = value";
+        while (!atEnd() && isNameChar(peek())) ++at_;
+        skipBlanks();
+        if (atEnd() || peek() != '=') return "the setting's name must be followed by \"=\" and its value";
+        ++at_;
+        skipBlanks();
+        if (atEnd()) return "no value after \"=\"";
+        const char* problem = peek() == '"' ? textProblem() : numberProblem();
+        if (problem) return problem;
+        skipBlanks();
+        if (atEnd()) return nullptr;
+        return peek() == '#' ? commentProblem() : "something other than a comment after the value";
     }
-    return 0;
-}
+
+    // A text in double quotes, closed on its line, with the usual one-letter escapes.
+    const char* textProblem() {
+        constexpr std::string_view escapes = "\"\\btnfr";
+        for (++at_; !atEnd(); ++at_) {
+            const char c = peek();
+            if (c == '"') {
+                ++at_;
+                return nullptr;
+            }
+            if (c == '\\') {
+                if (++at_ == line_.size() || escapes.find(peek()) == std::string_view::npos)
+                    return "a backslash in a text must begin one of \\\" \\\\ \\b \\t \\n \\f \\r";
+            } else if (const char* problem = characterProblem()) {
+                return problem;
+            }
+        }
+        return "a text is not closed on its line";
+    }
+
+    // A whole number in decimal: a sign maybe, then digits, without a leading zero, and well inside 64 bits.
+    const char* numberProblem() {
+        if (peek() == '+' || peek() == '-') ++at_;
+        const size_t digits = at_;
+        while (!atEnd() && peek() >= '0' && peek() <= '9') ++at_;
+        if (at_ == digits) return notAValue;
+        if (line_[digits] == '0' && at_ - digits > 1) return "a whole number begins with a zero";
+        if (at_ - digits > mostDigits) return "a whole number of more digits than a setting holds";
+        return !atEnd() && !isBlank(peek()) && peek() != '#' ? notAValue : nullptr;
+    }
+
+    const char* commentProblem() {
+        for (++at_; !atEnd(); ++at_)
+            if (const char* problem = characterProblem()) return problem;
+        return nullptr;
+    }
+
+    // The character at the cursor inside a text or comment: a tab or a printable one, in well-formed UTF-8.
+    // The cursor is left on its last byte.
+    const char* characterProblem() {
+        const auto c = static_cast<unsigned char>(peek());
+        if (c < 0x80) return (c < 0x20 && c != '\t') || c == 0x7f ? "a control character" : nullptr;
+        const size_t length = utf8Length();
+        if (length == 0) return "bytes that are not UTF-8";
+        at_ += length - 1;
+        return nullptr;
+    }
+
+    // The length of the well-formed UTF-8 sequence at the cursor, or 0: no overlong form, no surrogate,
+    // nothing past U+10FFFF.
+    size_t utf8Length() const {
+        struct Lead {
+            unsigned char first, last;  // the lead bytes of this row
+            unsigned char low, high;    // the range of the byte after them
+            size_t length;
+        };
+        constexpr Lead leads[] = {{0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3},
+                                  {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
+                                  {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4}};
+        const auto byte = [&](size_t i) { return static_cast<unsigned char>(line_[at_ + i]); };
+        for (const Lead& lead : leads) {
+            if (byte(0) < lead.first || byte(0) > lead.last) continue;
+            if (at_ + lead.length > line_.size() || byte(1) < lead.low || byte(1) > lead.high) return 0;
+            for (size_t i = 2; i < lead.length; ++i)
+                if (byte(i) < 0x80 || byte(i) > 0xbf) return 0;
+            return lead.length;
+        }
+        return 0;
+    }
+
+    static bool isBlank(char c) { return c == ' ' || c == '\t'; }
+    static bool isNameChar(char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+    }
+    bool atEnd() const { return at_ >= line_.size(); }
+    char peek() const { return line_[at_]; }
+    void skipBlanks() {
+        while (!atEnd() && isBlank(peek())) ++at_;
+    }
+
+    std::string_view line_;
+    size_t at_ = 0;
+};
 
 const char* kindName(const Settings::Value& value) {
-    constexpr const char* names[] = {"text", "integer", "number", "true or false"};
+    constexpr const char* names[] = {"a text", "a whole number"};
     return names[value.index()];
 }
 
@@ -140,9 +165,7 @@ Settings Settings::defaults() {
 }
 
 std::string Settings::override(std::string_view text, std::string_view source) {
-    if (const size_t line = firstBadByteLine(text))
-        return fmt::format("{}:{}: a NUL byte, a character past ASCII outside a text or a comment, or a table", source,
-                           line);
+    if (std::string problem = SettingsScanner::problem(text, source); !problem.empty()) return problem;
     toml::parse_result parsed = toml::parse(text, source);
     if (!parsed) {
         const auto& error = parsed.error();
@@ -151,17 +174,12 @@ std::string Settings::override(std::string_view text, std::string_view source) {
     const bool building = values_.empty();
     for (auto&& [key, node] : parsed.table()) {
         const std::string name(key.str());
-        std::optional<Value> value = fromToml(node);
-        if (!value) return fmt::format("{}: setting {} must be a text, a number or true/false", source, name);
+        const std::optional<Value> value = fromToml(node);
+        if (!value) return fmt::format("{}: setting {} must be a text or a whole number", source, name);
         auto existing = values_.find(name);
         if (!building && existing == values_.end()) return fmt::format("{}: unknown setting {}", source, name);
-        if (existing != values_.end()) {
-            // An integer may stand where a number is wanted.
-            if (existing->second.index() == 2 && value->index() == 1)
-                value = Value(static_cast<double>(std::get<int64_t>(*value)));
-            if (existing->second.index() != value->index())
-                return fmt::format("{}: setting {} must be {}", source, name, kindName(existing->second));
-        }
+        if (existing != values_.end() && existing->second.index() != value->index())
+            return fmt::format("{}: setting {} must be {}", source, name, kindName(existing->second));
         values_[name] = *value;
     }
     return {};
@@ -174,6 +192,9 @@ std::string Settings::set(std::string_view key, std::string_view text) {
         existing->second = std::string(text);
         return {};
     }
+    // One value of one key: a line break would let the text set other keys.
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        return fmt::format("setting {} must be {}", key, kindName(existing->second));
     return override(fmt::format("{} = {}", key, text), "launch argument");
 }
 
@@ -188,12 +209,6 @@ const std::string& Settings::text(std::string_view key) const {
 }
 int64_t Settings::integer(std::string_view key) const {
     return std::get<int64_t>(at(key));
-}
-double Settings::real(std::string_view key) const {
-    return std::get<double>(at(key));
-}
-bool Settings::flag(std::string_view key) const {
-    return std::get<bool>(at(key));
 }
 bool Settings::has(std::string_view key) const {
     return values_.contains(key);

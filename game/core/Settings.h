@@ -12,11 +12,12 @@ namespace core {
 
 class Settings {
 public:
-    using Value = std::variant<std::string, int64_t, double, bool>;
+    // Settings hold texts and whole numbers only.
+    using Value = std::variant<std::string, int64_t>;
 
     // The built-in defaults (settings.toml, compiled in).
     static Settings defaults();
-    // Reads TOML text over these settings; returns "" or the one-line error (the key or line at fault).
+    // Reads settings text over these settings; returns "" or the one-line error (the key or line at fault).
     std::string override(std::string_view toml, std::string_view source);
     // Sets one key from text (a `name=value` given at launch or by a test); the text is read as the key's kind.
     std::string set(std::string_view key, std::string_view text);
@@ -24,8 +25,6 @@ public:
     // The value of a key; asking for a key that settings.toml does not list is a programming error (it throws).
     const std::string& text(std::string_view key) const;
     int64_t integer(std::string_view key) const;
-    double real(std::string_view key) const;
-    bool flag(std::string_view key) const;
     bool has(std::string_view key) const;
 
 private:

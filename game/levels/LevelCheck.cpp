@@ -14,6 +14,24 @@ namespace levels {
 
 namespace {
 
+// The counters a board takes over and counts on from (moves, goals, scores, the version a save adds one to):
+// far past any play, a count would run past the range of its number.
+constexpr int mostCounter = 100000000;
+struct Counter {
+    size_t at;
+    const char* name;
+};
+constexpr Counter levelCounters[] = {{1, "version"},     {4, "moves"},       {6, "first goal"},   {8, "second goal"},
+                                     {10, "third goal"}, {11, "first star"}, {12, "second star"}, {13, "third star"}};
+
+template <size_t N>
+std::string counterProblem(const std::vector<int>& values, const Counter (&counters)[N], const char* whose) {
+    for (const auto& [at, name] : counters)
+        if (values[at] < -mostCounter || values[at] > mostCounter)
+            return fmt::format("the {}'s {} {} is out of range", whose, name, values[at]);
+    return {};
+}
+
 bool isPlayableCell(int code) {
     const int kind = cell::withoutSauce(code);
     if (kind == cell::Gap) return !cell::hasSauce(code);
@@ -122,6 +140,7 @@ std::string blockProblems(const LevelBody& body) {
 std::string checkLevel(const LevelArray& level) {
     const size_t start = cellStart(level);
     if (level.size() < start) return fmt::format("level has {} values, fewer than its header", level.size());
+    if (auto problem = counterProblem(level, levelCounters, "level"); !problem.empty()) return problem;
     const LevelHeader header = readHeader(level);
     if (header.levelWidth < 1 || header.levelWidth > 9 || header.levelHeight < 1 || header.levelHeight > 9)
         return fmt::format("board size {} x {} is not between 1 and 9", header.levelWidth, header.levelHeight);
@@ -149,8 +168,7 @@ namespace {
 // six goal values, the three star scores, width and height.
 constexpr int positionHeader[HeaderLength] = {2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18};
 constexpr size_t positionBody = 21;
-constexpr int mostCounter = 100000000;
-constexpr std::pair<size_t, const char*> positionCounters[] = {
+constexpr Counter positionCounters[] = {
     {6, "moves"},       {7, "score"},        {9, "first goal"},  {11, "second goal"},  {13, "third goal"},
     {14, "first star"}, {15, "second star"}, {16, "third star"}, {19, "random index"}, {20, "move count"}};
 }  // namespace
@@ -170,11 +188,7 @@ LevelArray positionLevel(const std::vector<int>& position) {
 std::string checkPosition(const std::vector<int>& position) {
     if (position.size() < positionBody)
         return fmt::format("position has {} values, fewer than its header", position.size());
-    // The counters a board takes over from a position and counts on from; far past any play, a count would
-    // run past the range of its number.
-    for (const auto& [at, name] : positionCounters)
-        if (position[at] < -mostCounter || position[at] > mostCounter)
-            return fmt::format("the position's {} {} is out of range", name, position[at]);
+    if (auto problem = counterProblem(position, positionCounters, "position"); !problem.empty()) return problem;
     return checkLevel(positionLevel(position));
 }
 

@@ -8,9 +8,10 @@
 
 namespace levels {
 
-// Empty when the level can be played; otherwise what is wrong, in a few words. Checks the board size
-// (1 to 9 each way), the colours (3 to 6), the cell codes, that every block entry names a real cell
-// and is whole, that sauce is given once per cell, and that the array has room for what it says.
+// Empty when the level can be played; otherwise what is wrong, in a few words. Checks that the counters
+// (version, moves, goals, star scores) lie well inside their range, the board size (1 to 9 each way), the
+// colours (3 to 6), the cell codes, that every block entry names a real cell and is whole, that sauce is
+// given once per cell, and that the array has room for what it says.
 std::string checkLevel(const LevelArray& level);
 
 // A board position (21 header values, then a level body) as the level array it describes: its header

@@ -79,7 +79,7 @@ void Avatar::arrived(int status, const std::string& error, std::vector<uint8_t> 
     std::string why = checkPictureBytes(bytes);
     engine::DecodedPicture picture;
     if (why.empty()) {
-        picture = engine::decodePicture(bytes);
+        picture = engine::decodePicture(bytes, engine::downloadedPictureLimits);
         why = picture.error;
     }
     if (!why.empty()) {

@@ -8,11 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/PictureDecoder.h"
+
 namespace screens {
 
+// The one limit of downloaded pictures, which the decoder applies too.
 struct PictureLimits {
-    static constexpr size_t maxBytes = 1 << 20;
-    static constexpr int maxSide = 1024;
+    static constexpr size_t maxBytes = engine::downloadedPictureLimits.maxBytes;
+    static constexpr int maxSide = engine::downloadedPictureLimits.maxSide;
 };
 
 struct PixelSize {

@@ -116,6 +116,26 @@ TEST(Replies, BadRecordsChangeNothing) {
     }
 }
 
+// A page waits at "Connect to server" for its record; a login reply it cannot read brings none, so the page
+// plays offline from local data at once, or as soon as its assets have loaded.
+TEST(Replies, APageWaitingForItsRecordPlaysOfflineAfterAReplyItCannotRead) {
+    TempFolder folder;
+    for (const std::string body : {"", "Fatal error: out of memory", "<html><body"}) {
+        for (const bool loaded : {true, false}) {
+            ScriptedServer server([body](const standin::SoapRequest&) -> ScriptedReply { return {200, body}; });
+            harness::DeviceSetup web;
+            web.kind = "web";
+            Device page(folder / ("page" + std::to_string(body.size()) + (loaded ? "l" : "")), server.address(), web);
+            page.host.loaded = loaded;
+            page.boot();
+            ASSERT_TRUE(page.settle());
+            EXPECT_EQ(page.online->client.error_text, "Server is down") << body;
+            EXPECT_TRUE(page.host.isOffline) << body;
+            EXPECT_EQ(page.host.localStarts, loaded ? 1 : 0) << body;
+        }
+    }
+}
+
 TEST(Replies, LateAndCrossingRepliesReachTheirOwnCalls) {
     TempFolder folder;
     // The first leaderboard comes late; each level keeps its own rows.
@@ -259,8 +279,10 @@ TEST(Replies, AnUnexpectedRegisterReply) {
         bool offline;
         int localStarts, gameStarts;
     };
+    // A page's guest login already ends offline here: the record it asks for first cannot be read either, and
+    // a page that waits for its record plays from local data then. The unexpected reply starts nothing more.
     for (const Case& c :
-         {Case{"android", true, true, 1, 1}, Case{"web", false, false, 0, 0}, Case{"web", true, false, 0, 1}}) {
+         {Case{"android", true, true, 1, 1}, Case{"web", false, true, 0, 0}, Case{"web", true, true, 1, 1}}) {
         harness::DeviceSetup setup;
         setup.kind = c.kind;
         auto social = std::make_shared<harness::TestSocial>("870000000001");

@@ -167,7 +167,11 @@ TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDe
     pastItsEnd.insert(pastItsEnd.end(), 15, 0);
     pastItsEnd.insert(pastItsEnd.end(), {0x05, 0x01});
     pastItsEnd.insert(pastItsEnd.end(), 16, 20);
-    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd}) {
+    // Behind bytes that the decoder skips as padding before the frame header.
+    std::vector<uint8_t> afterPadding = start;
+    afterPadding.insert(afterPadding.end(), {0xFF, 0xE0, 0x00, 0x02, 0x32, 0xDB, 0x00});
+    afterPadding.insert(afterPadding.end(), beforeFrame.begin() + 2, beforeFrame.end());
+    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd, afterPadding}) {
         const engine::DecodedPicture picture = engine::decodePicture(bytes);
         EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
     }
@@ -205,6 +209,46 @@ TEST(PictureDecoder, APngChunkThatClaimsMoreThanTheFileHoldsIsRefusedBeforeRoomI
     ASSERT_NE(chunk, png.end());
     chunk[-4] = 0x80, chunk[-3] = chunk[-2] = chunk[-1] = 0;
     EXPECT_NE(engine::decodePicture(png).error.find("claims more bytes"), std::string::npos);
+}
+
+// A small file can claim a picture of gigabytes; the claim is weighed before any pixel is decoded, with the
+// limits of the game's own pictures or the smaller ones of downloads.
+TEST(PictureDecoder, APictureThatClaimsMorePixelsThanItsLimitIsRefusedBeforeDecoding) {
+    std::vector<uint8_t> png;
+    std::vector<uint8_t> rgba(4 * 4 * 4, 200);
+    stbi_write_png_to_func(appendBytes, &png, 4, 4, 4, rgba.data(), 16);
+    auto claiming = [&png](uint32_t width, uint32_t height) {
+        std::vector<uint8_t> bytes = png;
+        constexpr size_t widthAt = 16;  // in the header chunk, after the signature, its length and its type
+        for (int i = 0; i < 4; ++i) {
+            bytes[widthAt + i] = uint8_t(width >> (24 - 8 * i));
+            bytes[widthAt + 4 + i] = uint8_t(height >> (24 - 8 * i));
+        }
+        return bytes;
+    };
+    struct Case {
+        uint32_t width, height;
+        const PictureLimits& limits;
+        bool tooLarge;
+    };
+    const Case cases[] = {
+        {4096, 4096, bakedPictureLimits, false},      {8192, 2049, bakedPictureLimits, true},
+        {8193, 1, bakedPictureLimits, true},          {8192, 8192, bakedPictureLimits, true},
+        {1024, 1024, downloadedPictureLimits, false}, {1025, 4, downloadedPictureLimits, true},
+        {4, 1025, downloadedPictureLimits, true},
+    };
+    for (const Case& c : cases) {
+        const DecodedPicture picture = decodePicture(claiming(c.width, c.height), c.limits);
+        // A claim within the limit reaches the decoder, which finds too few pixels for it.
+        EXPECT_EQ(picture.error.find("too large") != std::string::npos, c.tooLarge)
+            << c.width << " x " << c.height << ": " << picture.error;
+        EXPECT_NE(picture.error, "");
+    }
+    EXPECT_EQ(decodePicture(png, downloadedPictureLimits).width, 4);
+    std::vector<uint8_t> long_ = png;
+    long_.resize(downloadedPictureLimits.maxBytes + 1);
+    EXPECT_NE(decodePicture(long_, downloadedPictureLimits).error.find("too long"), std::string::npos);
+    EXPECT_EQ(decodePicture(long_).error, "");
 }
 
 TEST_F(Loader, PrefetchedPicturesServeTheLoadThatFollows) {

@@ -19,6 +19,10 @@ TEST(Xml, ReadsWithPrefixesAndBounds) {
     EXPECT_NE(xml::parse("<a><b></a>").error.find("not XML"), std::string::npos);
     EXPECT_FALSE(xml::parse("").ok());
     EXPECT_FALSE(xml::parse("plain text").ok());
+    // A character reference that names no character would come out as a NUL; one that names one is read.
+    for (const char* nothing : {"<a>&#0;</a>", "<a b=\"x&#;\"/>", "<a>&#x;</a>", "<a><b>&#x0;</b></a>"})
+        EXPECT_NE(xml::parse(nothing).error.find("names no character"), std::string::npos) << nothing;
+    EXPECT_EQ(xml::parse("<a b=\"&#65;\">&#x42;</a>").root->text, "B");
 }
 
 TEST(Xml, NestingIsCountedAsTheParserReadsTags) {

@@ -46,14 +46,20 @@ constexpr int keyCodes[] = {platform::keys::Back,   platform::keys::Escape, plat
 
 // Texts a player might paste on the map: a real position, a replay, half a code, garbage, nothing.
 const char* const pastes[] = {
-    "rnyqJlOiYthlBkxv552QRJGglNAz6M8RPy0UGwkfMPCJRHhPdmZCFPtH85mkDiIrmJWPrq7x68mkJZJd3K7uuEb89jQCufKkTMRBUXlyN3y"
-    "fXKb8aEQvsHiJvNo1AaEf",
+    ("rnyqJlOiYthlBkxv552QRJGglNAz6M8RPy0UGwkfMPCJRHhPdmZCFPtH85mkDiIrmJWPrq7x68mkJZJd3K7uuEb89jQCufKkTMRBUXlyN3y"
+     "fXKb8aEQvsHiJvNo1AaEf"),  // one code, too long for a line
     "digmWLwExMdNUH6v1RupvLOPG0aJmi",
     "rnyqJlOiYthlBkxv552QRJ",
     "<script>alert(1)</script>",
     "",
     "zzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzzz",
 };
+
+// The dynamic type's name, read from a reference: typeid(*pointer) would call the smart pointer's operator.
+template <class T>
+const char* typeName(const T& object) {
+    return typeid(object).name();
+}
 
 bool inside(const engine::DisplayObject* hit, const engine::DisplayObject* target) {
     for (const engine::DisplayObject* at = hit; at; at = at->parentObject())
@@ -86,7 +92,7 @@ std::string texts(const engine::DisplayObject& object) {
 void dump(const engine::DisplayPtr& object, int depth) {
     if (depth > 4) return;
     const engine::Rect r = object->bounds(nullptr);
-    fmt::print(stderr, "{:{}}{} {} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth * 2, typeid(*object).name(),
+    fmt::print(stderr, "{:{}}{} {} {} [{:.0f},{:.0f} {:.0f}x{:.0f}]{}\n", "", depth * 2, typeName(*object),
                object->visible() ? "shown" : "hidden", object->touchable() ? "touch" : "-", r.x, r.y, r.width, r.height,
                interactive(*object) ? " *" : "");
     if (!object->visible()) return;
@@ -109,6 +115,12 @@ void dumpBoard(const board::Board& b) {
         }
         fmt::print(stderr, "  {}\n", row);
     }
+}
+
+// The direction of a move that the board offers, as an index of the four steps.
+template <class Move>
+int moveDirection(const Move& move) {
+    return move[1] >= 100 ? move[1] - 100 : move[1] % 10;
 }
 
 engine::Point centre(const engine::DisplayObject& object) {
@@ -236,7 +248,7 @@ std::string Monkey::signature() {
     game::App& app = *game_->app();
     std::ostringstream out;
     const auto& scene = app.currentScene();
-    out << "scene " << (scene ? typeid(*scene).name() : "none") << "@" << scene.get();
+    out << "scene " << (scene ? typeName(*scene) : "none") << "@" << scene.get();
     if (scene) out << (scene->touchable() ? " takes touches" : " takes no touches");
     const core::Overlays& o = app.overlays;
     auto shown = [&out](const char* name, const auto& overlay) {
@@ -254,7 +266,7 @@ std::string Monkey::signature() {
         for (const engine::DisplayPtr& child : layer->children())
             if (child->visible() && child->touchable() && child != scene && child != app.overlays.topBar &&
                 child != app.root)
-                out << "; " << typeid(*child).name() << "@" << child.get() << texts(*child);
+                out << "; " << typeName(*child) << "@" << child.get() << texts(*child);
     if (auto* map = dynamic_cast<map::MapScene*>(scene.get()); map && map->map)
         out << fmt::format("; page {} view {:.0f},{:.0f} x{:.2f}", map->mapN, map->map->x(), map->map->y(),
                            map->map->scaleX());
@@ -295,10 +307,23 @@ std::string Monkey::checkWayOut() {
     // The way back: Back, and in the editor its key to play the level.
     std::vector<int> wayOut(backPresses, phone ? platform::keys::Back : platform::keys::Escape);
     if (dynamic_cast<editor::EditorScene*>(game_->app()->currentScene().get())) wayOut.push_back(editorPlayKey);
+    // In a level the way on is first a move the player sees: the tutorial offers no other, and a phone without
+    // a Back key none at all.
+    if (playSeenMove()) frames(1.5);
     for (const int key : wayOut) {
+        if (signature() != now) break;
         platform_->key(key);
         frames(1.5);
-        if (signature() != now) break;
+    }
+    // Random input may simply have missed the one button that leads on (the splash screen's Play, where Back
+    // leaves the game for the system): each button a finger reaches is tried once.
+    if (signature() == now && !atHome()) {
+        for (const engine::DisplayPtr& target : targets()) {
+            const engine::Point at = centre(*target);
+            tap(at.x, at.y);
+            frames(1.5);
+            if (signature() != now) break;
+        }
     }
     lastSignature_ = signature();
     stillSince_ = clock_;
@@ -313,17 +338,18 @@ std::string Monkey::checkWayOut() {
             const engine::Point at = centre(*t);
             const auto above = game_->app()->engine.layerAbove().hitTest(at);
             const auto hit = game_->app()->engine.stage().hitTest(at);
-            fmt::print(stderr, "target {} at {:.0f},{:.0f}: above {} stage {}\n", typeid(*t).name(), at.x, at.y,
-                       above ? typeid(*above).name() : "-", hit ? typeid(*hit).name() : "-");
+            fmt::print(stderr, "target {} at {:.0f},{:.0f}: above {} stage {}\n", typeName(*t), at.x, at.y,
+                       above ? typeName(*above) : "-", hit ? typeName(*hit) : "-");
         }
     }
     std::string reachable;
     for (const engine::DisplayPtr& target : targets()) {
         const engine::Point at = centre(*target);
-        reachable += fmt::format(" {}@{:.0f},{:.0f}", typeid(*target).name(), at.x, at.y);
+        reachable += fmt::format(" {}@{:.0f},{:.0f}", typeName(*target), at.x, at.y);
     }
     return fmt::format(
-        "a screen with no way out: {} s of input and {} presses of Back changed nothing on \"{}\" "
+        "a screen with no way out: {} s of input, {} presses of Back and a tap on each button changed nothing on "
+        "\"{}\" "
         "(stage {}x{}; what a finger reaches:{})",
         stillWindow, backPresses, now, width_, height_, reachable.empty() ? " nothing" : reachable);
 }
@@ -369,8 +395,8 @@ void Monkey::tapTarget() {
     std::string chain;
     if (run_.verbose)
         for (const engine::DisplayObject* up = target->parentObject(); up; up = up->parentObject())
-            chain += std::string(" in ") + typeid(*up).name();
-    note(fmt::format("{} at {:.0f},{:.0f}{}", typeid(*target).name(), at.x, at.y, chain));
+            chain += std::string(" in ") + typeName(*up);
+    note(fmt::format("{} at {:.0f},{:.0f}{}", typeName(*target), at.x, at.y, chain));
     tap(at.x, at.y);
 }
 
@@ -394,7 +420,6 @@ void Monkey::drag() {
 void Monkey::dragOnBoard() {
     auto* level = dynamic_cast<play::GameScene*>(game_->app()->currentScene().get());
     if (!level || !level->all()) return drag();
-    static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     const board::Board& b = level->board();
     int column = below(std::max(1, b.level.width)), row = below(std::max(1, b.level.height));
     int direction = below(4);
@@ -402,10 +427,26 @@ void Monkey::dragOnBoard() {
     const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
     if (!moves.empty() && below(2) == 0) {
         const auto& move = moves[static_cast<size_t>(below(static_cast<int>(moves.size())))];
-        row = move[2], column = move[3], direction = move[1] >= 100 ? move[1] - 100 : move[1] % 10;
+        row = move[2], column = move[3], direction = moveDirection(move);
     }
+    dragCells(*level, row, column, direction);
+}
+
+bool Monkey::playSeenMove() {
+    auto* level = dynamic_cast<play::GameScene*>(game_->app()->currentScene().get());
+    if (!level || !level->all()) return false;
+    const board::Board& b = level->board();
+    const auto moves = board::CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height);
+    if (moves.empty()) return false;
+    // The first one, drawing nothing from the run's random numbers, so that a seed plays as it did before.
+    dragCells(*level, moves[0][2], moves[0][3], moveDirection(moves[0]));
+    return true;
+}
+
+void Monkey::dragCells(play::GameScene& level, int row, int column, int direction) {
+    static constexpr int steps[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
     auto cell = [&](float c, float r) {
-        return level->all()->localToGlobal({c * static_cast<float>(board::Size), r * static_cast<float>(board::Size)});
+        return level.all()->localToGlobal({c * static_cast<float>(board::Size), r * static_cast<float>(board::Size)});
     };
     const engine::Point from = cell(static_cast<float>(column), static_cast<float>(row));
     const engine::Point to =
@@ -485,7 +526,7 @@ void Monkey::changeWeather() {
 
 std::string Monkey::summary() const {
     return fmt::format(
-        "{}: {} steps, {:.0f} s of game time, {} scenes ({} levels), {} quiet spells left by Back, "
+        "{}: {} steps, {:.0f} s of game time, {} scenes ({} levels), {} quiet spells left by Back or a tap, "
         "{} requests answered, {} failed on purpose",
         run_.device, stepsDone_, clock_, scenesSeen_, levelsPlayed_, wayOuts_, network_.passed, network_.failed);
 }

@@ -4,9 +4,10 @@
 //  - an error or an exception in the log (handlers log what they throw);
 //  - a player's number out of its bounds;
 //  - a screen that offers no way out: when `stillWindow` seconds of random input changed nothing that the
-//    player sees (scene, overlays, popups, the map's view, the level's moves and score), the Back key is
-//    pressed a few times (then, in the editor, its key to play the level), and the screen must then change, or
-//    be the bare map, which must take touches.
+//    player sees (scene, overlays, popups, the map's view, the level's moves and score), a move the board
+//    offers is played in a level, the Back key is pressed a few times (then, in the editor, its key to play the
+//    level), then each button a finger reaches is tapped once, and the screen must then change, or be the bare
+//    map, which must take touches.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,10 @@
 #include "engine/display/DisplayObject.h"
 #include "game/TobrelloGame.h"
 #include "platform/headless/HeadlessPlatform.h"
+
+namespace play {
+class GameScene;
+}
 
 namespace robust {
 
@@ -58,6 +63,9 @@ private:
     void tapAnywhere();
     void drag();
     void dragOnBoard();
+    // Drags a move that the board offers, as a player who sees it would; false when none is offered.
+    bool playSeenMove();
+    void dragCells(play::GameScene& level, int row, int column, int direction);
     void pressKey();
     void paste();
     void resize();

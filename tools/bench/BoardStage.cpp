@@ -35,10 +35,6 @@ void BoardStage::frame(double seconds) {
     view->sync(*board);
 }
 
-bool BoardStage::idle(const board::Board& b) {
-    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
-}
-
 void BoardStage::play(board::Board& b, const std::vector<int>& m) {
     const int dir = m[1] >= 100 ? m[1] - 100 : m[1] % 10;
     const int dx = dir == 0 ? 1 : dir == 2 ? -1 : 0, dy = dir == 1 ? 1 : dir == 3 ? -1 : 0;

@@ -260,3 +260,27 @@ TEST(Holds, TouchesAndHintsDuringTheSwingBackOfARefusedSwapLeaveItToEnd) {
         }
     }
 }
+
+// The swing back may come to rest a frame before its tween ends; a piece taken for a new swap in that frame
+// cuts the swing short, and its partner must not be left held.
+TEST(Holds, APieceTakenAsItsSwingBackComesToRestLeavesNothingHeld) {
+    TestBoard t(grid);
+    Board& b = *t.board;
+    const CardPtr moved = t.at(1, 1), partner = t.at(1, 2), other = t.at(2, 1);
+    b.swap.onTouch(moved, at(TouchPhase::Began, 68, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Moved, 108, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Ended, 108, 68));
+    while (b.swapping) t.frames(1);
+    while (!moved->restsInCell()) t.frames(1);
+    // Down into a piece that makes no match either.
+    b.swap.onTouch(moved, at(TouchPhase::Began, 68, 68));
+    b.swap.onTouch(moved, at(TouchPhase::Moved, 68, 108));
+    b.swap.onTouch(moved, at(TouchPhase::Ended, 68, 108));
+    t.frames(60);
+    for (const CardPtr& piece : {moved, partner, other}) {
+        EXPECT_TRUE(piece->restsInCell()) << textOf(b);
+        EXPECT_FALSE(piece->hold) << textOf(b);
+    }
+    EXPECT_FALSE(b.swapping);
+    EXPECT_FALSE(b.locked);
+}

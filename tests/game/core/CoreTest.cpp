@@ -37,36 +37,84 @@ TEST(Settings, OverridesAndErrorsNameTheKey) {
     EXPECT_EQ(settings.integer("local_server_port"), 8080);
 
     EXPECT_NE(settings.override("no_such_key = 1", "test.toml").find("unknown setting no_such_key"), std::string::npos);
-    EXPECT_NE(settings.override("local_server_port = \"x\"", "test.toml").find("must be integer"), std::string::npos);
-    EXPECT_NE(settings.override("game_host = ", "test.toml").find("test.toml:1"), std::string::npos);
-    // What the TOML reader assumes it never meets is refused with its line: a NUL byte anywhere, a character past
-    // ASCII outside texts and comments, a table header. Inside texts and comments such characters are welcome.
-    using namespace std::string_literals;
-    const std::pair<std::string, int> refused[] = {{"game_host = \"x\"\n[\0"s, 2},
-                                                   {"\xce\xa4", 1},
-                                                   {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2},
-                                                   {"a = 1\n [[\n\"\"", 2},
-                                                   {"g=1\"\xd0\x8b", 1},
-                                                   {"a = 1\np=[}", 2},
-                                                   {"p = {", 1},
-                                                   {"g=0='\xcd\x8c", 1},
-                                                   {"\"\"\"\\\xef\xbb\xbf", 1},
-                                                   {"a = \"\\\xce\xa9\"", 1},
-                                                   {"c=3-----m--e 2#", 1},
-                                                   {"\nc = 1979-05-27", 2},
-                                                   {"p=\"\"\"\\\n\xef\xb3\xbf", 1}};
-    for (const auto& [text, line] : refused)
-        EXPECT_NE(settings.override(text, "test.toml").find(fmt::format("test.toml:{}: a NUL byte", line)),
-                  std::string::npos)
-            << text;
-    EXPECT_EQ(
-        settings.override("# caf\xc3\xa9\napp_id = \"\xce\xa9\" # \xce\xa9\nfan_page = '''\xce\xa9\n'''", "test.toml"),
-        "");
-    EXPECT_EQ(settings.text("app_id"), "\xce\xa9");
+    EXPECT_NE(settings.override("local_server_port = \"x\"", "test.toml").find("must be a whole number"),
+              std::string::npos);
+    EXPECT_NE(settings.override("app_id = 5", "test.toml").find("must be a text"), std::string::npos);
+    EXPECT_NE(settings.override("app_id = \"a\"\napp_id = \"b\"", "test.toml").find("test.toml:2"), std::string::npos);
     EXPECT_EQ(settings.set("app_id", "other"), "");
     EXPECT_EQ(settings.text("app_id"), "other");
     EXPECT_NE(settings.set("local_server_port", "abc"), "");
+    // A launch argument sets its own key only.
+    EXPECT_NE(settings.set("local_server_port", "1\ngame_host = \"x\""), "");
+    EXPECT_EQ(settings.text("game_host"), "http://127.0.0.1:9/");
     EXPECT_THROW(settings.text("missing"), std::logic_error);
+}
+
+// Only the flat grammar settings files are written in reaches the TOML reader; anything else is refused with
+// its line and what is wrong, and leaves the settings as they were.
+TEST(Settings, RefusesWhatSettingsFilesNeverHold) {
+    using namespace std::string_literals;
+    struct Case {
+        std::string text;
+        int line;
+        const char* what;
+    };
+    const Case refused[] = {
+        {"game_host = \"x\"\n[servers]", 2, "section"},
+        {"a = 1\n [[\n\"\"", 2, "section"},
+        {"\"game_host\" = \"x\"", 1, "without quotes"},
+        {"game_host", 1, "\"=\""},
+        {"game_host = ", 1, "no value"},
+        {"p = {", 1, "text in double quotes or a whole number"},
+        {"a = 1\np=[}", 2, "text in double quotes or a whole number"},
+        {"fan_page = '''x'''", 1, "text in double quotes or a whole number"},
+        {"fan_page = \"\"\"x\"\"\"", 1, "after the value"},
+        {"local_server_port = 1.5", 1, "whole number"},
+        {"local_server_port = 1_000", 1, "whole number"},
+        {"local_server_port = 0x10", 1, "whole number"},
+        {"local_server_port = 010", 1, "zero"},
+        {"local_server_port = 1234567890123456789", 1, "digits"},
+        {"local_server_port = true", 1, "whole number"},
+        {"\nc = 1979-05-27", 2, "whole number"},
+        {"c=3-----m--e 2#", 1, "whole number"},
+        {"app_id = \"x\" 5", 1, "after the value"},
+        {"app_id = \"x", 1, "not closed"},
+        {"app_id = \"x\n\"", 1, "not closed"},
+        {"a = \"\\\xce\xa9\"", 1, "backslash"},
+        {"a = \"\\u00e9\"", 1, "backslash"},
+        {"a = \"\\", 1, "backslash"},
+        {"\xce\xa4 = 1", 1, "comment or name = value"},
+        {"a.b = 1", 1, "\"=\""},
+        {"# \xce\xa9\napp_id = \"\\\"\" \xce\xa4", 2, "after the value"},
+        {"app_id = \"\0\""s, 1, "control"},
+        {"# a\rb", 1, "control"},
+        {"app_id = \"\x7f\"", 1, "control"},
+        {"app_id = \"\xc3\"", 1, "UTF-8"},
+        {"# \xc0\xaf", 1, "UTF-8"},
+        {"# \xed\xa0\x80", 1, "UTF-8"},
+        {"# \xf4\x90\x80\x80", 1, "UTF-8"},
+        {"\xef\xbb\xbf"
+         "app_id = \"x\"",
+         1, "comment or name = value"},
+    };
+    Settings settings = Settings::defaults();
+    for (const Case& c : refused) {
+        const std::string error = settings.override(c.text, "test.toml");
+        EXPECT_NE(error.find(fmt::format("test.toml:{}: ", c.line)), std::string::npos) << c.text << ": " << error;
+        EXPECT_NE(error.find(c.what), std::string::npos) << c.text << ": " << error;
+    }
+    EXPECT_EQ(settings.text("app_id"), "tobrello");
+
+    // Comments, blanks, Windows line ends, escapes and any well-formed character inside texts and comments.
+    EXPECT_EQ(settings.override("# caf\xc3\xa9\r\n\t\r\n  app_id=\"\xce\xa9 \\\"\\t\"# \xf0\x9f\x8d\xa3\r\n"
+                                "local_server_port = -0#\nmap_reset_count = +7\t\nmap_quiet_count = 123456789012345678",
+                                "test.toml"),
+              "");
+    EXPECT_EQ(settings.text("app_id"), "\xce\xa9 \"\t");
+    EXPECT_EQ(settings.integer("local_server_port"), 0);
+    EXPECT_EQ(settings.integer("map_reset_count"), 7);
+    EXPECT_EQ(settings.integer("map_quiet_count"), 123456789012345678);
+    EXPECT_EQ(settings.override("", "test.toml"), "");
 }
 
 TEST(Texts, ChoosesTheLocale) {

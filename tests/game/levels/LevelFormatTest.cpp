@@ -173,6 +173,29 @@ TEST(LevelCheck, NamesWhatIsWrong) {
     }
 }
 
+// A board counts on from the level's counters (a plus mark adds moves, a save adds one to the version), so
+// none may start near the edge of its range; a large one that play can reach is still a level.
+TEST(LevelCheck, CountersNearTheLimitAreRefused) {
+    const std::pair<size_t, const char*> counters[] = {{1, "version"},      {4, "moves"},       {6, "first goal"},
+                                                       {8, "second goal"},  {10, "third goal"}, {11, "first star"},
+                                                       {12, "second star"}, {13, "third star"}};
+    for (const auto& [at, name] : counters) {
+        for (const int edge : {2147483647, -2147483647 - 1, 100000001}) {
+            LevelArray level = withBlocks({});
+            level[at] = edge;
+            EXPECT_NE(checkLevel(level).find(name), std::string::npos) << at << ": " << checkLevel(level);
+        }
+        LevelArray large = withBlocks({});
+        large[at] = 100000000;
+        EXPECT_EQ(checkLevel(large), "") << name;
+    }
+    // The older form's counters stand where the current form's do.
+    LevelArray legacy = withBlocks({});
+    legacy.resize(LegacyLength);
+    legacy[4] = 2147483647;
+    EXPECT_NE(checkLevel(legacy).find("moves"), std::string::npos) << checkLevel(legacy);
+}
+
 TEST(LevelCheck, BeltsMustTurnInClosedLoops) {
     // A ring round a 2 x 2 square at the top left: right, down, left, up, with its corners.
     const std::vector<int> ring = {7, 4, 4, 0, 0, 5, 0, 1, 6, 1, 1, 7, 1, 0};

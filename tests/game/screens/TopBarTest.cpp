@@ -141,6 +141,7 @@ TEST_F(TopBarTest, OfflineACountdownGivesALife) {
     run(4.05);
     EXPECT_EQ(player.lifes(), 5) << "full lives start no new countdown";
     EXPECT_FALSE(bar->timerPanel()->visible());
+    EXPECT_FALSE(bar->countingDown()) << "so that the next life spent starts one";
     run(3);
     EXPECT_EQ(player.lifes(), 5);
 }
