@@ -15,9 +15,9 @@ using engine::animation::Easing;
 constexpr float stripWidth = 730, stripStretch = 1.6f;
 constexpr float titleW = 400, titleH = 80, titleTop = 6;
 constexpr float iconX = 4, iconScale = 0.42f;
-// The count held: its centre on the icon's lower right, of the icon's size from its left edge and its middle,
-// so that the digits stay on the button above its lower rim.
-constexpr float ownedAcross = 0.9f, ownedDown = 0.35f;
+// The count held stands right of the icon in a slot of its own before the label, low, clear of the badge: on
+// the badge's rim it ran into the "+5" and read "+50". Its drop is of the icon's height from its middle.
+constexpr float labelX = 38, labelW = 138, ownedSlot = 16, ownedDown = 0.25f;
 constexpr float greenY = 110, pinkY = 185, greenScale = 1.8f, pinkScale = 0.7f;
 constexpr double slideIn = 1.4, slideOut = 0.3, shopAfter = 3;
 constexpr int coinsTab = 3;
@@ -78,16 +78,14 @@ void ContinueOffer::build() {
     const float buttonH = chance1Button->background()->height();
     iconImage->setPosition(iconX, buttonH / 2);
     chance1Button->contents()->addChild(iconImage);
-    core::TextBox labelBox{138, 30, 30};
+    core::TextBox labelBox{static_cast<int>(labelW - ownedSlot), 30, 30};
     auto text = ctx_.sprites.createLanguageSprite(labelBox, label(offered));
-    text->setPosition(38, (buttonH - 30) / 2);
+    text->setPosition(labelX + ownedSlot, (buttonH - 30) / 2);
     chance1Button->contents()->addChild(text);
-    // The count held sits on the icon's lower right corner, clear of the label.
     auto owned = ctx_.sprites.createNumberSprite({100, 50, 50}, std::to_string(ctx_.player.booster(offered.name).n));
     owned->setPivot(50, 25);
     owned->setScale(iconScale);
-    owned->setPosition(iconX + icon.width() * iconScale * ownedAcross,
-                       buttonH / 2 + icon.height() * iconScale * ownedDown);
+    owned->setPosition(labelX + ownedSlot / 2, buttonH / 2 + icon.height() * iconScale * ownedDown);
     chance1Button->contents()->addChild(owned);
     chance1Button->onTriggered([this] { takeExtra(); });
     chance_->addChild(chance1Button);
