@@ -79,6 +79,8 @@ void EndScreen::build() {
     endButton2_->onTriggered([this] { onAgainHandler(); });
     shareButton_->onTriggered([this] { onShareHandler(); });
     papers_.buildFriendControls();
+    for (const engine::ImagePtr& part : {branch_, buds_[0], buds_[1], buds_[2], flowers_[0], flowers_[1], flowers_[2]})
+        papers_.addOverhang(part);
     showBranch(false);
 }
 

@@ -3,6 +3,7 @@
 #include "game/screens/StartScreen.h"
 #include "game/screens/TopBar.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/screens/ShippedText.h"
 
 namespace screens::testing {
 namespace {
@@ -30,7 +31,9 @@ public:
     int prizeCounter() const override { return 7; }
     void showMapScene() override { ++toMap; }
     void recreateGame() override { ++again; }
+    float topPanelsBottom() const override { return panelsBottom; }
     int toMap = 0, again = 0;
+    float panelsBottom = 0;
 };
 
 class StartScreenTest : public ScreenFixture {
@@ -247,6 +250,40 @@ TEST_F(EndScreenTest, AWinsTitleAndScoreKeepClearOfTheBranch) {
     shown->show(result(20, false, 500));
     const auto [left, right] = glyphs(shown->titleText());
     EXPECT_NEAR(left, -right, 0.5f) << "without the branch the title stays in the middle";
+}
+
+TEST_F(EndScreenTest, InPortraitTheBranchStaysOnTheStageAndCloseClearsTheLevelsPanels) {
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    auto shown = std::make_shared<EndScreen>(kit);
+    stage->addChild(shown);
+    // Stages of phones upright, with the level's moves and score panels along the top as the tall layout
+    // puts them.
+    for (const auto& [w, h, panels] : {std::tuple{720.0f, 1280.0f, 212.0f},
+                                       {1080.0f, 1920.0f, 318.0f},
+                                       {720.0f, 1008.0f, 144.0f},
+                                       {600.0f, 1280.0f, 0.0f}}) {
+        stage->setSize(w, h);
+        level->panelsBottom = panels;
+        shown->show(result(20, true, 3500));
+        run(EndScreen::activateDelay + Papers::flipSeconds + 0.1);
+        const std::string size = std::to_string(int(w)) + " x " + std::to_string(int(h));
+        const std::vector<engine::DisplayPtr> parts = {shown->branch(),
+                                                       shown->flower(0),
+                                                       shown->flower(1),
+                                                       shown->flower(2),
+                                                       shown->papers().closeButton(),
+                                                       shown->papers().mainPaper()};
+        for (const engine::DisplayPtr& part : parts) {
+            const engine::Rect r = part->bounds(stage.get());
+            EXPECT_GE(r.x, 0) << size;
+            EXPECT_LE(r.right(), w) << size;
+        }
+        for (int star = 0; star < 3; ++star) ASSERT_TRUE(shown->flowerShown(star));
+        const engine::Rect close = shown->papers().closeButton()->bounds(stage.get());
+        EXPECT_GE(close.y, panels) << size << ": Close stands below the level's panels";
+        EXPECT_LE(shown->papers().friendsPaper()->bounds(stage.get()).bottom(), h) << size;
+    }
 }
 
 TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
