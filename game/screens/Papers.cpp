@@ -186,6 +186,11 @@ void Papers::updateRating() {
     showInviteButtons(landscape, scroll_->height());
 }
 
+void Papers::clearRanking() {
+    ranking_.clear();
+    ranking_.drawEmptyPlaces(landscapeLayout());
+}
+
 void Papers::stopFlip() {
     animations_.stopTweensOf(&screen_);
 }

@@ -44,7 +44,8 @@ public:
     void onResize();
     // Redraws the ranking list of `currentLevel` in the present layout, or empties it.
     void updateRating();
-    void clearRanking() { ranking_.clear(); }
+    // Empties the list until its rows arrive.
+    void clearRanking();
     int currentLevel = 0;
     int currentListN = 0;
 
@@ -54,6 +55,7 @@ public:
     const engine::ButtonPtr& facebookButton() const { return facebookButton_; }
     const engine::ButtonPtr& closeButton() const { return closeButton_; }
     const FriendsRanking& ranking() const { return ranking_; }
+    const engine::ContainerPtr& list() const { return scroll_; }
     GoalRows& goalRows() { return goalRows_; }
 
     // The backdrop and the papers, lowest; the screen's own objects go above.

@@ -1,6 +1,7 @@
 #include "game/screens/EndScreen.h"
 #include "game/screens/LevelHooks.h"
 #include "game/screens/StartScreen.h"
+#include "game/screens/TextMeasure.h"
 #include "game/screens/TopBar.h"
 #include "tests/game/screens/ScreenFixture.h"
 #include "tests/game/screens/ShippedText.h"
@@ -176,6 +177,44 @@ TEST_F(StartScreenTest, TurningTheStageRedrawsTheListInTheOtherLayout) {
     EXPECT_EQ(screen->papers().ranking().plan().entries(), 3) << "portrait: three";
     EXPECT_TRUE(screen->papers().facebookButton()->visible()) << "a guest sees Connect";
     EXPECT_FALSE(screen->papers().inviteButton()->visible());
+}
+
+TEST_F(StartScreenTest, AnEmptyListShowsItsPlacesAndWhatFillsThemInEveryLanguage) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        auto shown = std::make_shared<StartScreen>(shippedKit);
+        stage->addChild(shown);
+        for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, {720.0f, 1280.0f}}) {
+            stage->setSize(w, h);
+            shown->show(20);
+            run(Papers::flipSeconds + 0.1);
+            const Papers& papers = shown->papers();
+            const std::string where = code + (w > h ? " wide" : " upright");
+            EXPECT_EQ(papers.ranking().plan().entries(), 0) << where << ": empty places are no entries";
+            const auto& list = papers.list();
+            ASSERT_GT(list->numChildren(), 0) << where;
+            // The note comes last, below the empty frames and above the Connect button, on the sheet.
+            const auto note = std::dynamic_pointer_cast<engine::Container>(list->childAt(list->numChildren() - 1));
+            ASSERT_TRUE(note) << where;
+            const engine::Rect ink = inkBounds(*note);
+            const engine::Point topLeft = note->localToGlobal({ink.x, ink.y});
+            const engine::Point bottomRight = note->localToGlobal({ink.right(), ink.bottom()});
+            float framesBottom = 0;
+            for (int i = 0; i + 1 < list->numChildren(); ++i)
+                framesBottom = std::max(framesBottom, list->childAt(i)->bounds(stage.get()).bottom());
+            const engine::Rect sheet = papers.friendsPaper()->bounds(stage.get());
+            EXPECT_GE(topLeft.y, framesBottom) << where;
+            EXPECT_LE(bottomRight.y, papers.facebookButton()->bounds(stage.get()).y) << where;
+            EXPECT_GE(topLeft.x, sheet.x) << where;
+            EXPECT_LE(bottomRight.x, sheet.right()) << where;
+        }
+        shown->hide();
+        shown->removeFromParent();
+    }
 }
 
 class EndScreenTest : public ScreenFixture {
