@@ -96,6 +96,34 @@ TEST_F(StartScreenTest, TheTitleLiesOnAPanelThreeHundredWide) {
     EXPECT_NEAR(panel.bounds(titled.get()).x, -150, 0.01) << "centred on the paper";
 }
 
+TEST_F(StartScreenTest, TheTitleStaysOnItsPanelInEveryLanguageUpToTheLastLevel) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    // The panel's dark face lies inside its gold rim.
+    constexpr float rim = 12;
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        auto shown = std::make_shared<StartScreen>(shippedKit);
+        stage->addChild(shown);
+        const engine::Rect panel = shown->levelPanel()->bounds(shown.get());
+        for (int level : {1, 17, 88, 173}) {
+            shown->show(level);
+            const auto title = std::dynamic_pointer_cast<engine::Container>(shown->title()->childAt(0));
+            ASSERT_TRUE(title);
+            const engine::Rect ink = inkBounds(*title);
+            const engine::Point left = shown->globalToLocal(title->localToGlobal({ink.x, ink.y}));
+            const engine::Point right = shown->globalToLocal(title->localToGlobal({ink.right(), ink.bottom()}));
+            EXPECT_GE(left.x, panel.x + rim) << code << " " << level;
+            EXPECT_LE(right.x, panel.right() - rim) << code << " " << level;
+            EXPECT_GE(left.y, panel.y) << code << " " << level;
+            EXPECT_LE(right.y, panel.bottom()) << code << " " << level;
+        }
+        shown->removeFromParent();
+    }
+}
+
 TEST_F(StartScreenTest, AHoleStopsGlowingWhenThePointerLeavesIt) {
     auto wins = std::make_shared<engine::Atlas>();
     for (const auto& [name, w, h] :
