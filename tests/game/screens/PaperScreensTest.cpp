@@ -353,6 +353,28 @@ TEST_F(EndScreenTest, InPortraitTheBranchStaysOnTheStageAndCloseClearsTheLevelsP
     }
 }
 
+TEST_F(EndScreenTest, AWinsTitleInkKeepsClearOfTheBranchInEveryLanguage) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        EndScreen shown(shippedKit);
+        const float branchRight = shown.branch()->x() + shown.branch()->width() / 2;
+        for (int levelNumber : {7, 173}) {
+            shown.show(result(levelNumber, true, 12345));
+            for (const auto& holder : {shown.titleText(), shown.scoreText()}) {
+                const auto text = std::dynamic_pointer_cast<engine::Container>(holder->childAt(0));
+                const engine::Rect ink = inkBounds(*text);
+                EXPECT_GT(text->x() + ink.x * text->scaleX(), branchRight) << code << " " << levelNumber;
+                EXPECT_LE(text->x() + ink.right() * text->scaleX(), shown.papers().mainWidth() / 2)
+                    << code << " " << levelNumber << ": on the paper";
+            }
+        }
+    }
+}
+
 TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {
     struct Case {
         int level, locked;
