@@ -41,6 +41,8 @@ constexpr core::TextBox labelBox{.w = 155, .h = 50, .size = 35};
 constexpr core::TextBox priceBox{.w = 80, .h = 40, .size = 40};
 constexpr core::TextBox extraLabelBox{.w = 255, .h = 50, .size = 35};
 constexpr int japaneseLabelSize = 45;
+// A row's label keeps its ink off the rounded ends of its plate.
+constexpr float labelMargin = 4;
 constexpr float extraBackWidth = 263, extraBackX = -6;
 constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraMaxSize = 35;
 
@@ -192,6 +194,12 @@ engine::ContainerPtr Shop::countSprite(const std::string& text) const {
     return label;
 }
 
+engine::ContainerPtr Shop::rowLabel(const core::TextBox& box, const std::string& text) const {
+    return fitInk(
+        [this, &text](const core::TextBox& fitted) { return kit_.sprites.createLanguageSprite(fitted, text); }, box,
+        labelMargin);
+}
+
 engine::ContainerPtr Shop::countLabel(const std::string& text, float x, float y) {
     auto label = countSprite(text);
     label->setPosition(x, y);
@@ -225,7 +233,7 @@ void Shop::addCatalogueRow(int tab, int slot, const core::ShopItem& item) {
     entry.max = maxLabel(entry.icon->x() + maxX, y + maxY, maxBox.size);
     core::TextBox box = labelBox;
     if (kit_.language.language() == "jp_JP") box.size = japaneseLabelSize;
-    entry.label = kit_.sprites.createLanguageSprite(box, item.itemString.value_or(""));
+    entry.label = rowLabel(box, item.itemString.value_or(""));
     entry.label->setPosition(rowBackX + labelX, y + labelY);
     place(entry.label);
     const bool russian = kit_.language.language() == "ru_RU";
@@ -362,7 +370,7 @@ Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const 
     entry.icon->setPosition(rowBackX + iconFromBack, y);
     core::TextBox box = extraLabelBox;
     if (japanese) box.size = japaneseLabelSize;
-    entry.label = kit_.sprites.createLanguageSprite(box, text);
+    entry.label = rowLabel(box, text);
     entry.label->setPosition(rowBackX + labelX, y + labelY);
     bar->setWidth(extraBackWidth);
     bar->setHeight(bar->texture().height() + 2);

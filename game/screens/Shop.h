@@ -47,6 +47,7 @@ public:
     const engine::ImagePtr& rowBack(int slot) const { return itemBacks_[static_cast<size_t>(slot)]; }
     const engine::ImagePtr& icon(int tab, int row) const { return this->row(tab, row).icon; }
     const engine::ContainerPtr& count(int tab, int row) const { return this->row(tab, row).count; }
+    const engine::ContainerPtr& label(int tab, int row) const { return this->row(tab, row).label; }
     bool maxShown(int tab, int row) const;
     bool countShown(int tab, int row) const;
     std::string countText(int tab, int row) const;
@@ -68,6 +69,8 @@ private:
     void addCatalogueRow(int tab, int slot, const core::ShopItem& item);
     // The parts of an extra row in slot `slot` of `tab`: its long bar, icon, labels; on the shop, not in a tab.
     Row makeExtraRow(int tab, int slot, const std::string& itext, const std::string& text);
+    // A row's label, fitted inside its plate.
+    engine::ContainerPtr rowLabel(const core::TextBox& box, const std::string& text) const;
     // A count held, centred on its place.
     engine::ContainerPtr countSprite(const std::string& text) const;
     engine::ContainerPtr countLabel(const std::string& text, float x, float y);

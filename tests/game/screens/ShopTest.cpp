@@ -140,6 +140,8 @@ TEST_F(ShopTest, TitlesStayOnTheirTabsAndCountsBesideTheirIconsInEveryLanguage) 
         for (auto& item : shop.tab(tab)) item.itemAmount = "10";
     // The tab's picture is clear at its sides and has a dark rim inside them.
     constexpr float tabRim = 5;
+    // The row's plate has rounded ends.
+    constexpr float plateEnd = 6;
     for (const std::string& code : shippedLanguages) {
         ShippedSprites shipped(code);
         ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
@@ -151,6 +153,15 @@ TEST_F(ShopTest, TitlesStayOnTheirTabsAndCountsBesideTheirIconsInEveryLanguage) 
             const auto& face = shown.activeTab(tab);
             EXPECT_GE(ink.x, face->x() + tabRim) << code << " tab " << tab;
             EXPECT_LE(ink.right(), face->x() + face->width() - tabRim) << code << " tab " << tab;
+        }
+        for (int tab : {1, 2, 4}) {
+            for (int row = 0; row < shown.rowCount(tab); ++row) {
+                const engine::Rect label = inkInParent(*shown.label(tab, row));
+                const engine::Rect plate = shown.rowBack(row)->bounds(&shown);
+                EXPECT_GE(label.x, plate.x + plateEnd)
+                    << code << ": the label " << tab << "/" << row << " is on its plate";
+                EXPECT_LE(label.right(), plate.right() - plateEnd) << code << ": the label " << tab << "/" << row;
+            }
         }
         for (int tab : {2, 4}) {
             for (int row = 0; row < shown.rowCount(tab); ++row) {
