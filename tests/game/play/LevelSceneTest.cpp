@@ -201,3 +201,21 @@ TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
         EXPECT_NEAR(hud.bottomPanelFoot->y(), hud.bottomPanel->y() + hud.bottomPanel->height(), 1e-3);
     }
 }
+
+TEST(LevelScene, ThePanelsAlongTheTopEndAboveTheBoard) {
+    PlayFixture game;
+    game.withLevelPictures();
+    game.begin({"android"});
+    play::GameScene& scene = game.play(32);
+    ASSERT_TRUE(game.settle());
+    game.platform->resize(720, 1280);
+    game.frames(1.0 / 60);
+    const float bottom = scene.topPanelsBottom();
+    const engine::Rect score = scene.hud().rightPanel->bounds(scene.stage());
+    EXPECT_FLOAT_EQ(bottom, std::max(score.bottom(), scene.hud().leftPanel->bounds(scene.stage()).bottom()))
+        << "upright, the moves and score panels stand along the top";
+    EXPECT_LE(bottom, scene.plan().sy) << "above the board";
+    game.platform->resize(1280, 720);
+    game.frames(1.0 / 60);
+    EXPECT_EQ(scene.topPanelsBottom(), 0) << "wide, every panel stands beside the board";
+}
