@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Signal.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -23,6 +24,9 @@ public:
     // Loads the logo, the store buttons and the font of the progress line; `ready` runs when they are in
     // (or failed: the screen then shows what it can, the error is logged).
     void load(std::function<void()> ready);
+    // Runs `then` once what load() loads is in: at once when it is, else after `ready`. Dropping the handle
+    // before then cancels it.
+    [[nodiscard]] platform::Handle whenLoaded(std::function<void()> then);
     // The store buttons open these addresses; an empty one leaves its button out.
     void setStoreLinks(std::string android, std::string apple, std::function<void(const std::string&)> open);
     // The web advertising picture: 300 × 260, centred 160 pixels above the stage's centre.
@@ -57,6 +61,8 @@ private:
     engine::TextFieldPtr progress_, second_;
     engine::ButtonPtr android_, apple_;
     engine::ImagePtr advert_;
+    bool loaded_ = false;
+    engine::Signal<> loadedSignal_;
 };
 
 }  // namespace game

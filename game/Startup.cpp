@@ -31,7 +31,13 @@ std::string percent(double fraction) {
 Startup::Startup(App& app, bool sizeGiven) : app_(app), animations_(app.engine.clock()), sizeGiven_(sizeGiven) {}
 
 core::QueueFacts Startup::facts() const {
-    return {app_.player.levelLast(), app_.player.levelMax, app_.mode.isMobile, app_.holyday};
+    return {app_.player.levelLast(), app_.player.levelMax, app_.mode.isMobile, app_.holyday,
+            app_.language.localeFor(deviceLanguage()) == "jp_JP"};
+}
+
+std::string Startup::deviceLanguage() const {
+    const auto& languages = app_.platform.device().languages;
+    return languages.empty() ? "en_US" : languages.front();
 }
 
 void Startup::consoleLine(const char* line) {
@@ -40,7 +46,9 @@ void Startup::consoleLine(const char* line) {
 }
 
 void Startup::enqueue(const std::vector<core::AssetEntry>& queue) {
-    for (const core::AssetEntry& entry : queue) app_.engine.assets().enqueue(entry.file);
+    using Hold = engine::AssetLoader::Hold;
+    for (const core::AssetEntry& entry : queue)
+        app_.engine.assets().enqueue(entry.file, entry.packed ? Hold::Packed : Hold::Decoded);
 }
 
 bool Startup::checkErrors(const std::vector<core::AssetEntry>& queue, const std::vector<std::string>& errors) {
@@ -67,7 +75,17 @@ void Startup::addedHandler() {
     orientation();
     consoleLine("-load-");
     if (app_.player.levelLast() > levelsPerPage) mapN0 = currentMapN = core::mapPageOf(app_.player.levelLast());
-    const auto queue = core::firstQueue(facts());
+    // After the loading screen's files, whose font is not loaded again: a second copy would hold the GPU's
+    // memory for good.
+    loadingScreen_ = app_.loading.whenLoaded([this] { loadFirstQueue(); });
+}
+
+void Startup::loadFirstQueue() {
+    auto queue = core::firstQueue(facts());
+    const auto& assets = app_.engine.assets();
+    std::erase_if(queue, [&](const core::AssetEntry& entry) {
+        return assets.font(engine::AssetLoader::nameOf(entry.file)) != nullptr;
+    });
     enqueue(queue);
     app_.engine.assets().load([this](double r) { showProgress(r); },
                               [this, queue](const std::vector<std::string>& errors) {
@@ -115,14 +133,14 @@ void Startup::firstQueueDone() {
     auto& assets = app_.engine.assets();
     menuAtlas = assets.atlas("menu");
     app_.messageBar.create(*app_.root, assets.atlas("wins"));
-    const auto& languages = app_.platform.device().languages;
-    chooseLanguage(languages.empty() ? "en_US" : languages.front());
+    chooseLanguage(deviceLanguage());
     app_.showScene(app_.makeMap(mapN0));
     // The map waits before the second queue loads; once it is on screen, that queue's pictures decode meanwhile,
     // beside the frames.
     logWhenShown("first map frame", [this] {
         std::vector<std::string> files;
-        for (const core::AssetEntry& entry : secondQueueNow()) files.push_back(entry.file);
+        for (const core::AssetEntry& entry : secondQueueNow())
+            if (!entry.packed) files.push_back(entry.file);
         prefetch_ = app_.engine.assets().prefetch(files);
     });
     app_.fade();

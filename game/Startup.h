@@ -52,10 +52,13 @@ public:
 
 private:
     core::QueueFacts facts() const;
+    // The device's first language, which the texts follow unless a launch parameter forces one.
+    std::string deviceLanguage() const;
     void enqueue(const std::vector<core::AssetEntry>& queue);
     bool checkErrors(const std::vector<core::AssetEntry>& queue, const std::vector<std::string>& errors);
     void chooseLanguage(const std::string& tag);
     void showProgress(double fraction);
+    void loadFirstQueue();
     void firstQueueDone();
     // The second queue, less what is in already.
     std::vector<core::AssetEntry> secondQueueNow() const;
@@ -82,7 +85,7 @@ private:
     std::string failure_;
     std::string levelsDocument_;
     bool levelsPending_ = false, secondPending_ = false;
-    platform::Handle levelsRequest_, timeRequest_, shownMoment_, prefetch_;
+    platform::Handle levelsRequest_, timeRequest_, shownMoment_, prefetch_, loadingScreen_;
 };
 
 }  // namespace game

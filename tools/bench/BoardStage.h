@@ -21,7 +21,8 @@ struct BoardStage {
     // Nothing moves and the board waits for a move.
     bool idle() const { return bench::idle(*board); }
     // Swaps the first piece of a possible move toward its partner.
-    void play(const std::vector<int>& move);
+    void play(const std::vector<int>& move) { play(*board, move); }
+    static void play(board::Board& board, const std::vector<int>& move);
 
     engine::Engine& engine;
     board::QuietListener listener;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -80,6 +81,25 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     game.assets.remove("invite.xml");
     game.start({"web"});
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
+}
+
+TEST(App, StartUpLoadsTheLoadingFontOnceAndKeepsWhatWaitsPacked) {
+    for (const char* language : {"en_US", "jp_JP"}) {
+        GameFixture game;
+        game.start({.arguments = {fmt::format("language={}", language)}});
+        auto& assets = game.app().engine.assets();
+        engine::text::FontPtr loadingFont;
+        auto seen = game.app().loading.whenLoaded([&] { loadingFont = assets.font("gold"); });
+        ASSERT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
+        ASSERT_TRUE(loadingFont);
+        EXPECT_EQ(assets.font("gold"), loadingFont);
+        auto page = [&](const char* font) { return assets.font(font)->glyph(U'A')->texture.source(); };
+        EXPECT_TRUE(page("goldcurrency")->parked());
+        EXPECT_EQ(page("goldjapan")->parked(), std::string(language) != "jp_JP");
+        EXPECT_FALSE(page("goldn")->parked());
+        for (int n = 2; n <= 7; ++n)
+            EXPECT_TRUE(assets.atlas(fmt::format("border{}", n))->texture("frame").source()->parked()) << n;
+    }
 }
 
 TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {

@@ -76,6 +76,21 @@ TEST(AssetQueues, SecondQueueFollowsThemeAndDevice) {
     EXPECT_EQ(files(afterLogo, "mp3/").size(), 30u);
 }
 
+TEST(AssetQueues, PicturesDrawnLongAfterStartUpArePacked) {
+    // The other pages' borders, the friend picker, the shop's prices and, unless the texts are Japanese, their font.
+    auto packed = [](const std::vector<AssetEntry>& queue) {
+        std::vector<std::string> out;
+        for (const AssetEntry& entry : queue)
+            if (entry.packed) out.push_back(entry.file);
+        return out;
+    };
+    EXPECT_EQ(packed(firstQueue({45, 209, false, ""})), std::vector<std::string>{"goldjapan.fnt"});
+    EXPECT_TRUE(packed(firstQueue({45, 209, false, "", true})).empty());
+    EXPECT_EQ(packed(secondQueue({45, 209, false, ""}, {"border2"})),
+              (std::vector<std::string>{"invite.xml", "border3.xml", "border4.xml", "border5.xml", "border6.xml",
+                                        "border7.xml", "goldcurrency.fnt"}));
+}
+
 TEST(AssetQueues, OnlyShippedThemesCount) {
     EXPECT_EQ(knownTheme("valentine"), "valentine");
     for (const char* bad : {"", "../../etc", "Valentine", "valentine/../x", "halloween"})
