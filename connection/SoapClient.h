@@ -47,7 +47,6 @@ public:
     SoapClient(const SoapClient&) = delete;
     SoapClient& operator=(const SoapClient&) = delete;
 
-    const std::string& serverURL() const { return serverURL_; }
     // Sends one request and returns the call's number. Without `onError` a failure goes to errorFunction.
     int getMethod(Method method, Params params, ErrorHandler onError = nullptr);
     // The client's own failure handler: sets the error text and announces the failure ("loaded0").
