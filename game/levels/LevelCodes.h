@@ -60,9 +60,6 @@ constexpr bool hasSauce(int code) {
 constexpr int withoutSauce(int code) {
     return hasSauce(code) ? code - SauceOffset : code;
 }
-constexpr bool isValid(int code) {
-    return (code >= 0 && code < 100) || hasSauce(code);
-}
 }  // namespace cell
 
 // The tags of the blocks that follow the cells.
