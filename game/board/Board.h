@@ -151,7 +151,6 @@ public:
     void float_(double x, double y, int points, int colourKind);
     // Plays a sound when sound is on and, for a throttled one, `interval` ms have passed since `last`.
     void sound(const std::string& name, double* last = nullptr, double interval = 0);
-    double clockMs() const { return clock_; }
 
 private:
     // Drops from the drawing order what left the display, and lists the pieces drawn.
