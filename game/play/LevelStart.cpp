@@ -42,11 +42,6 @@ bool startPosition(board::Board& b, core::LevelHandOver& handOver) {
 
 }  // namespace
 
-std::string historyHeader(const board::LevelState& level) {
-    return std::to_string(level.level) + "|" + std::to_string(level.levelVersion) + "|" +
-           std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
-}
-
 StartMode startModeOf(const core::LevelHandOver& handOver) {
     if (!handOver.historyPlay.empty()) return StartMode::Replay;
     if (!handOver.historyPosition.empty()) return StartMode::Position;
