@@ -1,7 +1,5 @@
 #include "game/editor/LevelUpload.h"
 
-#include <algorithm>
-
 #include "platform/Log.h"
 
 namespace editor {
@@ -35,11 +33,6 @@ void LevelUpload::send(const std::string& document) {
         shell_.showError(response.body + savedText);
     });
     requests_.push_back(Request{std::move(handle), std::move(answered)});
-}
-
-int LevelUpload::pending() const {
-    return static_cast<int>(
-        std::count_if(requests_.begin(), requests_.end(), [](const Request& r) { return !*r.answered; }));
 }
 
 }  // namespace editor
