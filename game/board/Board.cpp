@@ -207,8 +207,8 @@ void Board::startLevel(const std::vector<int>& array, int levelNumber) {
     levels::LevelHeader played = header;
     levels::applyLoneSauceRule(played);
     level.levelType = played.levelType;
-    if (level.levelType == 4 || level.levelType == 14) level.goals[0].counter = n.sousN;
-    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    if (level.sauceLevel()) level.goals[0].counter = n.sousN;
+    if (level.scoreLevel()) level.orderScore = level.goals[0].counter;
     builder.initShowCards();
     if (level.timed() && level.goals[0].type != 0) plusCounter = 4;
     hintCounter = 0;
@@ -241,7 +241,7 @@ bool Board::startPosition(const std::vector<int>& snapshot, int levelNumber) {
     historyCurrent = std::to_string(levelNumber) + "|" + std::to_string(level.levelVersion) + "|" +
                      std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
     historyPositions.push_back(snapshots.getPosition());
-    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    if (level.scoreLevel()) level.orderScore = level.goals[0].counter;
     hintCounter = 0;
     return true;
 }

@@ -24,8 +24,8 @@ void applyStartRules(board::Board& b) {
     for (size_t i = 0; i < 3; ++i) played.goals[i] = {level.goals[i].type, level.goals[i].counter};
     levels::applyLoneSauceRule(played);
     level.levelType = played.levelType;
-    if (level.levelType == 4 || level.levelType == 14) level.goals[0].counter = b.n.sousN;
-    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    if (level.sauceLevel()) level.goals[0].counter = b.n.sousN;
+    if (level.scoreLevel()) level.orderScore = level.goals[0].counter;
     if (level.timed() && level.goals[0].type != 0) b.plusCounter = 4;
 }
 

@@ -79,7 +79,7 @@ private:
         timeCounter_ = 0;
         --b.level.movesCounter;
         if (b.locked || b.level.movesCounter > 0) return;
-        if (b.level.levelType == 13 && b.level.score >= b.level.orderScore) {
+        if (b.level.is(levels::LevelTypeCode::ScoreTimed) && b.level.score >= b.level.orderScore) {
             b.locked = true;
             b.goals.startTea();
         } else {
