@@ -138,6 +138,12 @@ public:
     Shuffle shuffle;
     Swap swap;
 
+    // The player may move now: the board takes touches, nothing moves on it, and the level is not ending, not
+    // waiting on the continue offer and not replaying.
+    bool awaitsMove() const {
+        return touchable && !locked && !swapping && !waitExit && !waitChance && !waitTea && !historyPlay;
+    }
+
     // Helpers shared by the parts.
     CardPtr at(int row, int column) const;
     bool inside(int row, int column) const { return items.contains(row, column); }

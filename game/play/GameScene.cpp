@@ -249,8 +249,7 @@ void GameScene::updateGame(double scaledSeconds) {
 }
 
 void GameScene::tellWhenAwaitingMove() {
-    const bool awaiting = board_.touchable && !board_.locked && !board_.swapping && !board_.waitExit &&
-                          !board_.waitChance && !board_.historyPlay;
+    const bool awaiting = board_.awaitsMove();
     if (awaiting && !awaitingMove_ && services_.awaitingMove) services_.awaitingMove();
     awaitingMove_ = awaiting;
 }

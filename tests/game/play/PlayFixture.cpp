@@ -63,8 +63,7 @@ bool PlayFixture::settle(double seconds, double frame) {
     for (double t = 0; t < seconds; t += frame) {
         play::GameScene* level = scene();
         if (!level) return false;
-        const board::Board& b = level->board();
-        if (!b.locked && !b.swapping && b.touchable && !b.waitExit) return true;
+        if (level->board().awaitsMove()) return true;
         platform->frame(frame);
     }
     return false;
