@@ -108,8 +108,12 @@ TEST_F(Server, PurchasesAreWholeOrNothing) {
         EXPECT_EQ(value(*reply, "user_item_amount"), buy.amount) << buy.item;
         EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "coins"), std::to_string(buy.coins)) << buy.item;
     }
-    // A used extra is taken off, once.
+    // A used extra is taken off, once; what is not held cannot be used.
     EXPECT_EQ(value(*call("usePowerup", {{"item_id", "16"}, {"token", token}}), "status"), "1");
+    EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "shopAmounts"), "5,0,0,2,0");
+    const auto unheld = call("usePowerup", {{"item_id", "18"}, {"token", token}});
+    EXPECT_EQ(value(*unheld, "status"), "0");
+    EXPECT_EQ(value(*unheld, "error"), "nothing of that is held");
     EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "shopAmounts"), "5,0,0,2,0");
 }
 
