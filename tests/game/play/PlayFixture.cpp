@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "game/Factories.h"
 #include "game/PlayWiring.h"
@@ -36,6 +39,13 @@ void PlayFixture::withBaked(std::initializer_list<const char*> files) {
 
 void PlayFixture::withLevelPictures() {
     withBaked({"items.xml", "items.png"});
+}
+
+play::GameScene& PlayFixture::settledLevel(int level, Launch launch) {
+    begin(std::move(launch));
+    play::GameScene& shown = play(level);
+    if (!settle()) ADD_FAILURE() << "level " << level << " never came to wait for a move";
+    return shown;
 }
 
 play::GameScene* PlayFixture::scene() {
