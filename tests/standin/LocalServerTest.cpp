@@ -12,6 +12,7 @@
 #include "../platform/TempFolder.h"
 #include "engine/xml/Xml.h"
 #include "standin/LocalServer.h"
+#include "standin/Pictures.h"
 
 namespace {
 
@@ -173,6 +174,18 @@ TEST_F(Server, LevelFilesTimeAndPictures) {
     EXPECT_EQ(picture->body.substr(1, 3), "PNG");
     EXPECT_EQ(client->Get("/pictures/..%2Fgame.sqlite.png")->status, 404);
     EXPECT_TRUE(server->address().starts_with("http://127.0.0.1:"));
+}
+
+TEST(ProfilePicture, ASizeOutsideItsRangeIsRefusedByName) {
+    EXPECT_EQ(standin::profilePicture("a", 1).substr(1, 3), "PNG");
+    for (const int size : {0, -3, standin::mostPictureSize + 1}) {
+        try {
+            standin::profilePicture("a", size);
+            ADD_FAILURE() << size << " was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("not " + std::to_string(size)), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(Server, RankingsHoldWinsOnly) {
