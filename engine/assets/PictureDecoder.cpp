@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
@@ -110,6 +111,12 @@ bool pngChunksFit(const std::vector<uint8_t>& b) {
     return true;
 }
 
+// The decoder's pixels, given back to it however the copy out of them ends.
+struct DecoderFree {
+    void operator()(unsigned char* pixels) const { stbi_image_free(pixels); }
+};
+using DecodedPixels = std::unique_ptr<unsigned char, DecoderFree>;
+
 }  // namespace
 
 DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
@@ -137,15 +144,14 @@ DecodedPicture decodePicture(const std::vector<uint8_t>& bytes) {
         out.error = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large";
         return out;
     }
-    unsigned char* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+    const DecodedPixels pixels(stbi_load_from_memory(data, size, &w, &h, &channels, 4));
     if (!pixels) {
         out.error = std::string("picture cannot be decoded: ") + stbi_failure_reason();
         return out;
     }
+    out.rgba.assign(pixels.get(), pixels.get() + size_t(w) * size_t(h) * 4);
     out.width = w;
     out.height = h;
-    out.rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
-    stbi_image_free(pixels);
     return out;
 }
 
