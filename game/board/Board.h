@@ -69,6 +69,9 @@ public:
     // from the initial seed and the read index taken from the position. False, and nothing built, when
     // the position is too short for the board it names.
     bool startPosition(const std::vector<int>& snapshot, int levelNumber);
+    // The header's rules once the board stands: a lone sauce goal makes a sauce level, whose goal counts the
+    // sauce cells; a score level's goal is the score to reach; a timed level with a goal gets its plus marks.
+    void applyStartRules();
     // The level is over; `noMoves` when a shuffle found no arrangement with a move.
     void gameOver();
     // The next move code of a replay.
@@ -161,6 +164,8 @@ public:
 private:
     // Drops from the drawing order what left the display, and lists the pieces drawn.
     void refreshDisplay();
+    // The move history's first fields: level, level version, engine version and seed.
+    std::string historyHeader(int levelNumber) const;
 
     double clock_ = 0;
     class NoEffects : public BoardEffects {};

@@ -1,8 +1,8 @@
 #include "game/play/LevelStart.h"
 
 #include <charconv>
-
-#include "game/levels/LevelHeader.h"
+#include <string>
+#include <vector>
 
 namespace play {
 
@@ -16,19 +16,6 @@ int integerOf(const std::string& text) {
     return value;
 }
 
-// The rules that the start applies to the header once the board stands.
-void applyStartRules(board::Board& b) {
-    board::LevelState& level = b.level;
-    levels::LevelHeader played;
-    played.levelType = level.levelType;
-    for (size_t i = 0; i < 3; ++i) played.goals[i] = {level.goals[i].type, level.goals[i].counter};
-    levels::applyLoneSauceRule(played);
-    level.levelType = played.levelType;
-    if (level.sauceLevel()) level.goals[0].counter = b.n.sousN;
-    if (level.scoreLevel()) level.orderScore = level.goals[0].counter;
-    if (level.timed() && level.goals[0].type != 0) b.plusCounter = 4;
-}
-
 bool startPosition(board::Board& b, core::LevelHandOver& handOver) {
     std::vector<int> position = std::move(handOver.historyPosition);
     handOver.historyPosition.clear();
@@ -36,7 +23,7 @@ bool startPosition(board::Board& b, core::LevelHandOver& handOver) {
     if (position.size() > positionSeed) b.level.seed = position[positionSeed];
     if (!b.startPosition(position, handOver.level)) return false;
     b.waitConveyer = false;
-    applyStartRules(b);
+    b.applyStartRules();
     return true;
 }
 
