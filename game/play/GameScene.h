@@ -74,7 +74,6 @@ public:
     const HudPlan& plan() const { return plan_; }
     Hud& hud() { return hud_; }
     HudNumbers& numbers() { return numbers_; }
-    ScoreBar& scoreBar() { return scoreBar_; }
     Boosters& boosters() { return boosters_; }
     ContinueOffer& offer() { return offer_; }
     BoosterBanner& banner() { return banner_; }
