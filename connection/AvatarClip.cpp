@@ -32,14 +32,14 @@ AvatarClip::AvatarClip(const engine::AssetLoader& assets, platform::Http& http, 
             platform::logInfo("friend picture {}: {}{}", address, response.status, response.error);
             return;
         }
-        const engine::DecodedPicture picture =
+        engine::DecodedPicture picture =
             engine::decodePicture(std::vector<uint8_t>(response.body.begin(), response.body.end()));
         if (!picture.error.empty()) {
             platform::logInfo("friend picture {}: {}", address, picture.error);
             return;
         }
-        auto image =
-            std::make_shared<engine::Image>(engine::Texture::fromPixels(picture.width, picture.height, picture.rgba));
+        auto image = std::make_shared<engine::Image>(
+            engine::Texture::fromPixels(picture.width, picture.height, std::move(picture.rgba)));
         image->setSize(size_, size_);
         image->setPosition(1, 1);
         addChild(image);

@@ -275,7 +275,6 @@ void PhoneFacade::initSuperSonic() {
         if (brandConnectRewards > 0) later([this] { checkBrandConnect(); }, rewardDelay);
         online_.ctx.host.startMusic();
     };
-    mediationStarted_ = true;
     mediation->start(ctx.settings.text("video_mediation_app_key"), user, std::move(listener));
 }
 

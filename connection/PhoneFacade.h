@@ -77,8 +77,7 @@ private:
     std::string onConnectArgs_;
     long long deactivateTime_ = 0;
     int videoButtonIndex_ = 0;
-    bool secondNetwork_ = false, mediationStarted_ = false;
-    std::string mediationUser_;
+    bool secondNetwork_ = false;
     std::vector<platform::Handle> delayed_;
     platform::Alive alive_ = platform::makeAlive();
 };

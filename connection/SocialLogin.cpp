@@ -27,12 +27,12 @@ void SocialLogin::onFacebookConnect() {
 void SocialLogin::onFacebookDisconnect() {
     Context& ctx = online_.ctx;
     core::Player& player = ctx.player;
-    if (!player.fb_id.empty()) {
-        player.serverId.clear();
-        player.serverToken.clear();
-    }
     player.fb_id.clear();
     player.accessToken.clear();
+    // The guest logs in to its own account: one without a token would be a new, empty account, whose record
+    // would wipe the guest's progress on this device.
+    player.serverId = ctx.options.get(ctx.userKey("_server_id"), "").value_or("");
+    player.serverToken = ctx.options.get(ctx.userKey("_token"), "").value_or("");
     player.playerName = ctx.options.get(ctx.userKey("_name"), "").value_or("");
     player.avatarUrl = ctx.options.get(ctx.userKey("_avatar"), "").value_or("");
     online_.results.offlineGames = online_.results.storedQueue("");

@@ -21,6 +21,7 @@ constexpr int mostLevelMax = 10000;
 constexpr int developerLevelLast = 16;
 constexpr double shopFlip = 1.1;
 constexpr float shopTurn = 0.9f;
+constexpr float blurSize = 2;  // the plain fade's blur, in pixels each way
 
 // The darkening matrix of popups and the sepia one of a plain fade on Android, row by row.
 // clang-format off
@@ -44,13 +45,23 @@ std::string forcedLanguage(const core::RunMode& mode, const core::LaunchParamete
 
 }  // namespace
 
+SoleInstance::SoleInstance(App* app) : app_(app) {
+    if (theApp) throw std::logic_error("App already created");
+    theApp = app;
+}
+
+SoleInstance::~SoleInstance() {
+    if (theApp == app_) theApp = nullptr;
+}
+
 App* App::instance() {
     return theApp;
 }
 
 App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Settings& settings_,
          const CommandLine& line, core::Factories factories_, LoadingScreen& loading_)
-    : platform(platform_),
+    : SoleInstance(this),
+      platform(platform_),
       engine(engine_),
       settings(OnlineServices::settingsOfRun(settings_, line, platform_.device(), standIns)),
       parameters(line.parameters),
@@ -66,11 +77,12 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
       factories(std::move(factories_)),
       context{*this,    engine,  settings, mode,      parameters, options,  player, shop,     ratings,
               language, sprites, music,    particles, handOver,   overlays, view,   isOffline},
+      nextLife(options, player, platform_.clock()),
       online(*this, standIns, line),
       root(std::make_shared<engine::Container>()),
       scenes(*root, engine_.timers()),
       messageBar(engine_.stage(), engine_.clock(), sprites, language, mode.isMobile),
-      startup(*this),
+      startup(*this, line.sizeGiven),
       levelStarts(*this),
       banners(*this),
       loading(loading_),
@@ -82,15 +94,13 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
     }
     if (auto edit = parameters.find("edit"); edit != parameters.end())
         handOver.editLevel = levels::levelValue(edit->second);
-    if (theApp) throw std::logic_error("App already created");
-    theApp = this;
     holyday = core::knownTheme(parameters.contains("holyday") ? parameters.at("holyday") : "");
     if (parameters.contains("holyday") && holyday.empty())
         platform::logWarning("holyday={}: no such theme, playing without one", parameters.at("holyday"));
     if (auto given = parameters.find("gift"); given != parameters.end()) gift = given->second;
-    darkFilter_ = std::make_shared<engine::ColorMatrixFilter>(darkMatrix);
-    bwFilter_ = std::make_shared<engine::ColorMatrixFilter>(sepiaMatrix);
-    pixelFilter_ = std::make_shared<engine::BlurFilter>(2, 2);
+    darkFilter_ = newFadeFilter(FadeKind::Dark);
+    bwFilter_ = newFadeFilter(FadeKind::Sepia);
+    pixelFilter_ = newFadeFilter(FadeKind::Blur);
     readStoredOptions();
     if (mode.debug) {
         startDeveloperRun();
@@ -108,6 +118,7 @@ App::App(platform::Platform& platform_, engine::Engine& engine_, const core::Set
 
 App::~App() {
     particles.removeParticles();
+    // Nothing reaches the application while its parts go.
     if (theApp == this) theApp = nullptr;
 }
 
@@ -246,19 +257,43 @@ void App::fade(core::FadeLook look) {
     if (scene && scene->isMap()) scene->onFade();
     if (scene) scene->setTouchable(false);
     if (overlays.topBar) overlays.topBar->setTouchable(false);
-    if (!effectsStayOnUnderModals()) particles.pauseParticles();
+    const bool effectsStayOn = effectsStayOnUnderModals();
+    if (!effectsStayOn) particles.pauseParticles();
     if (!scene || mode.isSoftware) return;
-    std::shared_ptr<engine::Filter> filter;
-    if (look == core::FadeLook::Dark) {
-        filter = darkFilter_;
-    } else if (mode.isAndroid) {
-        filter = bwFilter_;
-    } else {
-        filter = pixelFilter_;
-    }
+    const FadeKind kind = look == core::FadeLook::Dark ? FadeKind::Dark
+                          : mode.isAndroid             ? FadeKind::Sepia
+                                                       : FadeKind::Blur;
+    const std::shared_ptr<engine::Filter>& filter = fadeFilter(kind);
     scene->setFilter(filter);
     // The dimmed scene is one still picture until it is released.
     filter->cache();
+    // Effects that keep falling over the page under the modal are dimmed with it, each by a filter of its
+    // own that is drawn anew every frame.
+    if (effectsStayOn) {
+        for (const auto& effect : particles.effects()) {
+            const engine::DisplayPtr shown = effect->display();
+            if (shown && !scene->contains(shown.get())) shown->setFilter(newFadeFilter(kind));
+        }
+    }
+}
+
+const std::shared_ptr<engine::Filter>& App::fadeFilter(FadeKind kind) const {
+    static const std::shared_ptr<engine::Filter> none;
+    switch (kind) {
+        case FadeKind::Dark: return darkFilter_;
+        case FadeKind::Sepia: return bwFilter_;
+        case FadeKind::Blur: return pixelFilter_;
+    }
+    return none;
+}
+
+std::shared_ptr<engine::Filter> App::newFadeFilter(FadeKind kind) {
+    switch (kind) {
+        case FadeKind::Dark: return std::make_shared<engine::ColorMatrixFilter>(darkMatrix);
+        case FadeKind::Sepia: return std::make_shared<engine::ColorMatrixFilter>(sepiaMatrix);
+        case FadeKind::Blur: return std::make_shared<engine::BlurFilter>(blurSize, blurSize);
+    }
+    return nullptr;
 }
 
 void App::unfade() {
@@ -274,6 +309,10 @@ void App::unfade() {
     if (overlays.topBar) overlays.topBar->setTouchable(true);
     if (auto filter = scene->filter()) filter->clearCache();
     scene->setFilter(nullptr);
+    for (const auto& effect : particles.effects()) {
+        if (const engine::DisplayPtr shown = effect->display(); shown && !scene->contains(shown.get()))
+            shown->setFilter(nullptr);
+    }
     particles.resumeParticles();
 }
 
@@ -360,6 +399,7 @@ void App::onResize() {
         const layout::Placed placed = layout::shop(w, h, mode.isMobile || mode.debug);
         shopBar->setScale(placed.scale);
         shopBar->setPosition(placed.x, placed.y);
+        shopBar->onResize();
     }
     for (const std::shared_ptr<core::Overlay>& screen :
          {std::static_pointer_cast<core::Overlay>(overlays.startScreen), overlays.endScreen}) {

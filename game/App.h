@@ -15,6 +15,7 @@
 #include "game/LevelStarts.h"
 #include "game/LoadingScreen.h"
 #include "game/MessageBar.h"
+#include "game/NextLife.h"
 #include "game/OnlineServices.h"
 #include "game/RewardsButton.h"
 #include "game/SceneHolder.h"
@@ -24,7 +25,20 @@
 
 namespace game {
 
-class App : public core::Shell {
+class App;
+
+// The claim to be the one application, made before any of its parts, so that a second one is refused
+// before it starts a server or reads a stored value.
+class SoleInstance {
+protected:
+    explicit SoleInstance(App* app);
+    ~SoleInstance();
+
+private:
+    App* app_;
+};
+
+class App : private SoleInstance, public core::Shell {
 public:
     static constexpr int offlineRegenerationTime = 1797;
     static constexpr int frameRate = 48, softwareFrameRate = 24;
@@ -86,6 +100,7 @@ public:
     core::ViewScale view;
     core::Factories factories;
     core::GameContext context;
+    NextLife nextLife;
     OnlineServices online;
 
     bool enableSound = true;
@@ -118,8 +133,12 @@ private:
     void startDeveloperRun();
     void layoutOverlays(float w, float h);
 
-    std::shared_ptr<engine::ColorMatrixFilter> darkFilter_, bwFilter_;
-    std::shared_ptr<engine::BlurFilter> pixelFilter_;
+    // The looks of a fade: the popups' darkening, Android's sepia, the blur elsewhere.
+    enum class FadeKind { Dark, Sepia, Blur };
+    const std::shared_ptr<engine::Filter>& fadeFilter(FadeKind kind) const;
+    static std::shared_ptr<engine::Filter> newFadeFilter(FadeKind kind);
+
+    std::shared_ptr<engine::Filter> darkFilter_, bwFilter_, pixelFilter_;
     engine::animation::Group animations_;
 };
 

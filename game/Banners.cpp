@@ -20,10 +20,15 @@ void Banners::askForLogin() {
     });
 }
 
+bool Banners::shopOpensForPlayer() const {
+    return !app_.player.fb_id.empty() || !app_.player.serverToken.empty();
+}
+
 void Banners::showNoLives() {
     if (app_.messageBar.bannerUp() || app_.online.videoOfferUp()) return;
     app_.fade();
-    const bool guestTexts = app_.player.fb_id.empty() && app_.language.texts().hasOwn("nomorelivesFB_title");
+    // The texts that ask for a login go with the heart that leads to it.
+    const bool guestTexts = !shopOpensForPlayer() && app_.language.texts().hasOwn("nomorelivesFB_title");
     const std::string text = guestTexts ? app_.language.languageTexts("nomorelivesFB_title") + "\n" +
                                               app_.language.languageTexts("nomorelivesFB_info")
                                         : app_.language.languageTexts("nomorelives_title") + "\n" +
@@ -32,10 +37,11 @@ void Banners::showNoLives() {
         text,
         [this] {
             bannerClose();
-            if (app_.player.fb_id.empty()) {
-                askForLogin();
-            } else {
+            // The shop the top bar's heart opens, for everybody it would take.
+            if (shopOpensForPlayer()) {
                 app_.openShop(core::ShopCatalogue::livesTab);
+            } else {
+                askForLogin();
             }
         },
         [this] {
@@ -68,7 +74,7 @@ void Banners::afterGamesBanner() {
         animations_.delay(nextBannerDelay, [this] { app_.online.connection().showVideoBanner(); });
     } else if (!app_.player.fb_id.empty()) {
         online.loadInvite();
-    } else if (!app_.mode.isMobile) {
+    } else {
         askForLogin();
     }
 }

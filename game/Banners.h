@@ -1,6 +1,6 @@
 // The two banners of the message bar as the game uses them: the no-lives banner, whose heart leads to the
-// shop or the login, and the other-games banner, which opens another game's page and whose close leads to the
-// video offer, the friend picker or the login; each dims the scene while it is up.
+// shop (the login for a player the shop would refuse), and the other-games banner, which opens another game's page and
+// whose close leads to the video offer, the friend picker or the login; each dims the scene while it is up.
 #pragma once
 
 #include <string>
@@ -24,11 +24,13 @@ public:
     void bannerClose();
 
 private:
+    // The shop takes a player with a server token or a social id; anybody else is asked to log in first.
+    bool shopOpensForPlayer() const;
     // What follows a banner for a player without a social login: the page's login, or on a phone the
     // message and the splash screen that offers it.
     void askForLogin();
     // After the other-games banner: the video offer when a video is ready, else the friend picker for a social
-    // player, else a page's login.
+    // player, else the login.
     void afterGamesBanner();
     void openGameLink(int game);
     void openAddress(const std::string& address);

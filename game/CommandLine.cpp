@@ -56,6 +56,11 @@ CommandLineResult failure(std::string message) {
 
 }  // namespace
 
+platform::DeviceFacts deviceFactsOf(const CommandLine& line, std::vector<std::string> languages) {
+    if (!line.sizeGiven) return platform::deviceFactsFor(line.device, std::move(languages));
+    return platform::deviceFactsFor(line.device, std::move(languages), {line.width, line.height});
+}
+
 std::string versionText() {
     return fmt::format("tobrello {} (assets {}, sounds {}, texts {})", buildDate, core::AssetVersions::assets,
                        core::AssetVersions::sounds, core::AssetVersions::translation);
@@ -69,7 +74,9 @@ CommandLineResult parseCommandLine(int argc, const char* const* argv) {
     cli.set_version_flag("--version", versionText());
     cli.add_option("--device", line.device, "the device the game stands for (default android)")
         ->check(CLI::IsMember(std::vector<std::string>(std::begin(devices), std::end(devices))));
-    cli.add_option("--size", size, "the window's size in logical pixels, as WIDTHxHEIGHT (default 1280x720)");
+    cli.add_option("--size", size,
+                   "the window's size in logical pixels, as WIDTHxHEIGHT (default 1280x720); on a phone, a tall size "
+                   "plays in portrait");
     cli.add_option("--data", line.dataDir, "the folder of the options and the local server's data");
     cli.add_option("--settings", line.settingsFile, "a TOML file that overrides single settings");
     cli.add_flag("--offline", line.offline, "leave the local server out");

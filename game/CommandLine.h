@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/core/RunMode.h"
+#include "platform/Device.h"
 
 namespace game {
 
@@ -27,6 +29,10 @@ struct CommandLineResult {
 };
 
 CommandLineResult parseCommandLine(int argc, const char* const* argv);
+
+// The facts of the device the line asks for; a size given is the device's own screen, so that a tall size on
+// a phone is a phone held upright.
+platform::DeviceFacts deviceFactsOf(const CommandLine& line, std::vector<std::string> languages);
 
 // The version line: the build date and the versions of the assets, sounds and texts.
 std::string versionText();

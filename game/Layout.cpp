@@ -1,5 +1,7 @@
 #include "game/Layout.h"
 
+#include <algorithm>
+
 namespace game::layout {
 
 namespace {
@@ -9,6 +11,10 @@ constexpr float rewardsBoost = 1.5f, dailyBoost = 1.2f;
 constexpr float pickerWidth = 550, pickerHeight = 500, pickerSmallUnit = 400, pickerLargeScale = 1.1f;
 constexpr float pickerSmallClose = 448, pickerLargeClose = 510;
 constexpr double smallScreenInches = 6;
+// The map page's own Back button ends this far from the page's left edge, in page pixels; the page fills the
+// stage's height (1016 of its 1024 rows while it covers the stage, under the splash) or, on a stage more than
+// twice as wide as high, the stage's width.
+constexpr float mapBackRight = 314, mapCoverRows = 1016, mapWidth = 2048, besideBack = 12;
 
 bool portrait(float w, float h) {
     return w < h;
@@ -52,6 +58,9 @@ Placed rewardsButton(float w, float h) {
     placed.scale = (landscape(w, h) ? h / designHeight : iScale(w, h)) * rewardsBoost;
     placed.x = 12 * placed.scale;
     placed.y = h - 10 * placed.scale;
+    // In landscape the corner is where the map's Back lies: the button stands beside it instead. In portrait
+    // the map is drawn larger and Back stands clear of the corner.
+    if (landscape(w, h)) placed.x = mapBackRight * std::max(h / mapCoverRows, w / mapWidth) + besideBack * placed.scale;
     return placed;
 }
 

@@ -26,7 +26,8 @@ Placed shop(float w, float h, bool largeShop);
 float popupScale(float w, float h);
 // The gift popup's pivot, which centres a 730-unit layout on a wider screen.
 float giftPivotX(float w, float h);
-// The rewards button, bottom-left; the daily prize button, bottom-right (its picture lies up and left).
+// The rewards button, bottom-left (in landscape right of the map page's Back); the daily prize button,
+// bottom-right (its picture lies up and left).
 Placed rewardsButton(float w, float h);
 Placed dailyButton(float w, float h);
 // The friend picker, measured in pixels (550 × 500 at scale 1), and the x of its close button inside it.

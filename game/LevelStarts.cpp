@@ -57,6 +57,8 @@ bool LevelStarts::startLevel(int level, bool screen) {
     if (auto& topBar = app_.overlays.topBar) topBar->updateLevel();
     if (!app_.mode.debug) {
         online.results.soap_requestGame(level);
+        // The half hour of a life spent from full lives begins now, even before any countdown shows it.
+        if (player.lifes() >= core::Player::fullLives) app_.nextLife.lifeSpent();
         if (auto& topBar = app_.overlays.topBar) {
             topBar->updateLifes(-1);
         } else {

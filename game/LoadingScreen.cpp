@@ -22,8 +22,10 @@ LoadingScreen::LoadingScreen(engine::Engine& engine, bool phone) : engine_(engin
 
 void LoadingScreen::load(std::function<void()> ready) {
     auto& assets = engine_.assets();
-    // The loose pictures come with their resolutions; the font is the one of the progress line.
-    for (const char* file : {"loose.xml", "gold.fnt"}) assets.enqueue(file);
+    // The loose pictures come with their resolutions; the font is the one of the progress line. Of the loose
+    // pictures only the logo and the store buttons show before long, and they are small: all wait packed.
+    assets.enqueue("loose.xml", engine::AssetLoader::Hold::Packed);
+    assets.enqueue("gold.fnt");
     assets.load(nullptr, [this, ready = std::move(ready)](const std::vector<std::string>& errors) {
         for (const std::string& error : errors) platform::logError("loading screen: {}", error);
         auto& assets = engine_.assets();
@@ -46,7 +48,15 @@ void LoadingScreen::load(std::function<void()> ready) {
         // A page shows a logo of its own while the program downloads; it gives way once this one is up.
         if (auto& page = engine_.platform().page(); page.available()) page.call("loadingShown", {});
         if (ready) ready();
+        loaded_ = true;
+        loadedSignal_.emit();
     });
+}
+
+platform::Handle LoadingScreen::whenLoaded(std::function<void()> then) {
+    if (!loaded_) return loadedSignal_.connect(std::move(then));
+    then();
+    return {};
 }
 
 void LoadingScreen::setStoreLinks(std::string android, std::string apple,
@@ -128,14 +138,14 @@ void LoadingScreen::hideLayer() {
     layer_->setVisible(false);
 }
 
-bool LoadingScreen::layout() {
+void LoadingScreen::layout() {
     const float w = engine_.stage().stageWidth(), h = engine_.stage().stageHeight();
-    if (w <= 0) return false;
+    if (w <= 0) return;
     if (advert_) {
         advert_->setPosition(w / 2 - advertWidth / 2 * advert_->scaleX(),
                              h / 2 - advertHeight / 2 * advert_->scaleX() - advertRise);
     }
-    if (!logo_) return true;
+    if (!logo_) return;
     const float scale = std::min(1.0f, std::max(w, h) / referenceWidth);
     logo_->setScale(scale);
     logo_->setVisible(true);
@@ -149,7 +159,6 @@ bool LoadingScreen::layout() {
         apple_->setScale(scale);
         apple_->setPosition(w / 2 + apple_->width() * storeOffset, buttonY);
     }
-    return true;
 }
 
 }  // namespace game

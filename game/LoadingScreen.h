@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/Signal.h"
 #include "engine/display/Button.h"
 #include "engine/display/Image.h"
 #include "engine/display/TextField.h"
@@ -23,6 +24,9 @@ public:
     // Loads the logo, the store buttons and the font of the progress line; `ready` runs when they are in
     // (or failed: the screen then shows what it can, the error is logged).
     void load(std::function<void()> ready);
+    // Runs `then` once what load() loads is in: at once when it is, else after `ready`. Dropping the handle
+    // before then cancels it.
+    [[nodiscard]] platform::Handle whenLoaded(std::function<void()> then);
     // The store buttons open these addresses; an empty one leaves its button out.
     void setStoreLinks(std::string android, std::string apple, std::function<void(const std::string&)> open);
     // The web advertising picture: 300 × 260, centred 160 pixels above the stage's centre.
@@ -35,6 +39,8 @@ public:
     // A failure that stops start-up, in a box wide enough for a file's name and the reason.
     void setError(const std::string& text);
     bool hasProgressText() const { return progress_ != nullptr; }
+    // The logo with its progress lines; null until its pictures are loaded.
+    const engine::ContainerPtr& logo() const { return logo_; }
 
     void showLogo(bool on);
     // Takes the logo and the store buttons off the layer, or puts the logo back (after a lost context).
@@ -44,8 +50,8 @@ public:
     // Hides the whole layer's share of the loading screen.
     void hideLayer();
 
-    // Places everything for the stage's size; false while the stage has no width yet.
-    bool layout();
+    // Places everything for the stage's size.
+    void layout();
 
 private:
     engine::Engine& engine_;
@@ -55,6 +61,8 @@ private:
     engine::TextFieldPtr progress_, second_;
     engine::ButtonPtr android_, apple_;
     engine::ImagePtr advert_;
+    bool loaded_ = false;
+    engine::Signal<> loadedSignal_;
 };
 
 }  // namespace game

@@ -49,7 +49,9 @@ void StandIns::stopServer() {
 }
 
 std::optional<platform::PhoneServices> StandIns::demoServices(engine::Engine& engine,
-                                                              std::function<std::string()> token) {
+                                                              std::function<std::string()> token,
+                                                              std::function<bool()> dimGame,
+                                                              std::function<void()> undimGame) {
     // A video network pays at the game server, and the social network tells it who joined; only the local
     // server can be told so from here.
     parts_->demo = std::make_unique<standin::DemoServices>(
@@ -59,7 +61,8 @@ std::optional<platform::PhoneServices> StandIns::demoServices(engine::Engine& en
         },
         [this, token](const std::vector<std::string>& ids) {
             if (serverRunning()) parts_->server->friendsJoined(token(), ids);
-        });
+        },
+        standin::GameDimming{std::move(dimGame), std::move(undimGame)});
     return parts_->demo->services();
 }
 

@@ -26,7 +26,8 @@ std::string StandIns::pictureAddress() const {
 
 void StandIns::stopServer() {}
 
-std::optional<platform::PhoneServices> StandIns::demoServices(engine::Engine&, std::function<std::string()>) {
+std::optional<platform::PhoneServices> StandIns::demoServices(engine::Engine&, std::function<std::string()>,
+                                                              std::function<bool()>, std::function<void()>) {
     return std::nullopt;
 }
 

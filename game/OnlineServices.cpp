@@ -58,7 +58,16 @@ OnlineServices::~OnlineServices() = default;
 
 platform::PhoneServices OnlineServices::phoneServices(StandIns& standIns, bool demo) {
     if (demo) {
-        if (auto services = standIns.demoServices(app_.engine, [this] { return app_.player.serverToken; }))
+        // A panel dims the game as its pop-ups do (with software rendering a fade sets no filter, and only
+        // the lost touches tell).
+        auto dim = [this] {
+            const auto& scene = app_.currentScene();
+            if (!scene || scene->filter() || (app_.mode.isSoftware && !scene->touchable())) return false;
+            app_.fade();
+            return true;
+        };
+        if (auto services = standIns.demoServices(
+                app_.engine, [this] { return app_.player.serverToken; }, dim, [this] { app_.unfade(); }))
             return *services;
         platform::logWarning("this build has no demonstration services");
     }

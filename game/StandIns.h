@@ -30,7 +30,9 @@ public:
 
     // The demonstration phone services, drawn on the engine's top layer; none where this build has none.
     // `token` gives the current player's server token: a watched video is credited at the local server.
-    std::optional<platform::PhoneServices> demoServices(engine::Engine& engine, std::function<std::string()> token);
+    // `dimGame` dims the game under a panel unless it is dimmed (true when it dimmed it), `undimGame` undoes it.
+    std::optional<platform::PhoneServices> demoServices(engine::Engine& engine, std::function<std::string()> token,
+                                                        std::function<bool()> dimGame, std::function<void()> undimGame);
 
 private:
     struct Parts;

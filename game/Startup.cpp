@@ -28,10 +28,16 @@ std::string percent(double fraction) {
 
 }  // namespace
 
-Startup::Startup(App& app) : app_(app), animations_(app.engine.clock()) {}
+Startup::Startup(App& app, bool sizeGiven) : app_(app), animations_(app.engine.clock()), sizeGiven_(sizeGiven) {}
 
 core::QueueFacts Startup::facts() const {
-    return {app_.player.levelLast(), app_.player.levelMax, app_.mode.isMobile, app_.holyday};
+    return {app_.player.levelLast(), app_.player.levelMax, app_.mode.isMobile, app_.holyday,
+            app_.language.localeFor(deviceLanguage()) == "jp_JP"};
+}
+
+std::string Startup::deviceLanguage() const {
+    const auto& languages = app_.platform.device().languages;
+    return languages.empty() ? "en_US" : languages.front();
 }
 
 void Startup::consoleLine(const char* line) {
@@ -40,7 +46,9 @@ void Startup::consoleLine(const char* line) {
 }
 
 void Startup::enqueue(const std::vector<core::AssetEntry>& queue) {
-    for (const core::AssetEntry& entry : queue) app_.engine.assets().enqueue(entry.file);
+    using Hold = engine::AssetLoader::Hold;
+    for (const core::AssetEntry& entry : queue)
+        app_.engine.assets().enqueue(entry.file, entry.packed ? Hold::Packed : Hold::Decoded);
 }
 
 bool Startup::checkErrors(const std::vector<core::AssetEntry>& queue, const std::vector<std::string>& errors) {
@@ -67,7 +75,17 @@ void Startup::addedHandler() {
     orientation();
     consoleLine("-load-");
     if (app_.player.levelLast() > levelsPerPage) mapN0 = currentMapN = core::mapPageOf(app_.player.levelLast());
-    const auto queue = core::firstQueue(facts());
+    // After the loading screen's files, whose font is not loaded again: a second copy would hold the GPU's
+    // memory for good.
+    loadingScreen_ = app_.loading.whenLoaded([this] { loadFirstQueue(); });
+}
+
+void Startup::loadFirstQueue() {
+    auto queue = core::firstQueue(facts());
+    const auto& assets = app_.engine.assets();
+    std::erase_if(queue, [&](const core::AssetEntry& entry) {
+        return assets.font(engine::AssetLoader::nameOf(entry.file)) != nullptr;
+    });
     enqueue(queue);
     app_.engine.assets().load([this](double r) { showProgress(r); },
                               [this, queue](const std::vector<std::string>& errors) {
@@ -78,7 +96,9 @@ void Startup::addedHandler() {
 void Startup::orientation() {
     const auto& stage = app_.engine.stage();
     const bool wide = stage.stageWidth() > stage.stageHeight();
-    // Stored on the first run from the shape the game starts in, and kept for good.
+    // Stored on the first run from the shape the game starts in, and kept for good; a size asked for on the
+    // command line is a new choice of shape, which is kept from then on.
+    if (sizeGiven_) app_.options.set("landscape", wide ? "1" : "0");
     const bool landscape = app_.options.get("landscape", wide ? "1" : "0") == "1";
     if (app_.mode.isMobile && landscape != wide) {
         app_.platform.window().setOrientation(landscape ? platform::Orientation::Landscape
@@ -113,14 +133,14 @@ void Startup::firstQueueDone() {
     auto& assets = app_.engine.assets();
     menuAtlas = assets.atlas("menu");
     app_.messageBar.create(*app_.root, assets.atlas("wins"));
-    const auto& languages = app_.platform.device().languages;
-    chooseLanguage(languages.empty() ? "en_US" : languages.front());
+    chooseLanguage(deviceLanguage());
     app_.showScene(app_.makeMap(mapN0));
     // The map waits before the second queue loads; once it is on screen, that queue's pictures decode meanwhile,
     // beside the frames.
     logWhenShown("first map frame", [this] {
         std::vector<std::string> files;
-        for (const core::AssetEntry& entry : secondQueueNow()) files.push_back(entry.file);
+        for (const core::AssetEntry& entry : secondQueueNow())
+            if (!entry.packed) files.push_back(entry.file);
         prefetch_ = app_.engine.assets().prefetch(files);
     });
     app_.fade();
@@ -289,7 +309,7 @@ void Startup::startGame() {
         if (!app_.isOffline && record.life_regeneration_remain > 0)
             topBar->setRegeneration(record.life_regeneration_remain, record.life);
         if (!topBar->countingDown() && app_.isOffline && app_.player.lifes() < core::Player::fullLives)
-            topBar->setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
+            resumeCountdown(*topBar);
         topBar->updateLifes();
     }
     if (auto& shop = app_.overlays.shopBar) {
@@ -304,6 +324,20 @@ void Startup::startGame() {
     app_.onResize();
 }
 
+void Startup::resumeCountdown(core::TopBarRole& topBar) {
+    // Offline the server cannot say how far the countdown has come: the stored moment does, and the lives
+    // that came meanwhile are given.
+    const auto refill = app_.nextLife.carryOn(app_.player.lifes());
+    if (!refill) {
+        topBar.setRegeneration(App::offlineRegenerationTime, app_.player.lifes());
+    } else if (refill->countdown > 0) {
+        const int shownExtra = static_cast<int>(core::OfflineRefill::lifeSeconds) - App::offlineRegenerationTime;
+        topBar.setRegeneration(static_cast<int>(refill->countdown) - shownExtra, refill->lifes);
+    } else {
+        app_.player.setLifes(refill->lifes);
+    }
+}
+
 void Startup::createOverlays() {
     auto& overlays = app_.overlays;
     auto& factories = app_.factories;
@@ -314,6 +348,11 @@ void Startup::createOverlays() {
         return made;
     };
     if (factories.topBar) overlays.topBar = add(factories.topBar(context));
+    if (overlays.topBar) {
+        overlays.topBar->onCountdown = [this](int seconds, int lifes) {
+            app_.nextLife.countdownStarted(seconds, lifes);
+        };
+    }
     if (factories.startScreen) overlays.startScreen = add(factories.startScreen(context));
     if (factories.endScreen) overlays.endScreen = add(factories.endScreen(context));
     if ((app_.mode.isMobile || app_.mode.isLocal) && factories.splashScreen)

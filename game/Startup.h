@@ -11,6 +11,7 @@
 #include "engine/animation/Group.h"
 #include "engine/assets/Atlas.h"
 #include "game/core/AssetQueues.h"
+#include "game/core/Overlays.h"
 #include "platform/Handle.h"
 
 namespace game {
@@ -25,7 +26,8 @@ public:
     static constexpr float clickVolume = 0.01f;
     static constexpr int giftCoins = 1;  // the gift award of a launch with `gift`
 
-    explicit Startup(App& app);
+    // `sizeGiven`: the window's size was asked for, so its shape is the orientation to keep.
+    Startup(App& app, bool sizeGiven);
 
     void addedHandler();
     // Plays with the values stored on the device.
@@ -50,10 +52,13 @@ public:
 
 private:
     core::QueueFacts facts() const;
+    // The device's first language, which the texts follow unless a launch parameter forces one.
+    std::string deviceLanguage() const;
     void enqueue(const std::vector<core::AssetEntry>& queue);
     bool checkErrors(const std::vector<core::AssetEntry>& queue, const std::vector<std::string>& errors);
     void chooseLanguage(const std::string& tag);
     void showProgress(double fraction);
+    void loadFirstQueue();
     void firstQueueDone();
     // The second queue, less what is in already.
     std::vector<core::AssetEntry> secondQueueNow() const;
@@ -64,6 +69,8 @@ private:
     void applyLevelsDocument(const std::string& text);
     void orientation();
     void createOverlays();
+    // An offline start's countdown, carried on from the stored moment.
+    void resumeCountdown(core::TopBarRole& topBar);
     void firstAction();
     void startOnMap();
     void consoleLine(const char* line);
@@ -74,10 +81,11 @@ private:
     engine::animation::Group animations_;
     bool firstLoaded_ = false, gameLoaded_ = false, started_ = false;
     bool progressShown_ = false;
+    bool sizeGiven_ = false;
     std::string failure_;
     std::string levelsDocument_;
     bool levelsPending_ = false, secondPending_ = false;
-    platform::Handle levelsRequest_, timeRequest_, shownMoment_, prefetch_;
+    platform::Handle levelsRequest_, timeRequest_, shownMoment_, prefetch_, loadingScreen_;
 };
 
 }  // namespace game

@@ -72,16 +72,18 @@ void TobrelloGame::deactiveHandler() {
 
 void TobrelloGame::onResize() {
     const auto& stage = engine_->stage();
-    if (stage.stageWidth() <= 0 || !loading_->layout()) {
+    if (stage.stageWidth() <= 0 || !loading_->logo()) {
         retry_ = engine_->timers().after(resizeRetry, [this] { onResize(); });
         return;
     }
+    // A stage this narrow is on its way to another size: nothing is laid out for it.
     if (stage.stageWidth() < narrowestStage) return;
     if (app_) app_->onResize();
     if (engine_->statisticsShown()) {
         const auto& stats = engine_->statistics();
         stats->setPosition(stage.stageWidth() - stats->width(), stage.stageHeight() - stats->height());
     }
+    loading_->layout();
 }
 
 void TobrelloGame::fetchAdvert() {

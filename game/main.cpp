@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
             return fail(error);
     }
     platform::PlatformConfig config;
-    config.device = platform::deviceFactsFor(line.device, platform::systemLanguages());
+    config.device = game::deviceFactsOf(line, platform::systemLanguages());
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
     config.dataFolder = line.dataDir;
     config.width = line.width;

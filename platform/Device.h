@@ -18,8 +18,16 @@ struct DeviceFacts {
     std::string query;  // a page's launch parameters as "a=1&b=2"; empty elsewhere
 };
 
+struct ScreenSize {
+    int width = 0, height = 0;
+};
+
 // The facts for each value of --device, with the system's languages filled in. An unknown kind gives an empty kind.
 DeviceFacts deviceFactsFor(std::string_view kind, std::vector<std::string> languages);
+// The same for a screen of the size given on the command line. A phone becomes a phone of that size and shape:
+// a wide or square size keeps the built-in 6.7-inch screen, a tall one is a 4.6-inch phone held upright, the
+// density following the pixels. A page or a desktop keeps its facts, whatever its window.
+DeviceFacts deviceFactsFor(std::string_view kind, std::vector<std::string> languages, ScreenSize size);
 // The user's preferred languages as the system reports them (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
 std::vector<std::string> systemLanguages();
 

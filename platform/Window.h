@@ -55,9 +55,6 @@ public:
     virtual bool hasGl() const = 0;
     // Shows what was drawn this frame. Not called on frames that draw nothing.
     virtual void present() = 0;
-    // The drawable size in device pixels.
-    virtual int drawableWidth() const = 0;
-    virtual int drawableHeight() const = 0;
 };
 
 }  // namespace platform

@@ -174,6 +174,13 @@ int64_t GameStore::takeNewInvites(int64_t player) {
     return count;
 }
 
+std::set<std::string> GameStore::joinedFriends(int64_t player) {
+    std::set<std::string> ids;
+    for (const auto& row : db_.query("SELECT friend FROM invites WHERE player = ?", {player}))
+        ids.insert(textOf(row[0]));
+    return ids;
+}
+
 void GameStore::regenerate(PlayerRow& player, int64_t now) {
     // Full lives start no countdown, and a clock set back gives nothing.
     if (player.lives >= fullLives || now < player.lifeTime) {

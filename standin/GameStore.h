@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "standin/Database.h"
@@ -59,6 +60,8 @@ public:
     bool addInvite(int64_t player, const std::string& friendId);
     // How many invited friends joined since the player was last told; they count as told now.
     int64_t takeNewInvites(int64_t player);
+    // The social ids of every invited friend who joined.
+    std::set<std::string> joinedFriends(int64_t player);
 
     // Lives that came back since the last look.
     static void regenerate(PlayerRow& player, int64_t now);

@@ -68,14 +68,17 @@ ReplyNode RecordReplies::record(const PlayerRow& account, int64_t t, int64_t inv
 
 void RecordReplies::friends(const PlayerRow& account, ReplyNode& info) const {
     std::vector<std::string> ids, names, pictures, levels, otherIds, otherNames, otherPictures;
-    // Only a player of the sample social network has friends here.
+    // Only a player of the sample social network has friends here. An invited friend who joined plays from
+    // the first level on.
     if (account.fbId == samplePlayer().id) {
+        const std::set<std::string> joined = store_.joinedFriends(account.id);
         for (const SamplePerson& person : sampleFriends()) {
-            if (person.level > 0) {
+            const int level = person.level > 0 ? person.level : joined.contains(person.id) ? 1 : 0;
+            if (level > 0) {
                 ids.push_back(person.id);
                 names.push_back(person.name);
                 pictures.push_back(picture(person.id));
-                levels.push_back(replyText(person.level));
+                levels.push_back(replyText(level));
             } else {
                 otherIds.push_back(person.id);
                 otherNames.push_back(person.name);
@@ -114,8 +117,10 @@ ReplyNode RecordReplies::ratingRows(const PlayerRow& account, int64_t level, con
         int64_t score;
     };
     std::vector<Row> rows;
+    // A ranking lists results reached: a level only lost so far gives the player no row. The kept loss
+    // still counts as the level's progress in the record.
     const auto results = store_.results(account.id);
-    if (auto own = results.find(level); own != results.end() && own->second.score > 0)
+    if (auto own = results.find(level); own != results.end() && own->second.won && own->second.score > 0)
         rows.push_back({account.fbId, own->second.score});
     if (account.fbId == samplePlayer().id) {
         for (const SamplePerson& person : sampleFriends()) {

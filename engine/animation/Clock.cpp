@@ -48,7 +48,6 @@ void Clock::advance(double seconds) {
         if (!live(entries_[i])) continue;
         auto animatable = entries_[i].animatable.lock();
         auto group = entries_[i].group.lock();
-        if (group && group->paused) continue;
         if (animatable->finished()) continue;
         try {
             animatable->advance(seconds);
@@ -81,10 +80,6 @@ void Clock::advance(double seconds) {
 
 TweenPtr Clock::tween(std::shared_ptr<DisplayObject> target, double seconds, Easing easing) {
     return own_.tween(std::move(target), seconds, easing);
-}
-
-TweenPtr Clock::tween(double seconds, Easing easing) {
-    return own_.tween(seconds, easing);
 }
 
 DelayedCallPtr Clock::delay(double seconds, std::function<void()> call, int repeat) {

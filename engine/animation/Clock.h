@@ -31,7 +31,6 @@ public:
 
     // Tweens and calls that live as long as the clock (for owners that live as long, such as the app).
     TweenPtr tween(std::shared_ptr<DisplayObject> target, double seconds, Easing easing = Easing::Linear);
-    TweenPtr tween(double seconds, Easing easing = Easing::Linear);
     DelayedCallPtr delay(double seconds, std::function<void()> call, int repeat = 1);
     Group& own() { return own_; }
 

@@ -58,16 +58,4 @@ void Group::clear() {
     state_->members.clear();
 }
 
-void Group::setPaused(bool paused) {
-    state_->paused = paused;
-}
-bool Group::paused() const {
-    return state_->paused;
-}
-
-int Group::size() const {
-    return int(std::count_if(state_->members.begin(), state_->members.end(),
-                             [](const std::shared_ptr<Animatable>& a) { return !a->finished(); }));
-}
-
 }  // namespace engine::animation

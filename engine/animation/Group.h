@@ -31,16 +31,11 @@ public:
     bool hasTweensOf(const DisplayObject* target) const;
     // Cancels everything the group holds.
     void clear();
-    // A paused group's members keep still.
-    void setPaused(bool paused);
-    bool paused() const;
-    int size() const;
 
     Clock& clock() const { return clock_; }
 
     struct State {
         std::vector<std::shared_ptr<Animatable>> members;
-        bool paused = false;
     };
 
 private:

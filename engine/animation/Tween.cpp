@@ -24,24 +24,8 @@ Tween& Tween::reverse(bool on) {
     reverse_ = on;
     return *this;
 }
-Tween& Tween::repeatDelay(double seconds) {
-    repeatDelay_ = seconds > 0 ? seconds : 0;
-    return *this;
-}
-Tween& Tween::easing(Easing e) {
-    easing_ = e;
-    return *this;
-}
-Tween& Tween::onStart(std::function<void()> f) {
-    onStart_ = std::move(f);
-    return *this;
-}
 Tween& Tween::onUpdate(std::function<void()> f) {
     onUpdate_ = std::move(f);
-    return *this;
-}
-Tween& Tween::onRepeat(std::function<void()> f) {
-    onRepeat_ = std::move(f);
     return *this;
 }
 Tween& Tween::onComplete(std::function<void()> f) {
@@ -58,10 +42,6 @@ bool Tween::isOn(const DisplayObject* object) const {
     return t && t.get() == object;
 }
 
-DisplayObject* Tween::target() const {
-    return target_.lock().get();
-}
-
 void Tween::stop() {
     done_ = true;
 }
@@ -70,28 +50,11 @@ void Tween::begin(DisplayObject* object) {
     started_ = true;
     if (object)
         for (auto& c : channels_) c.start = object->property(c.property);
-    if (onStart_) onStart_();
 }
 
 void Tween::apply(DisplayObject* object) {
     if (!object) return;
     for (auto& c : channels_) object->setProperty(c.property, value(c.start, c.end));
-}
-
-void Tween::finish() {
-    if (done_) return;
-    auto object = target_.lock();
-    if (hasTarget_ && !object) {
-        done_ = true;
-        return;
-    }
-    if (!started_) begin(object.get());
-    eased_ = 1;
-    reversed_ = false;
-    apply(object.get());
-    done_ = true;
-    if (onUpdate_) onUpdate_();
-    if (onComplete_) onComplete_();
 }
 
 void Tween::advance(double seconds) {
@@ -129,8 +92,7 @@ void Tween::advance(double seconds) {
         if (repeatCount_ > 1) --repeatCount_;
         if (reverse_) reversed_ = !reversed_;
         current_ = 0;
-        delay_ = repeatDelay_;
-        if (onRepeat_) onRepeat_();
+        delay_ = 0;
         // A run without length would repeat for ever within one frame.
         if (total_ <= 0 && delay_ <= 0) return;
     }

@@ -32,29 +32,21 @@ public:
     Tween& delay(double seconds);
     Tween& repeat(int count);
     Tween& reverse(bool on = true);
-    Tween& repeatDelay(double seconds);
-    Tween& easing(Easing e);
 
-    Tween& onStart(std::function<void()> f);
     Tween& onUpdate(std::function<void()> f);
-    Tween& onRepeat(std::function<void()> f);
     Tween& onComplete(std::function<void()> f);
     // Another tween that the owning clock or group starts when this one completes.
     Tween& then(std::shared_ptr<Tween> next);
 
     // Ends it where it is, without onComplete.
     void stop();
-    // Jumps to the end values and completes (onComplete runs).
-    void finish();
 
     double totalTime() const { return total_; }
     double currentTime() const { return current_; }
     // Eased progress of the current run (0..1, overshooting for some curves).
     double progress() const { return eased_; }
     float value(float from, float to) const { return from + (to - from) * static_cast<float>(eased_); }
-    bool isComplete() const { return done_; }
     bool isOn(const DisplayObject* object) const;
-    DisplayObject* target() const;
     const std::shared_ptr<Tween>& next() const { return next_; }
 
     void advance(double seconds) override;
@@ -71,11 +63,11 @@ private:
     std::weak_ptr<DisplayObject> target_;
     bool hasTarget_;
     std::vector<Channel> channels_;
-    double total_, current_ = 0, delay_ = 0, repeatDelay_ = 0, eased_ = 0;
+    double total_, current_ = 0, delay_ = 0, eased_ = 0;
     Easing easing_;
     int repeatCount_ = 1;
     bool reverse_ = false, reversed_ = false, started_ = false, done_ = false;
-    std::function<void()> onStart_, onUpdate_, onRepeat_, onComplete_;
+    std::function<void()> onUpdate_, onComplete_;
     std::shared_ptr<Tween> next_;
 };
 

@@ -11,6 +11,7 @@ namespace engine {
 
 struct AssetLoader::Batch {
     std::vector<std::string> paths;
+    std::set<std::string, std::less<>> packed;
     Progress progress;
     Done done;
     size_t finished = 0;
@@ -60,13 +61,15 @@ std::string AssetLoader::folderOf(const std::string& path) {
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
-void AssetLoader::enqueue(std::string path) {
+void AssetLoader::enqueue(std::string path, Hold hold) {
+    if (hold == Hold::Packed) packedNext_.insert(path);
     queue_.push_back(std::move(path));
 }
 
 void AssetLoader::load(Progress progress, Done done) {
     auto batch = std::make_shared<Batch>();
     batch->paths = std::exchange(queue_, {});
+    batch->packed = std::exchange(packedNext_, {});
     batch->progress = std::move(progress);
     batch->done = std::move(done);
     if (loading_) {
@@ -141,16 +144,35 @@ void AssetLoader::onWorkers(std::function<void()> work, std::function<void()> an
     keep(id, std::move(handle));
 }
 
-void AssetLoader::readPicture(const std::string& path, float scale,
-                              std::function<void(std::shared_ptr<TextureSource>, std::string)> done) {
+void AssetLoader::track(const std::shared_ptr<TextureSource>& source, Bytes bytes) {
+    std::erase_if(sources_, [](const std::weak_ptr<TextureSource>& s) { return s.expired(); });
+    sources_.push_back(source);
+    if (!source->hasPixels()) return;
+    source->setFile(std::move(bytes));
+    parkable_.push_back({source});
+}
+
+void AssetLoader::readPacked(const std::string& path, float scale, SourceDone done) {
+    read(path, [this, path, scale, done = std::move(done)](platform::FileResult r) {
+        if (!r.ok()) return done(nullptr, r.error);
+        const DecodedPicture header = pictureSize(r.bytes);
+        if (!header.error.empty()) return done(nullptr, header.error);
+        auto source = std::make_shared<TextureSource>(header.width, header.height, scale);
+        source->setPath(path);
+        source->park(std::make_shared<const std::vector<uint8_t>>(std::move(r.bytes)));
+        track(source, nullptr);
+        done(source, {});
+    });
+}
+
+void AssetLoader::readPicture(const std::string& path, float scale, Hold hold, SourceDone done) {
+    if (hold == Hold::Packed) return readPacked(path, scale, std::move(done));
     auto decoded = [this, path, scale, done = std::move(done)](DecodedPicture picture, Bytes bytes) {
         if (!picture.error.empty()) return done(nullptr, picture.error);
         auto source = std::make_shared<TextureSource>(picture.width, picture.height, scale);
         source->setPremultipliedPixels(picture.width, picture.height, std::move(picture.rgba));
         source->setPath(path);
-        std::erase_if(sources_, [](const std::weak_ptr<TextureSource>& s) { return s.expired(); });
-        sources_.push_back(source);
-        parkable_.push_back({source, std::move(bytes)});
+        track(source, std::move(bytes));
         done(source, {});
     };
     if (takePrefetched(path, decoded)) return;
@@ -224,13 +246,18 @@ bool AssetLoader::takePrefetched(const std::string& path, std::function<void(Dec
     return true;
 }
 
+AssetLoader::Hold AssetLoader::holdOf(const std::shared_ptr<Batch>& batch, const std::string& path) const {
+    return batch->packed.contains(path) ? Hold::Packed : Hold::Decoded;
+}
+
 void AssetLoader::loadFile(const std::shared_ptr<Batch>& batch, const std::string& path) {
     std::string ext = extensionOf(path);
     if (ext == "png" || ext == "jpg" || ext == "jpeg") {
-        readPicture(path, 1, [this, batch, path](std::shared_ptr<TextureSource> source, std::string error) {
-            if (source) textures_[nameOf(path)] = Texture(source);
-            finishFile(batch, path, std::move(error));
-        });
+        readPicture(path, 1, holdOf(batch, path),
+                    [this, batch, path](std::shared_ptr<TextureSource> source, std::string error) {
+                        if (source) textures_[nameOf(path)] = Texture(source);
+                        finishFile(batch, path, std::move(error));
+                    });
         return;
     }
     read(path, [this, batch, path](platform::FileResult r) {
@@ -339,7 +366,7 @@ void AssetLoader::loadPages(const std::shared_ptr<Batch>& batch, const std::stri
     for (size_t i = 0; i < files.size(); ++i) {
         std::string file = files[i];
         readPicture(
-            folder + file, scales[i],
+            folder + file, scales[i], holdOf(batch, path),
             [this, batch, path, file, gathering, made](std::shared_ptr<TextureSource> source, std::string error) {
                 if (source) {
                     gathering->pages[file] = source;
@@ -416,15 +443,16 @@ void AssetLoader::parkUnused(double now) {
         if (!source || !source->hasPixels()) return true;  // gone, or on the GPU: its bytes are let go
         if (waiting.since < 0) waiting.since = now;
         if (now - waiting.since < parkAfter) return false;
-        source->park(std::move(waiting.bytes));
+        source->park();
         return true;
     });
 }
 
 void AssetLoader::restoreTextures(std::function<void()> done) {
     std::vector<std::shared_ptr<TextureSource>> sources;
+    // A parked picture still has its file's bytes: it is decoded when next drawn, as ever.
     for (auto& weak : sources_)
-        if (auto s = weak.lock(); s && !s->path().empty()) sources.push_back(s);
+        if (auto s = weak.lock(); s && !s->path().empty() && !s->parked()) sources.push_back(s);
     auto left = std::make_shared<size_t>(sources.size());
     ++restoring_;
     auto finish = [this, done] {

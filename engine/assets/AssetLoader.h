@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,8 +39,12 @@ public:
     AssetLoader(const AssetLoader&) = delete;
     AssetLoader& operator=(const AssetLoader&) = delete;
 
+    // How the pictures of a file are held once loaded: decoded, or packed, as the file's bytes until first drawn,
+    // for pictures that may not be drawn for a long while. A packed picture costs neither the decoding nor the
+    // memory of its pixels at its load; the renderer decodes it when it first draws it.
+    enum class Hold { Decoded, Packed };
     // Adds a path of the asset folder to the next queue.
-    void enqueue(std::string path);
+    void enqueue(std::string path, Hold hold = Hold::Decoded);
     int queued() const { return static_cast<int>(queue_.size()); }
     using Progress = std::function<void(double fraction)>;
     using Done = std::function<void(const std::vector<std::string>& errors)>;
@@ -86,6 +91,7 @@ private:
     void start(std::shared_ptr<Batch> batch);
     void startNext();
     void loadFile(const std::shared_ptr<Batch>& batch, const std::string& path);
+    Hold holdOf(const std::shared_ptr<Batch>& batch, const std::string& path) const;
     void onBytes(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<uint8_t> bytes);
     void onXml(const std::shared_ptr<Batch>& batch, const std::string& path, std::string text);
     void finishFile(const std::shared_ptr<Batch>& batch, const std::string& path, std::string error);
@@ -102,8 +108,12 @@ private:
     void prefetchPicture(const std::string& path, int owner);
     // The prefetched picture of `path`, handed on a later turn, or false when there is none.
     bool takePrefetched(const std::string& path, std::function<void(DecodedPicture, Bytes)> done);
-    void readPicture(const std::string& path, float scale,
-                     std::function<void(std::shared_ptr<TextureSource>, std::string)> done);
+    using SourceDone = std::function<void(std::shared_ptr<TextureSource>, std::string)>;
+    void readPicture(const std::string& path, float scale, Hold hold, SourceDone done);
+    // A packed picture: its size from the file's header, its pixels left in the file's bytes.
+    void readPacked(const std::string& path, float scale, SourceDone done);
+    // Keeps track of a new source, for a lost context (and, when it holds pixels, for parking).
+    void track(const std::shared_ptr<TextureSource>& source, Bytes bytes);
     // Reads every picture of `files` (beside `path`), then lets `made` build from them.
     void loadPages(const std::shared_ptr<Batch>& batch, const std::string& path, std::vector<std::string> files,
                    std::vector<float> scales, Made made);
@@ -113,6 +123,7 @@ private:
     platform::Audio& audio_;
     platform::Workers& workers_;
     std::vector<std::string> queue_;
+    std::set<std::string, std::less<>> packedNext_;  // paths of the next queue that load packed
     std::vector<std::shared_ptr<Batch>> waiting_;
     bool loading_ = false;
     int restoring_ = 0;
@@ -125,7 +136,6 @@ private:
     std::vector<std::weak_ptr<TextureSource>> sources_;
     struct Parkable {
         std::weak_ptr<TextureSource> source;
-        Bytes bytes;
         double since = -1;  // first seen by parkUnused
     };
     std::vector<Parkable> parkable_;

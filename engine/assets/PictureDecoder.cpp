@@ -3,8 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
+#include "engine/assets/PngInPlace.h"
+
+// The decoder's blocks become the pictures' own (Pixels), which free them with free().
+#define STBI_MALLOC std::malloc
+#define STBI_REALLOC std::realloc
+#define STBI_FREE std::free
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
 #define STBI_ONLY_JPEG
@@ -121,7 +128,7 @@ bool pngChunksFit(const std::vector<uint8_t>& b) {
 
 }  // namespace
 
-DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
+DecodedPicture pictureSize(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
     DecodedPicture out;
     if (bytes.empty()) {
         out.error = "no picture data";
@@ -140,9 +147,7 @@ DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLim
         return out;
     }
     int w = 0, h = 0, channels = 0;
-    auto* data = bytes.data();
-    int size = int(bytes.size());
-    if (!stbi_info_from_memory(data, size, &w, &h, &channels)) {
+    if (!stbi_info_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels)) {
         out.error = std::string("not a PNG or JPEG picture: ") + stbi_failure_reason();
         return out;
     }
@@ -150,15 +155,25 @@ DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLim
         out.error = "picture of " + std::to_string(w) + " x " + std::to_string(h) + " pixels is too large";
         return out;
     }
-    unsigned char* pixels = stbi_load_from_memory(data, size, &w, &h, &channels, 4);
+    out.width = w;
+    out.height = h;
+    return out;
+}
+
+DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits) {
+    DecodedPicture out = pictureSize(bytes, limits);
+    if (!out.error.empty()) return out;
+    if (auto picture = PngInPlace::decode(bytes)) return std::move(*picture);
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load_from_memory(bytes.data(), int(bytes.size()), &w, &h, &channels, 4);
     if (!pixels) {
         out.error = std::string("picture cannot be decoded: ") + stbi_failure_reason();
         return out;
     }
     out.width = w;
     out.height = h;
-    out.rgba.assign(pixels, pixels + size_t(w) * size_t(h) * 4);
-    stbi_image_free(pixels);
+    // The decoder's block is the picture's: malloc gave it (the decoder's allocator, above).
+    out.rgba = Pixels::adopt(pixels, size_t(w) * size_t(h) * 4);
     return out;
 }
 

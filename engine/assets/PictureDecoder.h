@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Pixels.h"
+
 namespace engine {
 
 // How large a picture may be before it is decoded: its file, and its pixels as its header claims them. A few
@@ -21,10 +23,13 @@ constexpr PictureLimits downloadedPictureLimits{1 << 20, 1024, int64_t{1024} * 1
 
 struct DecodedPicture {
     int width = 0, height = 0;
-    std::vector<uint8_t> rgba;
+    Pixels rgba;
     std::string error;  // empty when decoded
 };
 
 DecodedPicture decodePicture(const std::vector<uint8_t>& bytes, const PictureLimits& limits = bakedPictureLimits);
+// The size of the picture that decodePicture would give, read from the file's header, or the error it would
+// give for a file that is no picture or too large; no pixels.
+DecodedPicture pictureSize(const std::vector<uint8_t>& bytes, const PictureLimits& limits = bakedPictureLimits);
 
 }  // namespace engine

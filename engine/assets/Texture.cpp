@@ -13,11 +13,15 @@ Texture::Texture(std::shared_ptr<TextureSource> source) : source_(std::move(sour
     if (source_) region_ = {0, 0, float(source_->pixelWidth()), float(source_->pixelHeight())};
 }
 
-Texture Texture::fromPixels(int width, int height, std::vector<uint8_t> rgba, float scale) {
+Texture Texture::fromPixels(int width, int height, Pixels rgba, float scale) {
     auto source = std::make_shared<TextureSource>(width, height, scale);
     source->setStraightPixels(width, height, std::move(rgba));
     source->setKeepPixels(true);
     return Texture(source);
+}
+
+Texture Texture::fromPixels(int width, int height, const std::vector<uint8_t>& rgba, float scale) {
+    return fromPixels(width, height, Pixels(rgba), scale);
 }
 
 const Texture& Texture::white() {

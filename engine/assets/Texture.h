@@ -21,7 +21,8 @@ public:
     // The whole source.
     explicit Texture(std::shared_ptr<TextureSource> source);
     // A texture made in memory from straight-alpha RGBA rows (kept for a lost context).
-    static Texture fromPixels(int width, int height, std::vector<uint8_t> rgba, float scale = 1);
+    static Texture fromPixels(int width, int height, Pixels rgba, float scale = 1);
+    static Texture fromPixels(int width, int height, const std::vector<uint8_t>& rgba, float scale = 1);
     // One opaque white pixel, for quads.
     static const Texture& white();
 

@@ -28,21 +28,30 @@ std::vector<TextureSource::Dead> TextureSource::takeDead() {
     return std::exchange(deadList(), {});
 }
 
-void TextureSource::premultiply(std::vector<uint8_t>& rgba) {
+void TextureSource::premultiply(Pixels& rgba) {
+    uint8_t* p = rgba.data();
     for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
-        unsigned a = rgba[i + 3];
+        unsigned a = p[i + 3];
         if (a == 255) continue;
         // Rounded, so that a half-transparent white stays as bright as the artist drew it.
-        for (int c = 0; c < 3; ++c) rgba[i + c] = uint8_t((rgba[i + c] * a + 127) / 255);
+        for (int c = 0; c < 3; ++c) p[i + c] = uint8_t((p[i + c] * a + 127) / 255);
     }
 }
 
-void TextureSource::setStraightPixels(int width, int height, std::vector<uint8_t> rgba) {
+void TextureSource::setStraightPixels(int width, int height, Pixels rgba) {
     premultiply(rgba);
     setPremultipliedPixels(width, height, std::move(rgba));
 }
 
-void TextureSource::setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba) {
+void TextureSource::setStraightPixels(int width, int height, const std::vector<uint8_t>& rgba) {
+    setStraightPixels(width, height, Pixels(rgba));
+}
+
+void TextureSource::setPremultipliedPixels(int width, int height, const std::vector<uint8_t>& rgba) {
+    setPremultipliedPixels(width, height, Pixels(rgba));
+}
+
+void TextureSource::setPremultipliedPixels(int width, int height, Pixels rgba) {
     if (rgba.size() != size_t(width) * size_t(height) * 4) {
         platform::logError("texture pixels of the wrong size: {} bytes for {} x {}", rgba.size(), width, height);
         return;
@@ -57,10 +66,12 @@ void TextureSource::setPremultipliedPixels(int width, int height, std::vector<ui
     generation_ = -1;
 }
 
-void TextureSource::park(std::shared_ptr<const std::vector<uint8_t>> encoded) {
+void TextureSource::park(Bytes encoded) {
+    if (!encoded) encoded = file_;
     if (!encoded || encoded->empty() || keep_) return;
     encoded_ = std::move(encoded);
-    std::vector<uint8_t>().swap(pixels_);
+    file_.reset();
+    pixels_ = Pixels();
 }
 
 bool TextureSource::unpark() {
@@ -79,7 +90,8 @@ bool TextureSource::unpark() {
 void TextureSource::uploaded(unsigned glName, int contextGeneration) {
     gl_ = glName;
     generation_ = contextGeneration;
-    if (!keep_) std::vector<uint8_t>().swap(pixels_);
+    file_.reset();
+    if (!keep_) pixels_ = Pixels();
 }
 
 }  // namespace engine

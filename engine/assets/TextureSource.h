@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Pixels.h"
+
 namespace engine {
 
 class TextureSource {
@@ -28,14 +30,23 @@ public:
     void setPath(std::string path) { path_ = std::move(path); }
 
     // Straight-alpha RGBA rows, top row first; premultiplied here. Resizes the source to the given size.
-    void setStraightPixels(int width, int height, std::vector<uint8_t> rgba);
-    void setPremultipliedPixels(int width, int height, std::vector<uint8_t> rgba);
+    void setStraightPixels(int width, int height, Pixels rgba);
+    void setStraightPixels(int width, int height, const std::vector<uint8_t>& rgba);
+    void setPremultipliedPixels(int width, int height, Pixels rgba);
+    void setPremultipliedPixels(int width, int height, const std::vector<uint8_t>& rgba);
     // Straight-alpha RGBA made premultiplied in place; touches nothing else, so it may run on any thread.
-    static void premultiply(std::vector<uint8_t>& rgba);
+    static void premultiply(Pixels& rgba);
     bool hasPixels() const { return !pixels_.empty(); }
-    const std::vector<uint8_t>& pixels() const { return pixels_; }
-    // Lets the pixels go while the picture is not drawn, keeping its file's bytes to decode it again when it is.
-    void park(std::shared_ptr<const std::vector<uint8_t>> encoded);
+    const Pixels& pixels() const { return pixels_; }
+    using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
+    // The file's bytes of a decoded picture, kept while it waits to be drawn so that it can be parked.
+    void setFile(Bytes file) { file_ = std::move(file); }
+    // Called by the renderer before the GPU takes its copy of the pixels: the file's bytes are not wanted then,
+    // and a large picture is held twice for a moment as it is.
+    void releaseFile() { file_.reset(); }
+    // Lets the pixels go while the picture is not drawn, keeping its file's bytes (these, or those of setFile)
+    // to decode it again when it is.
+    void park(Bytes encoded = nullptr);
     bool parked() const { return encoded_ != nullptr; }
     // Decodes the file's bytes of a parked picture into pixels again (on the calling thread); false when they
     // cannot be decoded any more.
@@ -46,7 +57,6 @@ public:
     unsigned glName(int contextGeneration) const { return generation_ == contextGeneration ? gl_ : 0; }
     // Keeps the pixels after upload (small pictures made in memory that nothing could read again).
     void setKeepPixels(bool keep) { keep_ = keep; }
-    bool keepPixels() const { return keep_; }
     // Nearest-pixel sampling instead of smooth (pixel art, the statistics font).
     bool smooth() const { return smooth_; }
     void setSmooth(bool s) { smooth_ = s; }
@@ -62,8 +72,8 @@ private:
     int w_, h_;
     float scale_;
     std::string path_;
-    std::vector<uint8_t> pixels_;
-    std::shared_ptr<const std::vector<uint8_t>> encoded_;
+    Pixels pixels_;
+    Bytes encoded_, file_;
     unsigned gl_ = 0;
     int generation_ = -1;
     bool keep_ = false, smooth_ = true;

@@ -12,16 +12,6 @@ Button::Button(Texture up, Texture down)
     on(EventType::Touch, [this](Event& e) { handleTouch(e); });
 }
 
-void Button::setUpState(Texture up) {
-    up_ = std::move(up);
-    if (!pressed_ || !down_) background_->setTexture(up_);
-}
-
-void Button::setDownState(Texture down) {
-    down_ = std::move(down);
-    if (pressed_) press(true);
-}
-
 void Button::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
@@ -33,14 +23,6 @@ void Button::setEnabled(bool on) {
     background_->setAlpha(a);
     contents_->setAlpha(a);
     setUseHandCursor(on);
-}
-
-void Button::setAlphaWhenDisabled(float a) {
-    disabledAlpha_ = a;
-    if (!enabled_) {
-        background_->setAlpha(a);
-        contents_->setAlpha(a);
-    }
 }
 
 void Button::onTriggered(std::function<void()> handler) {

@@ -1,6 +1,6 @@
 // A tappable picture that shrinks while pressed and sends Triggered when a tap ends on it.
 //
-// A touch that wanders more than `maxDragDistance` beyond the bounds lets the button go up; back within,
+// A touch that wanders more than 50 units beyond the bounds lets the button go up; back within,
 // it goes down again; lifting there triggers. A cancelled touch never triggers. Icons and texts go into
 // contents(), above the picture, and shrink with it.
 #pragma once
@@ -18,18 +18,11 @@ public:
 
     const ImagePtr& background() const { return background_; }
     const ContainerPtr& contents() const { return contents_; }
-    void setUpState(Texture up);
-    void setDownState(Texture down);
     // The scale of the contents while pressed without a down picture (0.9 by default).
-    float scaleWhenDown() const { return scaleWhenDown_; }
     void setScaleWhenDown(float s) { scaleWhenDown_ = s; }
-    float maxDragDistance() const { return maxDrag_; }
-    void setMaxDragDistance(float d) { maxDrag_ = d; }
-    // A disabled button takes no taps and shows at alphaWhenDisabled.
+    // A disabled button takes no taps and shows at half opacity.
     bool enabled() const { return enabled_; }
     void setEnabled(bool on);
-    float alphaWhenDisabled() const { return disabledAlpha_; }
-    void setAlphaWhenDisabled(float a);
     bool pressed() const { return pressed_; }
     // Shorthand for on(EventType::Triggered, ...).
     void onTriggered(std::function<void()> handler);

@@ -18,32 +18,12 @@ void Clip::setCurrentFrame(int frame) {
     show(std::clamp(frame, 0, numFrames() - 1));
 }
 
-void Clip::setFps(double fps) {
-    if (fps <= 0) return;
-    // Frames of their own length keep their share of the old rate.
-    for (auto& d : durations_) d = d * fps_ / fps;
-    time_ = time_ * fps_ / fps;
-    fps_ = fps;
-}
-
 void Clip::setFrameDuration(int frame, double seconds) {
     if (frame >= 0 && frame < numFrames()) durations_[frame] = std::max(0.0, seconds);
 }
 
 double Clip::totalTime() const {
     return std::accumulate(durations_.begin(), durations_.end(), 0.0);
-}
-
-void Clip::removeFrame(int frame) {
-    if (frame < 0 || frame >= numFrames()) return;
-    frames_.erase(frames_.begin() + frame);
-    durations_.erase(durations_.begin() + frame);
-    if (frames_.empty()) {
-        current_ = 0;
-        setTexture({});
-        return;
-    }
-    show(std::min(current_, numFrames() - 1));
 }
 
 void Clip::stop() {

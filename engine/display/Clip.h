@@ -18,12 +18,9 @@ public:
     int currentFrame() const { return current_; }
     void setCurrentFrame(int frame);
     double fps() const { return fps_; }
-    void setFps(double fps);
     // A frame of its own length (the first portal frame lasts longer).
     void setFrameDuration(int frame, double seconds);
     double totalTime() const;
-    // Drops a frame (a clip that must not show its last one).
-    void removeFrame(int frame);
 
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }

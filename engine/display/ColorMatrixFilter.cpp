@@ -1,8 +1,5 @@
 #include "engine/display/ColorMatrixFilter.h"
 
-#include <cmath>
-#include <numbers>
-
 namespace engine {
 
 namespace {
@@ -51,62 +48,6 @@ void ColorMatrixFilter::adjustSaturation(float v) {
     float s = v + 1, i = 1 - s;
     float r = lumR * i, g = lumG * i, b = lumB * i;
     concat(M{r + s, g, b, 0, 0, r, g + s, b, 0, 0, r, g, b + s, 0, 0, 0, 0, 0, 1, 0});
-}
-
-void ColorMatrixFilter::adjustHue(float v) {
-    float a = v * std::numbers::pi_v<float>;
-    float c = std::cos(a), s = std::sin(a);
-    // Turns the colour about the grey axis, keeping its brightness.
-    concat(M{lumR + c * (1 - lumR) + s * -lumR,
-             lumG + c * -lumG + s * -lumG,
-             lumB + c * -lumB + s * (1 - lumB),
-             0,
-             0,
-             lumR + c * -lumR + s * 0.143f,
-             lumG + c * (1 - lumG) + s * 0.14f,
-             lumB + c * -lumB + s * -0.283f,
-             0,
-             0,
-             lumR + c * -lumR + s * -(1 - lumR),
-             lumG + c * -lumG + s * lumG,
-             lumB + c * (1 - lumB) + s * lumB,
-             0,
-             0,
-             0,
-             0,
-             0,
-             1,
-             0});
-}
-
-void ColorMatrixFilter::tint(uint32_t rgb, float amount) {
-    float r = float((rgb >> 16) & 0xff) / 255, g = float((rgb >> 8) & 0xff) / 255, b = float(rgb & 0xff) / 255;
-    float q = 1 - amount;
-    // The colour's brightness in the tint, mixed with the colour itself.
-    concat(M{q + amount * r * lumR,
-             amount * r * lumG,
-             amount * r * lumB,
-             0,
-             0,
-             amount * g * lumR,
-             q + amount * g * lumG,
-             amount * g * lumB,
-             0,
-             0,
-             amount * b * lumR,
-             amount * b * lumG,
-             q + amount * b * lumB,
-             0,
-             0,
-             0,
-             0,
-             0,
-             1,
-             0});
-}
-
-void ColorMatrixFilter::invert() {
-    concat(M{-1, 0, 0, 0, 255, 0, -1, 0, 0, 255, 0, 0, -1, 0, 255, 0, 0, 0, 1, 0});
 }
 
 }  // namespace engine

@@ -31,11 +31,6 @@ public:
     void adjustContrast(float value);
     // -1 grey to 1 twice as colourful.
     void adjustSaturation(float value);
-    // -1 to 1 turns the hue by up to half a circle.
-    void adjustHue(float value);
-    // Moves every colour by `amount` towards `rgb`.
-    void tint(uint32_t rgb, float amount = 1);
-    void invert();
 
     static const Matrix identity;
 

@@ -73,12 +73,6 @@ DisplayPtr Container::childAt(int index) const {
     return index >= 0 && index < numChildren() ? children_[index] : nullptr;
 }
 
-DisplayPtr Container::childByName(std::string_view name) const {
-    for (auto& c : children_)
-        if (c->name() == name) return c;
-    return nullptr;
-}
-
 int Container::childIndex(const DisplayObject* child) const {
     for (int i = 0; i < numChildren(); ++i)
         if (children_[i].get() == child) return i;
@@ -96,22 +90,10 @@ void Container::setChildIndex(const DisplayObject* child, int index) {
     changed();
 }
 
-void Container::swapChildren(int a, int b) {
-    if (a < 0 || b < 0 || a >= numChildren() || b >= numChildren() || a == b) return;
-    std::swap(children_[a], children_[b]);
-    changed();
-}
-
 bool Container::contains(const DisplayObject* object) const {
     for (const DisplayObject* o = object; o; o = o->parentObject())
         if (o == this) return true;
     return false;
-}
-
-void Container::sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& before) {
-    std::stable_sort(children_.begin(), children_.end(),
-                     [&](const DisplayPtr& a, const DisplayPtr& b) { return before(*a, *b); });
-    changed();
 }
 
 void Container::setClipRect(std::optional<Rect> rect) {

@@ -36,18 +36,13 @@ public:
     void removeChildren();
     // Null outside the range.
     DisplayPtr childAt(int index) const;
-    DisplayPtr childByName(std::string_view name) const;
     // -1 when `child` is not a child.
     int childIndex(const DisplayObject* child) const;
     void setChildIndex(const DisplayObject* child, int index);
-    void swapChildren(int a, int b);
     // Whether `object` is this container or lies anywhere below it.
     bool contains(const DisplayObject* object) const;
-    // A stable sort of the children (draw order).
-    void sortChildren(const std::function<bool(const DisplayObject&, const DisplayObject&)>& before);
 
     // Only the part inside this rectangle (the container's own coordinates) is drawn and touched.
-    const std::optional<Rect>& clipRect() const { return clip_; }
     void setClipRect(std::optional<Rect> rect);
 
     Rect localBounds() const override;

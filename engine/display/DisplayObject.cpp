@@ -220,12 +220,6 @@ Stage* DisplayObject::stage() const {
     return dynamic_cast<Stage*>(const_cast<DisplayObject*>(o));
 }
 
-DisplayObject* DisplayObject::root() {
-    DisplayObject* o = this;
-    while (o->parent_) o = o->parent_;
-    return o;
-}
-
 void DisplayObject::removeFromParent() {
     if (parent_) parent_->removeChild(this);
 }

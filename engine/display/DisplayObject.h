@@ -121,7 +121,6 @@ public:
     DisplayObject* parentObject() const;
     // The stage this object is on, or null; the topmost ancestor.
     Stage* stage() const;
-    DisplayObject* root();
     void removeFromParent();
     // Drops listeners, filter, mask and (for containers) the children's; call when an object is done for.
     virtual void dispose();

@@ -18,11 +18,6 @@ public:
     uint32_t color() const { return color_; }
     float alpha() const { return alpha_; }
     float blur() const { return blur_; }
-    void setDistance(float d);
-    void setAngle(float radians);
-    void setColor(uint32_t rgb);
-    void setAlpha(float a);
-    void setBlur(float b);
     float padding() const override;
 
 private:

@@ -12,13 +12,6 @@ const Touch* first(const std::vector<Touch>* touches, Match match) {
         if (match(t)) return &t;
     return nullptr;
 }
-template <typename Match>
-int count(const std::vector<Touch>* touches, Match match) {
-    int n = 0;
-    if (touches)
-        for (auto& t : *touches) n += match(t) ? 1 : 0;
-    return n;
-}
 }  // namespace
 
 const Touch* Event::touch(const DisplayObject* within) const {
@@ -26,12 +19,6 @@ const Touch* Event::touch(const DisplayObject* within) const {
 }
 const Touch* Event::touch(const DisplayObject* within, TouchPhase phase) const {
     return first(touches, [&](const Touch& t) { return t.phase == phase && t.isOn(within); });
-}
-int Event::touchCount(const DisplayObject* within) const {
-    return count(touches, [&](const Touch& t) { return t.isOn(within); });
-}
-int Event::touchCount(const DisplayObject* within, TouchPhase phase) const {
-    return count(touches, [&](const Touch& t) { return t.phase == phase && t.isOn(within); });
 }
 
 }  // namespace engine

@@ -55,9 +55,6 @@ public:
     // Touch: the first touch whose target is `within` or below it, optionally only in `phase`; null if none.
     const Touch* touch(const DisplayObject* within) const;
     const Touch* touch(const DisplayObject* within, TouchPhase phase) const;
-    // Touch: how many touches are on `within` or below it, optionally only in `phase`.
-    int touchCount(const DisplayObject* within) const;
-    int touchCount(const DisplayObject* within, TouchPhase phase) const;
 
 private:
     bool stopped_ = false, stoppedNow_ = false;

@@ -28,12 +28,6 @@ void Image::setTexCoords(int corner, float u, float v) {
     changed();
 }
 
-void Image::resetTexCoords() {
-    if (uv_ == fullCorners) return;
-    uv_ = fullCorners;
-    changed();
-}
-
 void Image::paint(Painter& painter) const {
     if (!texture_) return;
     Rect r = texture_.uv();

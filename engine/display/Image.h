@@ -20,9 +20,7 @@ public:
 
     // Texture coordinates of a corner (0 top left, 1 top right, 2 bottom left, 3 bottom right), 0..1 across
     // the texture; they start at the texture's corners.
-    Point texCoords(int corner) const { return uv_[corner & 3]; }
     void setTexCoords(int corner, float u, float v);
-    void resetTexCoords();
 
     void paint(Painter& painter) const override;
 

@@ -25,12 +25,6 @@ Cuts cuts(float size, float from, float span, float length) {
 
 NineSlice::NineSlice(Texture texture, Rect centre) : Image(std::move(texture)), centre_(centre) {}
 
-void NineSlice::setCentre(Rect centre) {
-    if (centre == centre_) return;
-    centre_ = centre;
-    changed();
-}
-
 void NineSlice::paint(Painter& painter) const {
     const Texture& t = texture();
     if (!t) return;

@@ -12,7 +12,6 @@ public:
     NineSlice(Texture texture, Rect centre);
 
     const Rect& centre() const { return centre_; }
-    void setCentre(Rect centre);
 
     void paint(Painter& painter) const override;
 

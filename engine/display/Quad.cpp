@@ -16,13 +16,6 @@ void Quad::setColor(uint32_t rgb) {
     changed();
 }
 
-void Quad::setCornerColor(int corner, uint32_t rgb) {
-    auto& c = colors_[corner & 3];
-    if (c == (rgb & 0xffffff)) return;
-    c = rgb & 0xffffff;
-    changed();
-}
-
 void Quad::setSize(float width, float height) {
     if (w_ == width && h_ == height) return;
     w_ = width;

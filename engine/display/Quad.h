@@ -15,9 +15,6 @@ public:
     // 0xRRGGBB; an image's colour tints its texture (white leaves it as it is).
     uint32_t color() const { return colors_[0]; }
     void setColor(uint32_t rgb);
-    // Corners 0 top left, 1 top right, 2 bottom left, 3 bottom right.
-    uint32_t cornerColor(int corner) const { return colors_[corner & 3]; }
-    void setCornerColor(int corner, uint32_t rgb);
 
     // The size before scaling; setWidth and setHeight change it rather than the scale.
     float quadWidth() const { return w_; }

@@ -22,10 +22,6 @@ void Sprite3D::setRotationY(float radians) {
 void Sprite3D::setZ(float z) {
     if (assign(z_, z)) changed();
 }
-void Sprite3D::setFocalLength(float f) {
-    if (assign(focal_, std::max(f, 1.0f))) changed();
-}
-
 float Sprite3D::property(Property p) const {
     switch (p) {
         case Property::RotationX: return rotationX_;

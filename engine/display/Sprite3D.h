@@ -19,7 +19,6 @@ public:
     void setZ(float z);
     // Distance of the eye from the plane at z = 0, in the parent's units.
     float focalLength() const { return focal_; }
-    void setFocalLength(float f);
     // Whether any of the depth values is off zero (else it draws as a plain container).
     bool flat() const { return rotationX_ == 0 && rotationY_ == 0 && z_ == 0; }
 

@@ -15,11 +15,6 @@ void Stage::setSize(float width, float height) {
     dispatchHere(e);
 }
 
-void Stage::setColor(uint32_t rgb) {
-    color_ = rgb;
-    changed_ = true;
-}
-
 void Stage::enterFrame(double passedTime) {
     frameListeners_.clear();
     collectFrameListeners(std::static_pointer_cast<DisplayObject>(shared_from_this()));

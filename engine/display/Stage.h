@@ -20,7 +20,6 @@ public:
     // Sends Resize to the stage's listeners.
     void setSize(float width, float height);
     uint32_t color() const { return color_; }
-    void setColor(uint32_t rgb);
 
     // Set by every change below; the engine draws a frame only when it is set, then clears it.
     bool hasChanged() const { return changed_; }

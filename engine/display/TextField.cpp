@@ -29,9 +29,6 @@ void TextField::setFormat(const text::TextFormat& format) {
     format_ = format;
     touch();
 }
-void TextField::setSize(float size) {
-    if (assign(format_.size, size)) touch();
-}
 void TextField::setHAlign(text::HAlign a) {
     if (assign(format_.hAlign, a)) touch();
 }
@@ -40,12 +37,6 @@ void TextField::setVAlign(text::VAlign a) {
 }
 void TextField::setAutoScale(bool on) {
     if (assign(format_.autoScale, on)) touch();
-}
-void TextField::setWordWrap(bool on) {
-    if (assign(format_.wordWrap, on)) touch();
-}
-void TextField::setKerning(bool on) {
-    if (assign(format_.kerning, on)) touch();
 }
 
 void TextField::setBox(float width, float height) {

@@ -22,12 +22,9 @@ public:
     void setColor(uint32_t rgb);
     const text::TextFormat& format() const { return format_; }
     void setFormat(const text::TextFormat& format);
-    void setSize(float size);
     void setHAlign(text::HAlign a);
     void setVAlign(text::VAlign a);
     void setAutoScale(bool on);
-    void setWordWrap(bool on);
-    void setKerning(bool on);
 
     float boxWidth() const { return w_; }
     float boxHeight() const { return h_; }

@@ -29,7 +29,6 @@ public:
     // Another root hit-tested before the stage (the top layer); null for none.
     void setLayerAbove(std::shared_ptr<DisplayObject> layer) { above_ = std::move(layer); }
     void setSimulateMultitouch(bool on) { simulate_ = on; }
-    bool simulateMultitouch() const { return simulate_; }
     // The modifier keys as they are now (the engine feeds them from key events).
     void setModifiers(bool shift, bool ctrl);
 

@@ -52,6 +52,7 @@ unsigned GlContext::texture(TextureSource& source) {
     if (unsigned name = source.glName(generation)) return name;
     // A picture parked while it was not drawn is decoded again now.
     if (!source.hasPixels() && !(source.parked() && source.unpark())) return 0;
+    source.releaseFile();
     unsigned name = makeTexture(source.pixelWidth(), source.pixelHeight(), source.smooth(), source.pixels().data());
     source.uploaded(name, generation);
     return name;

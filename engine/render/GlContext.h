@@ -54,7 +54,6 @@ public:
     void pushFrame(Frame frame);
     Frame popFrame();
     Frame& frame() { return frames_.back(); }
-    bool framed() const { return !frames_.empty(); }
     // Makes the top frame the one drawn into: framebuffer, viewport, clip and mask.
     void bindFrame();
     void applyClip();

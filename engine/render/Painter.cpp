@@ -17,6 +17,10 @@ uint32_t premultiplied(uint32_t rgb, float alpha) {
     return channel(16) | channel(8) << 8 | channel(0) << 16 | uint32_t(a * 255 + 0.5f) << 24;
 }
 
+// How far back a quad looks for a draw to join, and how many quads it may test on the way.
+constexpr size_t drawsLookedBack = 16;
+constexpr int mostOverlapTests = 256;
+
 // Whole device pixels that cover `r`.
 Rect pixelCover(const Rect& r) {
     float l = std::floor(r.x), t = std::floor(r.y);
@@ -38,6 +42,7 @@ void Painter::begin(render::DrawList& list, float width, float height, float pix
     states_.assign(1, root);
     clipViews_.clear();
     inMask_ = false;
+    pendingCount_ = 0;
 }
 
 void Painter::paintRoot(const DisplayObject& root) {
@@ -45,6 +50,7 @@ void Painter::paintRoot(const DisplayObject& root) {
 }
 
 Painter::Stats Painter::end() {
+    flushDraws();
     for (const Command& c : list_->commands) {
         switch (c.kind) {
             case Command::Kind::Draw:
@@ -97,11 +103,13 @@ void Painter::paintPlain(const DisplayObject& child) {
 
 void Painter::paintMasked(const DisplayObject& child) {
     // The mask shapes the stencil in the parent's space; its pixels themselves never show.
+    flushDraws();
     int pushAt = int(list_->commands.size());
     addCommand(Command::Kind::PushMask);
     inMask_ = true;
     paintChild(*child.mask());
     inMask_ = false;
+    flushDraws();
     int contentAt = int(list_->commands.size());
     addCommand(Command::Kind::MaskContent);
     if (child.filter()) {
@@ -200,6 +208,7 @@ Rect Painter::deviceBounds(const DisplayObject& child) const {
 }
 
 Command& Painter::addCommand(Command::Kind kind) {
+    flushDraws();
     list_->commands.push_back({kind});
     return list_->commands.back();
 }
@@ -218,7 +227,10 @@ void Painter::quad(const Texture& texture, const std::array<Point, 4>& corners, 
         ++stats_.culled;
         return;
     }
-    emit(v, texture.source().get());
+    // Replacing what lies beneath is for an opaque picture drawn whole; faded, it blends.
+    BlendMode blend = state().blend;
+    if (blend == BlendMode::None && alpha < 1) blend = BlendMode::Normal;
+    emit(v, texture.source().get(), blend, Rect{l, t, r - l, b - t});
 }
 
 void Painter::rect(const Texture& texture, const Rect& r, const Rect& uv, uint32_t rgb, float alpha) {
@@ -227,25 +239,46 @@ void Painter::rect(const Texture& texture, const Rect& r, const Rect& uv, uint32
          alpha);
 }
 
-void Painter::emit(const render::Vertex (&v)[4], TextureSource* source) {
-    auto& commands = list_->commands;
-    BlendMode blend = state().blend;
-    int at = list_->quads();
-    list_->vertices.insert(list_->vertices.end(), v, v + 4);
-    // Neighbouring quads of one texture and blend mode go out in one draw.
-    if (!commands.empty()) {
-        Command& last = commands.back();
-        if (last.kind == Command::Kind::Draw && last.source == source && last.blend == blend &&
-            last.first + last.count == at) {
-            ++last.count;
-            return;
-        }
+void Painter::emit(const render::Vertex (&v)[4], TextureSource* source, BlendMode blend, const Rect& bounds) {
+    auto joins = [&](PendingDraw& draw) {
+        draw.vertices.insert(draw.vertices.end(), v, v + 4);
+        draw.quads.push_back(bounds);
+        draw.bounds = draw.bounds.united(bounds);
+    };
+    int tests = 0;
+    const size_t oldest = pendingCount_ > drawsLookedBack ? pendingCount_ - drawsLookedBack : 0;
+    for (size_t i = pendingCount_; i-- > oldest;) {
+        PendingDraw& draw = pending_[i];
+        if (draw.source == source && draw.blend == blend) return joins(draw);
+        // Drawn before this one, the quad must not change what shows of that draw.
+        if (!draw.bounds.intersects(bounds)) continue;
+        const bool covered = std::any_of(draw.quads.begin(), draw.quads.end(), [&](const Rect& quad) {
+            return ++tests > mostOverlapTests || quad.intersects(bounds);
+        });
+        if (covered) break;
     }
-    Command& c = addCommand(Command::Kind::Draw);
-    c.first = at;
-    c.count = 1;
-    c.source = source;
-    c.blend = blend;
+    if (pendingCount_ == pending_.size()) pending_.emplace_back();
+    PendingDraw& draw = pending_[pendingCount_++];
+    draw.source = source;
+    draw.blend = blend;
+    draw.vertices.clear();
+    draw.quads.clear();
+    draw.bounds = {};
+    joins(draw);
+}
+
+void Painter::flushDraws() {
+    for (size_t i = 0; i < pendingCount_; ++i) {
+        const PendingDraw& draw = pending_[i];
+        list_->commands.push_back({Command::Kind::Draw});
+        Command& c = list_->commands.back();
+        c.first = list_->quads();
+        c.count = int(draw.quads.size());
+        c.source = draw.source;
+        c.blend = draw.blend;
+        list_->vertices.insert(list_->vertices.end(), draw.vertices.begin(), draw.vertices.end());
+    }
+    pendingCount_ = 0;
 }
 
 void Painter::pushClip(const Rect& local) {

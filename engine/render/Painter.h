@@ -1,6 +1,6 @@
 // Walks a display tree and writes a draw list: transforms, opacity, blending, culling of what lies off the
-// viewport, batching of neighbouring quads that share a texture and a blend mode, masks, clipping, filters
-// and the perspective of 3D containers. Nothing here calls GL.
+// viewport, batching of quads that share a texture and a blend mode (across others they do not overlap),
+// masks, clipping, filters and the perspective of 3D containers. Nothing here calls GL.
 #pragma once
 
 #include <array>
@@ -77,8 +77,24 @@ private:
     Rect deviceRect(const Rect& local) const;
     Rect deviceBounds(const DisplayObject& child) const;
     Matrix deviceMatrix(const DisplayObject& child) const;
+    // A command of any kind but Draw; the draws pending before it go out first.
     render::Command& addCommand(render::Command::Kind kind);
-    void emit(const render::Vertex (&v)[4], TextureSource* source);
+    void emit(const render::Vertex (&v)[4], TextureSource* source, BlendMode blend, const Rect& bounds);
+    // The pending draws into the list, in their order.
+    void flushDraws();
+
+    // A draw not yet in the list: a later quad of its texture and blend joins it when that quad overlaps
+    // nothing drawn after it, so that rows of alternating pictures (a ranking's pictures, names and frames)
+    // go out in one draw of each.
+    struct PendingDraw {
+        TextureSource* source = nullptr;
+        BlendMode blend = BlendMode::Normal;
+        std::vector<render::Vertex> vertices;
+        std::vector<Rect> quads;  // device bounds
+        Rect bounds;              // of them all
+    };
+    std::vector<PendingDraw> pending_;  // the first pendingCount_ are in use; the rest keep their room
+    size_t pendingCount_ = 0;
 
     render::DrawList* list_ = nullptr;
     std::vector<State> states_;

@@ -34,7 +34,6 @@ public:
 
     // 0 or 1 off; 2 or 4 smooths edges by drawing larger and scaling down.
     void setAntiAliasing(int samples);
-    int antiAliasing() const { return samples_; }
     void contextLost();
     void contextRestored();
     // The drawable's pixels after the last frame (tests; empty without GL).

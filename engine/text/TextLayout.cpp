@@ -17,14 +17,17 @@ bool blank(char32_t c) {
     return c == U' ' || c == U'\t' || c == 0x3000 || c == 0xA0;
 }
 
-// Lines of Japanese may not begin with closing marks and small kana, nor end with opening marks.
+// Lines of Japanese may not begin with closing marks, small kana, iteration or long-vowel marks, nor end with
+// opening marks.
 bool noLineStart(char32_t c) {
     static constexpr std::u32string_view marks =
-        U"、。，．・：；？！ー）」』】〕〉》｝］ゝゞヽヾぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々…‥,.!?:;)]}%";
+        U"、。，．・：；？！‼⁇⁈⁉ー〜～‐゠–ゝゞヽヾ々〻）］｝〕〉》」』】〙〗〟’”｠»"
+        U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶㇰㇱㇲㇳㇴㇵㇶㇷㇸㇹㇺㇻㇼㇽㇾㇿ"
+        U"｡､･｣ｧｨｩｪｫｬｭｮｯｰ…‥,.!?:;)]}%";
     return marks.find(c) != std::u32string_view::npos;
 }
 bool noLineEnd(char32_t c) {
-    static constexpr std::u32string_view marks = U"（「『【〔〈《｛［([{";
+    static constexpr std::u32string_view marks = U"（［｛〔〈《「『【〘〖〝‘“｟«｢([{";
     return marks.find(c) != std::u32string_view::npos;
 }
 
@@ -39,6 +42,12 @@ struct Line {
     float width;
 };
 
+// Where a Japanese line ends best: after the marks that close a clause or a sentence.
+bool endsClause(char32_t c) {
+    static constexpr std::u32string_view marks = U"、。，．！？」』）】";
+    return marks.find(c) != std::u32string_view::npos;
+}
+
 class Placer {
 public:
     Placer(const BitmapFont& font, const TextFormat& format, float width)
@@ -46,19 +55,40 @@ public:
 
     // Lays out one paragraph (no newlines) at `scale` into `lines`.
     void paragraph(std::vector<Item>& items, float scale, std::vector<Line>& lines) const {
-        size_t start = 0;
-        bool continued = false;
-        do {
-            if (continued)
-                while (start < items.size() && blank(items[start].c)) ++start;
-            size_t end = fill(items, start, scale);
-            lines.push_back({start, end, measure(items, start, end)});
-            start = end;
-            continued = true;
-        } while (start < items.size());
+        const size_t first = lines.size();
+        breakLines(items, scale, width_, false, lines);
+        const size_t count = lines.size() - first;
+        if (count < 2 || !format_.wordWrap || width_ <= 0 ||
+            std::none_of(items.begin(), items.end(), [](const Item& it) { return breaksAnywhere(it.c); }))
+            return;
+        // Text without blanks fills each line to the brim and leaves the rest, often a letter or two, alone on
+        // the last one. Instead, lines end after a clause where one ends near enough, and the narrowest width
+        // that needs no more lines shares the text out evenly; never narrower than a word that cannot part.
+        float total = 0;
+        for (const Item& it : items) total += it.advance;
+        const float narrowest = std::max(total / float(count), widestUnbroken(items));
+        for (bool clauses : {true, false}) {
+            std::vector<Line> trial;
+            breakLines(items, scale, width_, clauses, trial);
+            if (trial.size() > count) continue;
+            float lo = narrowest, hi = width_;
+            for (int step = 0; step < balanceSteps && lo < hi; ++step) {
+                const float mid = (lo + hi) / 2;
+                trial.clear();
+                breakLines(items, scale, mid, clauses, trial);
+                (trial.size() <= count ? hi : lo) = mid;
+            }
+            lines.resize(first);
+            breakLines(items, scale, hi, clauses, lines);
+            return;
+        }
     }
 
 private:
+    static constexpr int balanceSteps = 14;
+    // A line may end after a clause when that leaves at most this share of it empty.
+    static constexpr float clauseReach = 1.0f / 3;
+
     bool canBreakBefore(const std::vector<Item>& items, size_t i) const {
         char32_t before = items[i - 1].c, at = items[i].c;
         if (blank(at)) return false;
@@ -67,16 +97,45 @@ private:
         return !noLineStart(at) && !noLineEnd(before);
     }
 
-    // Places items from `start` until the box is full; returns where the next line begins.
-    size_t fill(std::vector<Item>& items, size_t start, float scale) const {
-        bool wrap = format_.wordWrap && width_ > 0;
-        float x = 0;
-        size_t lastBreak = start;
+    void breakLines(std::vector<Item>& items, float scale, float width, bool clauses, std::vector<Line>& lines) const {
+        size_t start = 0;
+        bool continued = false;
+        do {
+            if (continued)
+                while (start < items.size() && blank(items[start].c)) ++start;
+            size_t end = fill(items, start, scale, width, clauses);
+            lines.push_back({start, end, measure(items, start, end)});
+            start = end;
+            continued = true;
+        } while (start < items.size());
+    }
+
+    // The widest stretch between two places where a line may break.
+    float widestUnbroken(const std::vector<Item>& items) const {
+        float widest = 0, run = 0;
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (blank(items[i].c) || (i > 0 && canBreakBefore(items, i))) run = 0;
+            if (!blank(items[i].c)) run += items[i].advance;
+            widest = std::max(widest, run);
+        }
+        return widest;
+    }
+
+    // Places items from `start` until a line `width` wide is full; returns where the next line begins.
+    // With `clauses`, a line ends after the last clause in it rather than anywhere, if that is near the end.
+    size_t fill(std::vector<Item>& items, size_t start, float scale, float width, bool clauses) const {
+        bool wrap = format_.wordWrap && width > 0;
+        float x = 0, clauseX = 0;
+        size_t lastBreak = start, lastClause = start;
         for (size_t i = start; i < items.size(); ++i) {
             float kern = i > start && format_.kerning ? font_.kerning(items[i - 1].c, items[i].c) * scale : 0;
-            if (i > start && canBreakBefore(items, i)) lastBreak = i;
+            if (i > start && canBreakBefore(items, i)) {
+                lastBreak = i;
+                if (endsClause(items[i - 1].c)) lastClause = i, clauseX = x;
+            }
             float right = x + kern + items[i].advance;
-            if (wrap && i > start && !blank(items[i].c) && right > width_ + slack) {
+            if (wrap && i > start && !blank(items[i].c) && right > width + slack) {
+                if (clauses && lastClause > start && clauseX >= width * (1 - clauseReach)) return lastClause;
                 return lastBreak > start ? lastBreak : i;
             }
             items[i].x = x + kern;

@@ -1,6 +1,7 @@
 // Places the glyphs of a text in a box: line breaks at blanks (or between any two characters of scripts
-// without blanks), explicit newlines, kerning, horizontal and vertical alignment, and shrinking the size
-// until the text fits the box.
+// without blanks, keeping their punctuation and small kana where a reader expects them, in lines of even
+// length), explicit newlines, kerning, horizontal and vertical alignment, and shrinking the size until the
+// text fits the box.
 #pragma once
 
 #include <string_view>

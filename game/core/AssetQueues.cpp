@@ -87,23 +87,25 @@ std::vector<AssetEntry> firstQueue(const QueueFacts& facts) {
     for (std::string_view locale : {"en_US", "ru_RU", "fr_FR", "de_DE", "es_ES", "it_IT", "tr_TR", "jp_JP"})
         queue.push_back({fmt::format("locale/{}.xml", locale), translationSuffix()});
     queue.push_back({"gold.fnt", assetSuffix()});
-    queue.push_back({"goldjapan.fnt", fontSuffix()});
+    queue.push_back({"goldjapan.fnt", fontSuffix(), true, !facts.japanese});
     return queue;
 }
 
 std::vector<AssetEntry> secondQueue(const QueueFacts& facts, const std::set<std::string, std::less<>>& loaded) {
     std::vector<AssetEntry> queue;
     // Pages preload the friend picker; the page's own snapshot component has no counterpart in this game.
-    if (!facts.isMobile) queue.push_back({"invite.xml", assetSuffix(), false});
+    if (!facts.isMobile) queue.push_back({"invite.xml", assetSuffix(), false, true});
     queue.push_back({"gameback2.jpg", assetSuffix()});
     const std::string theme = facts.holyday.empty() ? "" : fmt::format("holydays/{}/", facts.holyday);
     // The pieces picture comes with its atlas description; phones and pages read the same baked files here.
     queue.push_back({theme + "items.xml", assetSuffix()});
     if (!theme.empty()) queue.push_back({theme + "prize.mp3", assetSuffix()});
     if (facts.levelMax > levelsPerPage) {
-        for (int page = 2; page <= lastBorderPage; ++page) queue.push_back({border(page), assetSuffix()});
+        // The other pages' borders: drawn only when the player goes there.
+        for (int page = 2; page <= lastBorderPage; ++page) queue.push_back({border(page), assetSuffix(), true, true});
     }
-    queue.push_back({"goldcurrency.fnt", fontSuffix()});
+    // Prices: drawn first in the shop.
+    queue.push_back({"goldcurrency.fnt", fontSuffix(), true, true});
     queue.push_back({"goldn.fnt", assetSuffix()});
     queue.push_back({"particles.pex", assetSuffix(), false});
     queue.push_back({"textures.png", assetSuffix(), false});

@@ -13,6 +13,7 @@ struct AssetEntry {
     std::string file;      // below the asset folder, as the loader is given it ("locale/en_US.xml")
     std::string suffix;    // the version query of its address ("?1.111"), for hosts that cache by address
     bool required = true;  // false for preloads that nothing reads: their failure is only logged
+    bool packed = false;   // pictures that may wait long to be drawn: kept as the file's bytes until then
 };
 
 struct AssetVersions {
@@ -25,7 +26,8 @@ struct QueueFacts {
     int levelLast = 1;
     int levelMax = 161;
     bool isMobile = false;
-    std::string holyday;  // a theme that exists, or ""
+    std::string holyday;    // a theme that exists, or ""
+    bool japanese = false;  // the texts are likely to be Japanese (the device's first language)
 };
 
 // The map page a level lies on: 30 levels a page.

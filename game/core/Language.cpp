@@ -18,8 +18,12 @@ std::optional<xml::Element> Language::read(std::string_view code) const {
     return std::move(document.root);
 }
 
+std::string Language::localeFor(std::string_view tag) const {
+    return Texts::chooseLocale(forced_.empty() ? tag : forced_);
+}
+
 bool Language::changeLanguage(std::string_view tag) {
-    language_ = Texts::chooseLocale(forced_.empty() ? tag : forced_);
+    language_ = localeFor(tag);
     auto current = read(language_);
     auto english = language_ == "en_US" ? current : read("en_US");
     if (!current || !english) return false;

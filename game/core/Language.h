@@ -23,6 +23,8 @@ public:
     // Chooses the locale for `tag` (the forced one wins) and takes its documents when they are loaded;
     // when they are not, the texts held before stay and only the code changes. Returns false then.
     bool changeLanguage(std::string_view tag);
+    // The locale that changeLanguage(tag) would choose.
+    std::string localeFor(std::string_view tag) const;
 
     // The chosen locale code, or the device's language before the first choice.
     const std::string& language() const { return language_; }

@@ -14,10 +14,14 @@ std::optional<OfflineRefill> OfflineRefill::compute(int lifes, int64_t lastTime,
         refill.redraw = true;
         return refill;
     }
-    const int64_t gained = passed / lifeSeconds;
+    const int64_t gained = passed / lifeSeconds, partial = passed - gained * lifeSeconds;
     refill.lifes = static_cast<int>(std::min<int64_t>(fullLives, lifes + gained));
-    refill.countdown = refill.lifes < fullLives ? lifeSeconds - (passed - gained * lifeSeconds) : 0;
     refill.redraw = gained != 0;
+    if (refill.lifes < fullLives) {
+        refill.countdown = lifeSeconds - partial;
+        // The half hour under way keeps its start, or every new start of the game would begin it again.
+        refill.storedTime = serverTime - partial;
+    }
     return refill;
 }
 

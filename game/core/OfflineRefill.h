@@ -15,7 +15,7 @@ struct OfflineRefill {
     int lifes = 0;           // the count to hold now
     int64_t countdown = 0;   // seconds to the next life; 0 when the lives are full
     bool redraw = false;     // the count changed
-    int64_t storedTime = 0;  // the time to store with the count
+    int64_t storedTime = 0;  // the time to store with the count: when the next life's half hour began
 
     // None when nothing changes (the lives are full). A stored time later than the server's (a clock set
     // back, a changed store) counts as no time passed: it gives no lives and takes none.

@@ -2,6 +2,7 @@
 // application asks of each. The screens implement these roles; an overlay that was not made is null.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/display/Sprite3D.h"
@@ -25,6 +26,9 @@ public:
     virtual void updateCoins(int delta) = 0;
     // Starts the next-life countdown with `seconds` and sets the lives.
     virtual void setRegeneration(int seconds, int lifes) = 0;
+    // Hears every countdown that starts, with the seconds it shows and the lives held, so that the time of the
+    // next life can be kept for the next run.
+    std::function<void(int seconds, int lifes)> onCountdown;
     virtual bool countingDown() const = 0;
     virtual void showCoins() = 0;
     virtual void hideCoins() = 0;

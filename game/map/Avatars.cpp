@@ -53,7 +53,10 @@ void Avatars::avatarOnLoad(const std::weak_ptr<Portrait>& weak) {
     auto portrait = weak.lock();
     if (!portrait || !portrait->button->parent()) return;
     both(*portrait, [&](const engine::DisplayPtr& o) {
-        page_.animations.tween(o, loadSeconds, Easing::EaseOut)->scaleTo(portrait->scale0).delay(portrait->delay);
+        page_.animations.tween(o, loadSeconds, Easing::EaseOut)
+            ->scaleTo(portrait->scale0)
+            .delay(portrait->delay)
+            .onComplete([this] { page_.retakeStill(); });
     });
 }
 
@@ -93,6 +96,7 @@ void Avatars::placeAvatar() {
     makeNameField();
     if (page_.host.userStatLoaded() && !page_.walking()) placeFriends();
     page_.parallax();
+    page_.retakeStill();
 }
 
 int Avatars::friendLevel(const std::string& id, int levelOfFriend) const {
@@ -140,6 +144,7 @@ void Avatars::placeFriends() {
         stack.push_back(portrait);
         friends_.push_back(portrait);
     }
+    page_.retakeStill();
 }
 
 const std::vector<PortraitPtr>& Avatars::stackOn(int level) const {

@@ -30,6 +30,8 @@ Map::Map(MapOwner& owner, engine::Texture picture, float scaleMin, float scaleMa
       contentHeight2_(picture_->height() / 2),
       minScaleGlobal_(scaleMin),
       maxScale_(scaleMax) {
+    // The page's picture is opaque: drawn without blending, which a software renderer does much faster.
+    picture_->setBlendMode(engine::BlendMode::None);
     addChild(picture_);
 }
 

@@ -367,6 +367,13 @@ void MapScene::checkLevel() {
     slides->checkLevel();
 }
 
+void MapScene::retakeStill() {
+    const auto& still = filter();
+    if (!still || !still->cached()) return;
+    still->clearCache();
+    still->cache();
+}
+
 void MapScene::placeAvatar() {
     avatars->placeAvatar();
 }

@@ -49,6 +49,10 @@ public:
     void setFrameRate(int fps) override;
     void swipe(int direction) override;
 
+    // A dimmed page is one still picture: after the page changed under it (the player's or friends' pictures
+    // came), the picture is taken again.
+    void retakeStill();
+
     // Navigation.
     void placeAvatar();
     void moveAvatar();

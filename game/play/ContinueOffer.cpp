@@ -15,9 +15,10 @@ using engine::animation::Easing;
 constexpr float stripWidth = 730, stripStretch = 1.6f;
 constexpr float titleW = 400, titleH = 80, titleTop = 6;
 constexpr float iconX = 4, iconScale = 0.42f;
-// The count held: its centre on the icon's lower right, of the icon's size from its left edge and its middle,
-// so that the digits stay on the button above its lower rim.
-constexpr float ownedAcross = 0.9f, ownedDown = 0.35f;
+// The label's right edge and height on the green button; the room left of the count held (its glyphs bring
+// some of their own) and right of it.
+constexpr float labelRight = 176, ownedGap = 0, labelGap = 3;
+constexpr int labelH = 30;
 constexpr float greenY = 110, pinkY = 185, greenScale = 1.8f, pinkScale = 0.7f;
 constexpr double slideIn = 1.4, slideOut = 0.3, shopAfter = 3;
 constexpr int coinsTab = 3;
@@ -70,26 +71,8 @@ void ContinueOffer::build() {
     cook->setPosition(centre - titleW / 2, strip.height() * stripStretch / 2);
     chance_->addChild(cook);
 
-    chance1Button = pulsingButton(animations_, pictures_.win("greenButton"), greenScale, 1.84f, 1.82f, 0.6);
+    buildGreenButton(offered);
     chance1Button->setPosition(centre, greenY);
-    const engine::Texture icon = pictures_.win(offered.icon);
-    auto iconImage = Pictures::image(icon, 0, 0.5f);
-    iconImage->setScale(iconScale);
-    const float buttonH = chance1Button->background()->height();
-    iconImage->setPosition(iconX, buttonH / 2);
-    chance1Button->contents()->addChild(iconImage);
-    core::TextBox labelBox{138, 30, 30};
-    auto text = ctx_.sprites.createLanguageSprite(labelBox, label(offered));
-    text->setPosition(38, (buttonH - 30) / 2);
-    chance1Button->contents()->addChild(text);
-    // The count held sits on the icon's lower right corner, clear of the label.
-    auto owned = ctx_.sprites.createNumberSprite({100, 50, 50}, std::to_string(ctx_.player.booster(offered.name).n));
-    owned->setPivot(50, 25);
-    owned->setScale(iconScale);
-    owned->setPosition(iconX + icon.width() * iconScale * ownedAcross,
-                       buttonH / 2 + icon.height() * iconScale * ownedDown);
-    chance1Button->contents()->addChild(owned);
-    chance1Button->onTriggered([this] { takeExtra(); });
     chance_->addChild(chance1Button);
 
     chance2Button = pulsingButton(animations_, pictures_.win("pinkButton"), pinkScale, 0.72f, 0.71f, 0.8);
@@ -103,6 +86,33 @@ void ContinueOffer::build() {
     chance2Button->contents()->addChild(giveUp);
     chance2Button->onTriggered([this] { hide(); });
     chance_->addChild(chance2Button);
+}
+
+// The icon at the left, the count held right beside its disc and standing on the disc's foot, so that it
+// touches neither the rim nor the button's edge; the label takes what is left of the button.
+void ContinueOffer::buildGreenButton(const Extra& offered) {
+    chance1Button = pulsingButton(animations_, pictures_.win("greenButton"), greenScale, 1.84f, 1.82f, 0.6);
+    const engine::ContainerPtr& contents = chance1Button->contents();
+    const float buttonH = chance1Button->background()->height();
+    const engine::Texture icon = pictures_.win(offered.icon);
+    extraIcon_ = Pictures::image(icon, 0, 0.5f);
+    extraIcon_->setScale(iconScale);
+    extraIcon_->setPosition(iconX, buttonH / 2);
+    contents->addChild(extraIcon_);
+
+    owned_ = ctx_.sprites.createNumberSprite({100, 50, 50}, std::to_string(ctx_.player.booster(offered.name).n));
+    const engine::Rect ink = inkOf(*owned_);
+    owned_->setScale(iconScale);
+    owned_->setPivot(ink.x, ink.bottom());
+    owned_->setPosition(iconX + icon.width() * iconScale + ownedGap, buttonH / 2 + icon.height() * iconScale / 2);
+    contents->addChild(owned_);
+
+    const float labelLeft = owned_->x() + ink.width * iconScale + labelGap;
+    core::TextBox labelBox{static_cast<int>(labelRight - labelLeft), labelH, labelH};
+    label_ = ctx_.sprites.createLanguageSprite(labelBox, label(offered));
+    label_->setPosition(labelLeft, (buttonH - labelH) / 2);
+    contents->addChild(label_);
+    chance1Button->onTriggered([this] { takeExtra(); });
 }
 
 void ContinueOffer::show() {
@@ -172,6 +182,8 @@ void ContinueOffer::hide() {
             chance_->dispose();
             chance_ = nullptr;
             chance1Button = chance2Button = nullptr;
+            extraIcon_ = nullptr;
+            owned_ = label_ = nullptr;
             closing_ = false;
             if (closed) closed();
         });

@@ -8,6 +8,7 @@
 #include "engine/animation/Group.h"
 #include "engine/display/Button.h"
 #include "engine/display/Container.h"
+#include "engine/display/Image.h"
 #include "game/board/Board.h"
 #include "game/core/GameContext.h"
 #include "game/play/Pictures.h"
@@ -55,9 +56,14 @@ public:
 
     engine::ContainerPtr chance_;
     engine::ButtonPtr chance1Button, chance2Button;
+    // On the green button while the offer is up: the extra's icon, the count held and the label.
+    const engine::ImagePtr& extraIcon() const { return extraIcon_; }
+    const engine::ContainerPtr& ownedCount() const { return owned_; }
+    const engine::ContainerPtr& extraLabel() const { return label_; }
 
 private:
     void build();
+    void buildGreenButton(const Extra& extra);
     void give(const Extra& extra);
 
     engine::Container& scene_;
@@ -67,6 +73,8 @@ private:
     const Pictures& pictures_;
     engine::animation::Group& animations_;
     bool closing_ = false;
+    engine::ImagePtr extraIcon_;
+    engine::ContainerPtr owned_, label_;
 };
 
 }  // namespace play

@@ -213,6 +213,20 @@ void GameScene::onResize() {
     layOut();
 }
 
+float GameScene::topPanelsBottom() const {
+    const engine::DisplayObject* space = stage();
+    if (!space) return 0;
+    float bottom = 0;
+    for (const engine::DisplayPtr& panel : {engine::DisplayPtr(hud_.leftPanel), engine::DisplayPtr(hud_.rightPanel),
+                                            engine::DisplayPtr(hud_.topPanel), engine::DisplayPtr(hud_.bottomPanel)}) {
+        if (!panel || !panel->visible()) continue;
+        // A panel wholly above the board stands along the top; the others stand beside the board.
+        const engine::Rect r = panel->bounds(space);
+        if (r.bottom() <= static_cast<float>(plan_.sy)) bottom = std::max(bottom, r.bottom());
+    }
+    return bottom;
+}
+
 void GameScene::resetFps() {
     drawN_ = 1;
     ctx_.engine.platform().window().setFrameRate(FrameRateProbe::fullRate);

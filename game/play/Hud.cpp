@@ -53,6 +53,8 @@ void Hud::buildBackground(int level) {
     engine::Texture back = level >= backgroundFromLevel ? pictures_.loose("gameback2") : engine::Texture();
     if (!back) back = pictures_.item("back");
     bg = Pictures::image(back);
+    // Both pictures are opaque: drawn without blending, which a software renderer does much faster.
+    bg->setBlendMode(engine::BlendMode::None);
     scene_.addChild(bg);
 }
 

@@ -6,7 +6,8 @@ bool levelWon(const board::Board& board) {
     if (board.noMoves) return false;
     const board::LevelState& level = board.level;
     const int type = level.levelType;
-    if (type == 0) return true;
+    // The tutorial type has no goal but its moves: it is cleared once they are played, not when left early.
+    if (type == 0) return level.movesCounter == 0 || board.waitTea;
     if (type == 1 && level.allGoalsMet()) return true;
     if (type % 10 == 4 && board.n.sousN == 0) return true;
     if (type % 10 == 3 && level.score >= level.orderScore) return true;

@@ -6,8 +6,8 @@
 
 namespace play {
 
-// Won: the tutorial type; an orders level with every goal met; a sauce level without sauce; a score level
-// with its score; a timed level in its tea phase. A shuffle that gave up loses whatever the rest says.
+// Won: the tutorial type with its moves played; an orders level with every goal met; a sauce level without sauce; a
+// score level with its score; a timed level in its tea phase. A shuffle that gave up loses whatever the rest says.
 bool levelWon(const board::Board& board);
 // 0 below star 1, up to 3 from star 3 on; from the score alone, a loss too.
 int starsOf(int score, const std::array<int, 3>& stars);

@@ -1,5 +1,9 @@
 #include "game/play/Pictures.h"
 
+#include <algorithm>
+
+#include "engine/display/TextField.h"
+
 namespace play {
 
 engine::Texture Pictures::from(std::string_view atlas, std::string_view name) const {
@@ -36,6 +40,22 @@ engine::ButtonPtr pulsingButton(engine::animation::Group& animations, const engi
         .repeat(0)
         .reverse();
     return button;
+}
+
+engine::Rect inkOf(const engine::Container& sprite) {
+    float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;
+    for (const engine::DisplayPtr& child : sprite.children()) {
+        const auto* field = dynamic_cast<const engine::TextField*>(child.get());
+        if (!field) continue;
+        for (const engine::text::PlacedGlyph& placed : field->layout().glyphs) {
+            const float x = field->x() + placed.x * field->scaleX(), y = field->y() + placed.y * field->scaleY();
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + placed.glyph->texture.width() * placed.scale * field->scaleX());
+            bottom = std::max(bottom, y + placed.glyph->texture.height() * placed.scale * field->scaleY());
+        }
+    }
+    return right < left ? engine::Rect{} : engine::Rect{left, top, right - left, bottom - top};
 }
 
 }  // namespace play

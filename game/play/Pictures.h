@@ -8,6 +8,7 @@
 #include "engine/animation/Group.h"
 #include "engine/assets/AssetLoader.h"
 #include "engine/display/Button.h"
+#include "engine/display/Container.h"
 #include "engine/display/Image.h"
 
 namespace play {
@@ -33,5 +34,8 @@ private:
 // A centred button that breathes between its scale and (peakX, peakY) every `seconds`, without end.
 engine::ButtonPtr pulsingButton(engine::animation::Group& animations, const engine::Texture& texture, float scale,
                                 float peakX, float peakY, double seconds);
+
+// What the glyphs of a text sprite cover, in the sprite's own units (its box may be much larger).
+engine::Rect inkOf(const engine::Container& sprite);
 
 }  // namespace play

@@ -1,5 +1,7 @@
 #include "game/play/Tutorial.h"
 
+#include <algorithm>
+
 namespace play {
 
 namespace {
@@ -9,10 +11,11 @@ using engine::animation::Easing;
 
 constexpr engine::Rect boxCentre{40, 40, 226, 137};
 constexpr float upperX = 227, upperY = 50, upperW = 650, upperH = 170;
-constexpr float lowerX = 243, lowerY = 580, pictureY = 607, captionY = 500;
+// The caption sits low enough in the lower box for its letters to clear the frame along the box's top edge.
+constexpr float lowerX = 243, lowerY = 580, pictureY = 607, captionY = 511;
 constexpr float textW = 600, textH = 120, captionW = 200, captionH = 70;
 constexpr float handX = -127, handY = 200, handToX = -11, handToY = 331;
-constexpr float away = 400, outside = 200, handOutside = 600, handGone = 500, hiddenY = upperY - away;
+constexpr float away = 400, outside = 200, handOutside = 600, handGone = 500;
 constexpr double slideSeconds = 0.4, handIn = 0.6, handDelay = 1, handBack = 1.7, handAway = 2.4;
 constexpr int firstHint = 210, secondHint = 190;
 
@@ -20,6 +23,13 @@ void dispose(const engine::DisplayPtr& object) {
     if (!object) return;
     object->removeFromParent();
     object->dispose();
+}
+
+// How far the upper box goes up to leave the stage: 400 units, or more where the board stands low on a tall
+// stage and 400 would leave the box's foot in sight.
+float awayUp(const HudPlan& plan) {
+    const float stageTop = plan.boardScale > 0 ? -static_cast<float>(plan.sy) / plan.boardScale : 0;
+    return std::max(away, upperY + upperH / 2 - stageTop);
 }
 
 }  // namespace
@@ -74,7 +84,7 @@ void Tutorial::next(board::Board& board, const HudPlan& plan) {
         case 1: bringIn(board, plan); break;
         case 2: knifeMessage(board, plan); break;
         case 3: lastMessage(plan); break;
-        case 4: leave(); break;
+        case 4: leave(plan); break;
         default: break;
     }
 }
@@ -108,19 +118,20 @@ void Tutorial::knifeMessage(board::Board& board, const HudPlan& plan) {
         animations_.stopTweensOf(part.get());
     slide(tut1, Property::Y, plan.gemsBottom + outside, slideSeconds);
     slide(tutb2, Property::Y, plan.gemsBottom + outside, slideSeconds);
-    tutb1->setY(tutb1->y() - away);
-    tutt1->setY(tutt1->y() - away);
+    const float up = awayUp(plan);
+    tutb1->setY(tutb1->y() - up);
+    tutt1->setY(tutt1->y() - up);
     animations_.tween(tutt2, slideSeconds, Easing::EaseOut)
         ->to(Property::Y, plan.gemsBottom + outside)
-        .onComplete([this] {
+        .onComplete([this, up] {
             for (const engine::DisplayPtr& gone : {engine::DisplayPtr(tutt1), engine::DisplayPtr(tut1),
                                                    engine::DisplayPtr(tutb2), engine::DisplayPtr(tutt2)})
                 dispose(gone);
             tut1 = nullptr, tutb2 = nullptr, tutt2 = nullptr;
             tutt1 = text("TutorialMessage3", textW, textH);
-            tutt1->setPosition(upperX, hiddenY);
+            tutt1->setPosition(upperX, upperY - up);
             board_->addChild(tutt1);
-            slide(tutb1, Property::Y, tutb1->y() + away, slideSeconds);
+            slide(tutb1, Property::Y, tutb1->y() + up, slideSeconds);
             slide(tutt1, Property::Y, upperY, slideSeconds);
         });
     animations_.tween(tut3, handBack, Easing::EaseOutElastic)->moveTo(handToX, handToY).delay(handDelay);
@@ -131,14 +142,15 @@ void Tutorial::lastMessage(const HudPlan& plan) {
     step_ = 4;
     animations_.stopTweensOf(tutb1.get());
     animations_.stopTweensOf(tutt1.get());
-    tutb1->setY(tutb1->y() - away);
-    tutt1->setY(tutt1->y() - away);
-    animations_.delay(slideSeconds, [this] {
+    const float up = awayUp(plan);
+    tutb1->setY(tutb1->y() - up);
+    tutt1->setY(tutt1->y() - up);
+    animations_.delay(slideSeconds, [this, up] {
         dispose(tutt1);
         tutt1 = text("TutorialMessage4", textW, textH);
-        tutt1->setPosition(upperX, hiddenY);
+        tutt1->setPosition(upperX, upperY - up);
         board_->addChild(tutt1);
-        slide(tutb1, Property::Y, tutb1->y() + away, slideSeconds);
+        slide(tutb1, Property::Y, tutb1->y() + up, slideSeconds);
         slide(tutt1, Property::Y, upperY, slideSeconds);
     });
     if (tut3) {
@@ -154,12 +166,13 @@ void Tutorial::lastMessage(const HudPlan& plan) {
     }
 }
 
-void Tutorial::leave() {
+void Tutorial::leave(const HudPlan& plan) {
     step_ = 0;
+    const float up = awayUp(plan);
     for (const engine::DisplayPtr& upper : {engine::DisplayPtr(tutb1), engine::DisplayPtr(tutt1)}) {
         if (!upper) continue;
         animations_.stopTweensOf(upper.get());
-        slide(upper, Property::Y, upper->y() - away, slideSeconds);
+        slide(upper, Property::Y, upper->y() - up, slideSeconds);
     }
     animations_.delay(slideSeconds, [this] {
         dispose(tutb1);

@@ -36,7 +36,7 @@ private:
     void bringIn(board::Board& board, const HudPlan& plan);
     void knifeMessage(board::Board& board, const HudPlan& plan);
     void lastMessage(const HudPlan& plan);
-    void leave();
+    void leave(const HudPlan& plan);
 
     const core::TextSprites& sprites_;
     const Pictures& pictures_;

@@ -294,6 +294,7 @@ void TopBar::setRegeneration(int r, int l) {
     lifeTimer_.reset();
     if (l < fullLives) lifeTimer_ = kit_.timers.every(tickSeconds, [this] { updateLifeTimer(); });
     lifeTime = r + countdownExtra;
+    if (onCountdown) onCountdown(lifeTime, l);
 }
 
 void TopBar::updateLifeTimer() {
@@ -305,8 +306,11 @@ void TopBar::updateLifeTimer() {
     if (lifeTime == 0) {
         if (kit_.services.isOffline() && player.lifes() < fullLives) {
             updateLifes(1);
-            if (kit_.services.isOffline() && player.lifes() < fullLives)
+            if (kit_.services.isOffline() && player.lifes() < fullLives) {
                 setRegeneration(offlineRegenerationTime, player.lifes());
+            } else {
+                lifeTimer_.reset();  // full: the next life spent starts a countdown of its own
+            }
         } else {
             kit_.services.soap_getLifeRegenerationRemain();
         }

@@ -38,8 +38,6 @@ public:
     bool hasGl() const override { return false; }
     void present() override { ++presented_; }
     int presented() const { return presented_; }
-    int drawableWidth() const override { return static_cast<int>(width_ * pixelRatio_ + 0.5f); }
-    int drawableHeight() const override { return static_cast<int>(height_ * pixelRatio_ + 0.5f); }
 
     void resize(int width, int height, float pixelRatio) {
         width_ = width;

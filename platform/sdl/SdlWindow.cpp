@@ -101,12 +101,6 @@ int SdlWindow::drawableWidth() const {
     return w;
 }
 
-int SdlWindow::drawableHeight() const {
-    int h = 0;
-    SDL_GL_GetDrawableSize(window_, nullptr, &h);
-    return h;
-}
-
 void SdlWindow::setFrameRate(double fps) {
     fps_ = std::clamp(fps, 1.0, 1000.0);
 }

@@ -37,8 +37,8 @@ public:
     void setTextInput(bool on) override;
     bool hasGl() const override { return true; }
     void present() override;
-    int drawableWidth() const override;
-    int drawableHeight() const override;
+    // The drawable's width in device pixels.
+    int drawableWidth() const;
 
     // Minimised or hidden: nothing of it is seen.
     bool minimized() const { return minimized_; }

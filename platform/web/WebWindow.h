@@ -35,8 +35,6 @@ public:
     void setTextInput(bool on) override;
     bool hasGl() const override { return context_ != 0; }
     void present() override {}  // the browser shows what a frame drew
-    int drawableWidth() const override { return drawableWidth_; }
-    int drawableHeight() const override { return drawableHeight_; }
 
     // Follows the canvas's size and the pixel ratio (rotation, zoom, a new window size); called every frame.
     void followSize();

@@ -14,15 +14,24 @@ namespace {
 constexpr float sheetWidth = 500, sheetHeight = 490;
 constexpr float bandHeight = 80, bodyWidth = 400, bodyHeight = 230, buttonWidth = 240, buttonHeight = 80;
 constexpr float dimAlpha = 0.55f;
+constexpr const char* bandPicture = "linepink";
+constexpr uint32_t bandColour = 0xdd377f;
 
 }  // namespace
 
-DemoScreen::DemoScreen(engine::Engine& engine) : engine_(engine) {
-    resize_ = engine.stage().listen(engine::EventType::Resize, [this](engine::Event&) { layout(); });
+DemoScreen::DemoScreen(engine::Engine& engine, GameDimming dimming) : engine_(engine), dimming_(std::move(dimming)) {
+    engine::Stage& stage = engine.stage();
+    resize_ = stage.listen(engine::EventType::Resize, [this](engine::Event&) { layout(); });
+    for (engine::EventType type : {engine::EventType::Key, engine::EventType::Text, engine::EventType::Wheel}) {
+        held_.push_back(stage.listen(type, [this](engine::Event& event) {
+            if (panel_) event.stopImmediatePropagation();
+        }));
+    }
 }
 
 DemoScreen::~DemoScreen() {
     *alive_ = false;
+    holding_.reset();
     if (panel_) panel_->removeFromParent();
     if (notes_) notes_->removeFromParent();
 }
@@ -37,6 +46,16 @@ engine::TextFieldPtr DemoScreen::text(float w, float h, float size, const std::s
     return field;
 }
 
+engine::DisplayPtr DemoScreen::bandOf(float w, float h) {
+    // A service may speak before the game's pictures are in (the push service at start): its note then has a
+    // plain band of the same colour.
+    engine::AssetLoader& assets = engine_.assets();
+    engine::QuadPtr band = assets.hasTexture(bandPicture) ? std::make_shared<engine::Image>(assets.texture(bandPicture))
+                                                          : std::make_shared<engine::Quad>(1, 1, bandColour);
+    band->setSize(w, h);
+    return band;
+}
+
 engine::ContainerPtr DemoScreen::makePanel(const std::string& service, const std::string& body) {
     close();
     engine::AssetLoader& assets = engine_.assets();
@@ -45,8 +64,7 @@ engine::ContainerPtr DemoScreen::makePanel(const std::string& service, const std
     panel_->addChild(std::make_shared<engine::Quad>(1, 1, 0x000000));
     sheet_ = std::make_shared<engine::Container>();
     sheet_->addChild(std::make_shared<engine::Image>(assets.texture("paperFriends1")));
-    auto band = std::make_shared<engine::Image>(assets.texture("linepink"));
-    band->setSize(sheetWidth + 40, bandHeight);
+    auto band = bandOf(sheetWidth + 40, bandHeight);
     band->setPosition(-20, 18);
     sheet_->addChild(band);
     auto title = text(sheetWidth - 20, bandHeight - 10, 34, std::string(heading) + ": " + service);
@@ -58,7 +76,18 @@ engine::ContainerPtr DemoScreen::makePanel(const std::string& service, const std
     panel_->addChild(sheet_);
     engine_.layerAbove().addChild(panel_);
     layout();
+    holdGame();
     return panel_;
+}
+
+void DemoScreen::holdGame() {
+    if (!dimming_.dim) return;
+    auto keepDimmed = [this] {
+        if (panel_ && dimming_.dim()) dimmedHere_ = true;
+    };
+    keepDimmed();
+    // Whatever the game closes under the panel (the video offer's strip slides away) must not undim it.
+    holding_ = engine_.onFrame([keepDimmed](double) { keepDimmed(); });
 }
 
 void DemoScreen::addChoices(std::vector<Choice> choices) {
@@ -84,7 +113,7 @@ void DemoScreen::layout() {
     if (panel_) {
         auto dim = std::static_pointer_cast<engine::Quad>(panel_->childAt(0));
         dim->setSize(w, h);
-        dim->setAlpha(dimAlpha);
+        dim->setAlpha(dimming_.dim ? 0 : dimAlpha);
         const float scale = std::min({1.0f, w * 0.9f / sheetWidth, h * 0.9f / sheetHeight});
         sheet_->setScale(scale);
         sheet_->setPosition((w - sheetWidth * scale) / 2, (h - sheetHeight * scale) / 2);
@@ -120,13 +149,38 @@ void DemoScreen::play(const std::string& service, int seconds, std::function<voi
     });
 }
 
+bool DemoScreen::canDraw() const {
+    return engine_.assets().hasTexture(bandPicture) && engine_.assets().font("gold");
+}
+
 void DemoScreen::note(const std::string& service, const std::string& line) {
+    const std::string said = std::string(heading) + " " + service + ": " + line;
+    if (!canDraw()) {
+        // The services start with the game, before its first pictures are in.
+        waitingNote_ = said;
+        if (!noteWaiting_.active()) {
+            noteWaiting_ = engine_.timers().every(noteWait, [this] {
+                if (!canDraw()) return;
+                noteWaiting_.reset();
+                showNote(waitingNote_);
+            });
+        }
+        return;
+    }
+    noteWaiting_.reset();  // a later note takes the place of one that waited
+    showNote(said);
+}
+
+std::string DemoScreen::shownNote() const {
+    return notes_ && noteWords_ ? noteWords_->text() : "";
+}
+
+void DemoScreen::showNote(const std::string& said) {
     if (notes_) notes_->removeFromParent();
     notes_ = std::make_shared<engine::Container>();
-    auto band = std::make_shared<engine::Image>(engine_.assets().texture("linepink"));
-    band->setSize(620, 56);
-    notes_->addChild(band);
-    auto words = text(580, 44, 24, std::string(heading) + " " + service + ": " + line);
+    notes_->addChild(bandOf(620, 56));
+    auto words = text(580, 44, 24, said);
+    noteWords_ = words;
     words->setPosition(20, 6);
     notes_->addChild(words);
     notes_->setTouchable(false);
@@ -140,6 +194,11 @@ void DemoScreen::note(const std::string& service, const std::string& line) {
 
 void DemoScreen::close() {
     countdown_.reset();
+    holding_.reset();
+    if (dimmedHere_) {
+        dimmedHere_ = false;
+        dimming_.undim();
+    }
     if (!panel_) return;
     panel_->removeFromParent();
     // Freed after the event that closed it: a button's own handler may be running.

@@ -59,8 +59,8 @@ private:
 
 }  // namespace
 
-DemoServices::DemoServices(engine::Engine& engine, VideoCredit credit, FriendsJoined joined)
-    : engine_(engine), screen_(engine), credit_(std::move(credit)), joined_(std::move(joined)) {}
+DemoServices::DemoServices(engine::Engine& engine, VideoCredit credit, FriendsJoined joined, GameDimming dimming)
+    : engine_(engine), screen_(engine, std::move(dimming)), credit_(std::move(credit)), joined_(std::move(joined)) {}
 
 platform::PhoneServices DemoServices::services() {
     platform::PhoneServices services;

@@ -17,8 +17,8 @@ public:
     static constexpr double pushDelay = 1;
 
     // `credit` pays a watched video's coins to the current player at the game server; `joined` tells it of
-    // invited friends who joined.
-    DemoServices(engine::Engine& engine, VideoCredit credit, FriendsJoined joined = nullptr);
+    // invited friends who joined; `dimming` is the game's own dimming under a panel.
+    DemoServices(engine::Engine& engine, VideoCredit credit, FriendsJoined joined = nullptr, GameDimming dimming = {});
     // The services to hand to the phone facade; they live as long as this object.
     platform::PhoneServices services();
     DemoScreen& screen() { return screen_; }

@@ -3,6 +3,7 @@
 // rewarded videos (paid in the game and credited at the server), loyalty rewards and attribution.
 #include <gtest/gtest.h>
 
+#include "../platform/LogCapture.h"
 #include "Harness.h"
 #include "ServerFixture.h"
 #include "connection/PhoneFacade.h"
@@ -13,18 +14,11 @@ using harness::Device;
 
 namespace {
 
-class StubShop : public core::ShopRole {
-public:
-    void createItems() override {}
-    void changeTab(int) override {}
-    int currentTab() const override { return 1; }
-};
-
 struct DemoPhone {
-    explicit DemoPhone(harness::ServerFixture& server, double draw = 0.5)
-        : device(folder.path().string() + "/phone", server.address(), setup(draw)) {
+    explicit DemoPhone(harness::ServerFixture& server, double draw = 0.5, std::string assets = "")
+        : device(folder.path().string() + "/phone", server.address(), setup(draw, std::move(assets))) {
         engine.start();
-        device.overlays.shopBar = std::make_shared<StubShop>();
+        device.overlays.shopBar = std::make_shared<harness::StubShop>();
         demo = std::make_unique<standin::DemoServices>(
             engine, [this, &server](int coins) { server.server().creditVideo(device.player.serverToken, coins); },
             [this, &server](const std::vector<std::string>& ids) {
@@ -33,8 +27,9 @@ struct DemoPhone {
         servicesMade = demo->services();
         device.boot();
     }
-    harness::DeviceSetup setup(double draw) {
+    harness::DeviceSetup setup(double draw, std::string assets) {
         harness::DeviceSetup made;
+        made.assetFolder = std::move(assets);
         made.services = [this] { return servicesMade; };
         made.random = [draw] { return draw; };
         return made;
@@ -90,15 +85,22 @@ TEST(DemoServices, EveryPathOfThePhoneRuns) {
     // A game request and a share show what they send. The invited friends join: the next record tells of
     // their coins, once, and a friend invited again pays nothing more.
     const int before = device.player.coins();
+    const core::Friend invited = device.player.toInvite[0];
     for (int time = 0; time < 2; ++time) {
-        device.online->facade()->addFriends({device.player.toInvite[0].id});
-        EXPECT_NE(phone.screen().shownText().find(device.player.toInvite[0].name), std::string::npos);
+        device.online->facade()->addFriends({invited.id});
+        EXPECT_NE(phone.screen().shownText().find(invited.name), std::string::npos);
         phone.screen().pick("Send");
         device.online->login.soap_getInitInfo();
         device.settle();
         EXPECT_EQ(device.online->client.user_info.bonus_for_invite, time == 0 ? 5 : 0);
         EXPECT_EQ(device.player.coins(), before + 5);
     }
+    // Having joined, the friend plays from the first level on and is no one to invite any more.
+    auto same = [&invited](const core::Friend& person) { return person.id == invited.id; };
+    const auto playing = std::find_if(device.player.friends.begin(), device.player.friends.end(), same);
+    ASSERT_NE(playing, device.player.friends.end());
+    EXPECT_EQ(playing->level, 1);
+    EXPECT_EQ(std::count_if(device.player.toInvite.begin(), device.player.toInvite.end(), same), 0);
     device.online->facade()->wallPost("Level 1 cleared");
     EXPECT_NE(phone.screen().shownText().find("Level 1 cleared"), std::string::npos);
     phone.screen().pick("Share");
@@ -143,6 +145,30 @@ TEST(DemoServices, EveryPathOfThePhoneRuns) {
     EXPECT_NE(phone.screen().shownText().find("Missions completed in the game: 1"), std::string::npos);
 }
 
+TEST(DemoServices, ANoteThatComesBeforeTheGamesPicturesWaitsForThem) {
+    harness::ServerFixture server;
+    DemoPhone phone(server, 0.5, ASSETS_DIR);
+    LogCapture log;
+    phone.run(1.5);  // the services' own notes of the start have come
+    phone.screen().note("push", "first");
+    phone.screen().note("push", "second");
+    phone.run(0.5);
+    EXPECT_EQ(phone.screen().shownNote(), "");
+    EXPECT_FALSE(log.has("no picture"));
+    engine::AssetLoader& assets = phone.engine.assets();
+    for (const char* file : {"wins.xml", "gold.fnt"}) assets.enqueue(file);
+    bool loaded = false;
+    assets.load(nullptr, [&](const std::vector<std::string>& errors) { loaded = errors.empty(); });
+    for (int i = 0; i < 100 && !loaded; ++i) phone.run(0.05);
+    ASSERT_TRUE(loaded);
+    phone.run(0.5);
+    EXPECT_EQ(phone.screen().shownNote(), "Demonstration push: second");
+    phone.screen().note("loyalty rewards", "activated");
+    EXPECT_EQ(phone.screen().shownNote(), "Demonstration loyalty rewards: activated");
+    phone.run(standin::DemoScreen::noteSeconds + 0.5);
+    EXPECT_EQ(phone.screen().shownNote(), "") << "gone after its moment, and the waiting one does not come back";
+}
+
 TEST(DemoServices, TheSecondInterstitialNetwork) {
     harness::ServerFixture server;
     DemoPhone phone(server, 0.1);
@@ -156,4 +182,50 @@ TEST(DemoServices, TheSecondInterstitialNetwork) {
     phone.device.host.ended = true;
     phone.facade().showCharboost();
     EXPECT_EQ(phone.screen().shownChoices(), (std::vector<std::string>{"Close"}));
+}
+
+TEST(DemoServices, APanelHoldsTheGameDimmedAndTakesItsInput) {
+    platform::HeadlessPlatform platform{platform::PlatformConfig{}};
+    engine::Engine engine{platform};
+    engine.start();
+    // The game's dimming: one fade at a time, which anything may undo.
+    bool dimmed = false;
+    int undims = 0;
+    standin::GameDimming dimming{[&] { return !dimmed && (dimmed = true); },
+                                 [&] {
+                                     dimmed = false;
+                                     ++undims;
+                                 }};
+    standin::DemoServices demo(engine, nullptr, nullptr, dimming);
+    // The game's scenes listen to the stage after the services were made.
+    int keys = 0, wheels = 0;
+    auto keyHandle = engine.stage().listen(engine::EventType::Key, [&](engine::Event&) { ++keys; });
+    auto wheelHandle = engine.stage().listen(engine::EventType::Wheel, [&](engine::Event&) { ++wheels; });
+    auto press = [&] {
+        platform.key(platform::keys::Escape);
+        engine.onWheel(platform::WheelEvent{});
+        platform.advance(0.05);
+    };
+
+    demo.screen().ask("social network", "Log in?", {{"Log in", nullptr}, {"Cancel", nullptr}});
+    EXPECT_TRUE(dimmed);
+    press();
+    EXPECT_EQ(keys + wheels, 0);
+    // Something under the panel gives the game back (the video offer's strip leaving): it is dimmed again.
+    dimmed = false;
+    platform.advance(0.05);
+    EXPECT_TRUE(dimmed);
+    demo.screen().pick("Cancel");
+    EXPECT_FALSE(dimmed);
+    EXPECT_EQ(undims, 1);
+    press();
+    EXPECT_GT(keys, 0);
+    EXPECT_EQ(wheels, 1);
+
+    // Over a game dimmed already (the splash screen), the panel leaves the dimming to its owner.
+    dimmed = true;
+    demo.screen().ask("social network", "Log in?", {{"Cancel", nullptr}});
+    demo.screen().pick("Cancel");
+    EXPECT_TRUE(dimmed);
+    EXPECT_EQ(undims, 1);
 }

@@ -55,6 +55,19 @@ private:
     core::Player& player_;
 };
 
+// A shop and a start screen that are there and do nothing, for what only asks whether they are.
+class StubShop : public core::ShopRole {
+public:
+    void createItems() override {}
+    void changeTab(int) override {}
+    int currentTab() const override { return 1; }
+};
+
+class StubStart : public core::StartScreenRole {
+public:
+    void show(int) override {}
+};
+
 struct Shell : core::Shell {
     bool startLevel(int, bool) override { return true; }
     void showLevel() override {}

@@ -10,18 +10,6 @@
 
 namespace {
 
-class StubShop : public core::ShopRole {
-public:
-    void createItems() override {}
-    void changeTab(int) override {}
-    int currentTab() const override { return 1; }
-};
-
-class StubStart : public core::StartScreenRole {
-public:
-    void show(int) override {}
-};
-
 class Offer : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -47,8 +35,8 @@ protected:
             [this](std::string_view name) { return engine->assets().font(name); }, device->language);
         root = std::make_shared<engine::Container>();
         engine->stage().addChild(root);
-        device->overlays.shopBar = std::make_shared<StubShop>();
-        device->overlays.startScreen = std::make_shared<StubStart>();
+        device->overlays.shopBar = std::make_shared<harness::StubShop>();
+        device->overlays.startScreen = std::make_shared<harness::StubStart>();
         device->boot();
         device->settle(0.2);
         device->online->attachDisplay(connection::Display{*engine, *sprites, view, *root});

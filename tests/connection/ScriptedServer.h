@@ -61,10 +61,6 @@ public:
             if (request.method == method) return request;
         return {};
     }
-    void setScript(Script script) {
-        std::lock_guard lock(mutex_);
-        script_ = std::move(script);
-    }
 
 private:
     Script script_;

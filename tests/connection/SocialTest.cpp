@@ -130,3 +130,29 @@ TEST(Social, CancelledAndFailedLoginsOfferConnectAgain) {
     for (int i = 0; i < 6; ++i) phone.settle();
     EXPECT_EQ(social->shares.size(), 1u);
 }
+
+TEST(Social, AGuestAfterASocialPlayerLogsInToItsOwnAccount) {
+    harness::ServerFixture server;
+    std::string guestToken;
+    {
+        auto social = std::make_shared<TestSocial>(socialId);
+        Device phone(server.folder("phone"), server.address(), withSocial(social));
+        phone.boot();
+        ASSERT_TRUE(phone.settle());
+        guestToken = phone.player.serverToken;
+        phone.play(1, true, 1000, 1);
+        phone.play(2, true, 2000, 2);
+        ASSERT_TRUE(phone.settle());
+        socialLogin(phone);
+        ASSERT_EQ(phone.player.fb_id, socialId);
+    }
+    // The next run finds nobody logged in to the social network: the guest plays on from where it was.
+    Device again(server.folder("phone"), server.address(), withSocial(std::make_shared<TestSocial>(socialId)));
+    again.boot();
+    ASSERT_TRUE(again.settle());
+    EXPECT_EQ(again.player.fb_id, "");
+    EXPECT_EQ(again.player.serverToken, guestToken);
+    EXPECT_EQ(again.player.levelLast(), 3);
+    ASSERT_TRUE(again.player.progress.find(2));
+    EXPECT_EQ(again.player.progress.find(2)->score, 2000);
+}

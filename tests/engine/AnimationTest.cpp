@@ -37,13 +37,11 @@ TEST(Easing, EveryCurveRunsFromZeroToOneAndHasItsName) {
 TEST(Tween, ReadsItsStartAfterTheDelayAndEndsOnce) {
     Clock clock;
     auto quad = std::make_shared<Quad>(10, 10);
-    int completed = 0, started = 0;
-    clock.tween(quad, 1.0)->moveTo(100, 50).delay(0.5).onStart([&] { ++started; }).onComplete([&] { ++completed; });
+    int completed = 0;
+    clock.tween(quad, 1.0)->moveTo(100, 50).delay(0.5).onComplete([&] { ++completed; });
     clock.advance(0.25);
     quad->setX(20);  // moved during the delay: the tween starts from here
-    clock.advance(0.25);
-    EXPECT_EQ(started, 1);
-    clock.advance(0.5);
+    clock.advance(0.75);
     EXPECT_NEAR(quad->x(), 60, 1e-4);
     EXPECT_NEAR(quad->y(), 25, 1e-4);
     clock.advance(2);
@@ -55,17 +53,15 @@ TEST(Tween, ReadsItsStartAfterTheDelayAndEndsOnce) {
 TEST(Tween, RepeatsForthAndBackAndChainsTheNext) {
     Clock clock;
     auto quad = std::make_shared<Quad>(10, 10);
-    int repeats = 0;
     auto next = std::make_shared<Tween>(quad, 1.0);
     next->to(Property::Alpha, 0);
-    clock.tween(quad, 1.0, Easing::EaseInOut)->scaleTo(2).repeat(2).reverse().onRepeat([&] { ++repeats; }).then(next);
+    clock.tween(quad, 1.0, Easing::EaseInOut)->scaleTo(2).repeat(2).reverse().then(next);
     clock.advance(1.0);
     EXPECT_FLOAT_EQ(quad->scaleX(), 2);
     clock.advance(0.25);
     EXPECT_GT(quad->scaleX(), 1.5);  // on its way back, slowly at first
     clock.advance(0.75);
     EXPECT_FLOAT_EQ(quad->scaleY(), 1);
-    EXPECT_EQ(repeats, 1);
     clock.advance(0.5);
     EXPECT_NEAR(quad->alpha(), 0.5, 1e-4);  // the next one started where the first ended
     // Endless repeats, and a tween whose object dies ends silently.
@@ -88,10 +84,7 @@ TEST(Group, NothingItStartedRunsAfterItDies) {
         group.tween(quad, 1.0)->to(Property::X, 100);
         group.delay(0.5, [&] { ++calls; });
         clock.advance(0.25);
-        group.setPaused(true);
-        clock.advance(10);
         EXPECT_NEAR(quad->x(), 25, 1e-4);
-        group.setPaused(false);
     }
     clock.advance(1);
     EXPECT_NEAR(quad->x(), 25, 1e-4);

@@ -296,7 +296,7 @@ TEST_F(Loader, PicturesNotDrawnForAWhileAreParkedAndComeBackWhenDrawn) {
     for (int i = 0; i < 4; ++i) platform->deliver();
     auto waiting = loader->texture("splash").source();
     auto drawn = loader->atlas("items")->texture("big").source();
-    const std::vector<uint8_t> pixels = waiting->pixels();
+    const std::vector<uint8_t> pixels = waiting->pixels().toVector();
     drawn->uploaded(7, 1);
     loader->parkUnused(10);
     loader->parkUnused(10 + AssetLoader::parkAfter - 0.5);
@@ -306,6 +306,45 @@ TEST_F(Loader, PicturesNotDrawnForAWhileAreParkedAndComeBackWhenDrawn) {
     EXPECT_TRUE(waiting->parked());
     EXPECT_FALSE(drawn->parked());  // it is on the GPU already
     ASSERT_TRUE(waiting->unpark());
-    EXPECT_EQ(waiting->pixels(), pixels);
+    EXPECT_EQ(waiting->pixels().toVector(), pixels);
     EXPECT_FALSE(waiting->parked());
+}
+
+TEST_F(Loader, PackedPicturesWaitAsTheirFilesBytesUntilFirstDrawn) {
+    using Hold = AssetLoader::Hold;
+    loader->enqueue("items.xml", Hold::Packed);
+    loader->enqueue("splash.png", Hold::Packed);
+    loader->enqueue("broken.png", Hold::Packed);
+    loader->enqueue("loose.xml");
+    std::vector<std::string> errors;
+    loader->load(nullptr, [&](const std::vector<std::string>& e) { errors = e; });
+    for (int i = 0; i < 4; ++i) platform->deliver();
+    // A file that is no picture says so at its load, as a decoded one would.
+    ASSERT_EQ(errors.size(), 1u) << testing::PrintToString(errors);
+    EXPECT_EQ(errors[0].rfind("broken.png: not a PNG or JPEG", 0), 0u) << errors[0];
+
+    const Texture big = loader->atlas("items")->texture("big");
+    auto page = big.source();
+    EXPECT_EQ(page->pixelWidth(), 64);
+    EXPECT_EQ(page->pixelHeight(), 32);
+    EXPECT_FLOAT_EQ(big.uv().x, 0.5f);
+    EXPECT_TRUE(page->parked());
+    EXPECT_FALSE(page->hasPixels());
+    EXPECT_FLOAT_EQ(loader->texture("splash").width(), 10);
+    EXPECT_TRUE(loader->texture("logo").source()->hasPixels());  // decoded, as asked
+
+    // A lost context leaves them as they are; the first draw decodes them.
+    bool restored = false;
+    loader->restoreTextures([&] { restored = true; });
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    EXPECT_TRUE(restored);
+    EXPECT_TRUE(page->parked());
+    ASSERT_TRUE(page->unpark());
+    EXPECT_EQ(page->pixels()[size_t(40 * 4 + 2)], 100);
+
+    // Packing holds for the queue it was asked for only.
+    loader->enqueue("splash.png");
+    loader->load(nullptr, nullptr);
+    for (int i = 0; i < 3; ++i) platform->deliver();
+    EXPECT_TRUE(loader->texture("splash").source()->hasPixels());
 }

@@ -35,14 +35,6 @@ TEST(ColorMatrix, AdjustmentsCombineInTheOrderGiven) {
     EXPECT_NEAR(c[0], c[1], 0.01);
     EXPECT_NEAR(c[1], c[2], 0.01);
     EXPECT_NEAR(c[0], 200 * 0.299 + 100 * 0.587 + 50 * 0.114, 0.01);
-    f.reset();
-    f.adjustHue(1);  // half a circle keeps grey grey
-    c = apply(f.matrix(), {90, 90, 90, 255});
-    EXPECT_NEAR(c[0], 90, 0.01);
-    EXPECT_NEAR(c[2], 90, 0.01);
-    f.reset();
-    f.invert();
-    EXPECT_NEAR(apply(f.matrix(), {10, 20, 30, 255})[1], 235, 0.01);
 }
 
 TEST(Filters, ReachBeyondTheObjectAndRedrawWhenChanged) {

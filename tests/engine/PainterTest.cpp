@@ -41,21 +41,28 @@ struct Painting : ::testing::Test {
 };
 }  // namespace
 
-TEST_F(Painting, BatchesNeighboursAndCullsWhatIsOffScreen) {
+TEST_F(Painting, BatchesQuadsOfATextureAcrossOthersTheyDoNotOverlap) {
     image(a, 0, 0);
     image(a, 10, 0);
     image(b, 20, 0);
     image(b, 30, 0)->setBlendMode(BlendMode::Add);
-    image(a, 40, 0);
+    image(a, 40, 0);   // beside the others: drawn with the first two
     image(a, 500, 0);  // off the stage
     auto& list = draw(2);
     EXPECT_EQ(list.width, 400);
-    ASSERT_EQ(list.commands.size(), 4u);
-    EXPECT_EQ(list.commands[0].count, 2);
+    ASSERT_EQ(list.commands.size(), 3u);
+    EXPECT_EQ(list.commands[0].count, 3);
     EXPECT_EQ(list.commands[2].blend, BlendMode::Add);
     EXPECT_EQ(renderer.stats().quads, 5);
     EXPECT_EQ(renderer.stats().culled, 1);
-    EXPECT_EQ(renderer.stats().drawCalls, 4);
+    EXPECT_EQ(renderer.stats().drawCalls, 3);
+    // Over a picture of another texture, a quad waits its turn: what lies over what stays.
+    image(a, 22, 2);
+    image(b, 50, 0);  // beside everything but the last draw of its blend: joins the first draw of b
+    draw(2);
+    ASSERT_EQ(renderer.lastFrame().commands.size(), 4u);
+    EXPECT_EQ(renderer.lastFrame().commands[3].source, a.source().get());
+    EXPECT_EQ(renderer.lastFrame().commands[1].count, 2);
     // Device pixels, premultiplied colour: a half-transparent red image.
     auto& tinted = *std::static_pointer_cast<Image>(stage->childAt(0));
     tinted.setColor(0xff0000);
@@ -63,6 +70,18 @@ TEST_F(Painting, BatchesNeighboursAndCullsWhatIsOffScreen) {
     auto& v = draw(2).vertices;
     EXPECT_FLOAT_EQ(v[1].x, 8);
     EXPECT_EQ(v[0].rgba, 0x80000080u);
+}
+
+TEST_F(Painting, AnOpaqueBackgroundReplacesWhatIsBeneathUnlessItFades) {
+    auto box = stage->add(std::make_shared<Container>());
+    auto back = box->add(std::make_shared<Image>(a));
+    back->setBlendMode(BlendMode::None);
+    EXPECT_EQ(draw().commands.at(0).blend, BlendMode::None);
+    for (auto* faded : {static_cast<DisplayObject*>(back.get()), static_cast<DisplayObject*>(box.get())}) {
+        faded->setAlpha(0.5f);
+        EXPECT_EQ(draw().commands.at(0).blend, BlendMode::Normal);
+        faded->setAlpha(1);
+    }
 }
 
 TEST_F(Painting, ClipsMasksAndFiltersFrameTheirContent) {

@@ -138,6 +138,54 @@ TEST(TextLayout, WrapsAtBlanksOrBetweenKanjiButNotBeforeTheirFullStop) {
     EXPECT_FLOAT_EQ(layoutText(*font, mixed, 0, 0, f).glyphs[1].x, 1 + 10);
 }
 
+TEST(TextLayout, JapaneseLinesKeepTheirMarksAndShareTheTextEvenly) {
+    // Every character 10 wide, so that a box of 50 holds five.
+    auto page = Texture::fromPixels(64, 64, std::vector<uint8_t>(64 * 64 * 4, 255));
+    auto font = std::make_shared<BitmapFont>("test", 20, 20, 16);
+    const std::u32string used =
+        U"あいうえおかきくけこさしすっーゃ〜」「“、。！ABCDEFKO3このお寿司を右に動かして同じものをつそろえよう"
+        U"れで完了自分プレイみ";
+    for (char32_t c : used) font->addGlyph({c, page.sub({0, 0, 8, 16}), 1, 2, 10});
+    font->addGlyph({U' ', {}, 0, 0, 5});
+    TextFormat f;
+    f.hAlign = HAlign::Left;
+    struct Case {
+        std::u32string text;
+        float width;
+        std::vector<std::u32string> lines;
+    };
+    const Case cases[] = {
+        // No line begins with a small kana, a long-vowel mark or a closing mark: the one before goes down too.
+        {U"あいうえおっかきく", 50, {U"あいうえ", U"おっかきく"}},
+        {U"あいうえおゃかきく", 50, {U"あいうえ", U"おゃかきく"}},
+        {U"あいうえおーかきく", 50, {U"あいうえ", U"おーかきく"}},
+        {U"あいうえお」かきく", 50, {U"あいうえ", U"お」かきく"}},
+        {U"あいうえお！かきく", 50, {U"あいうえ", U"お！かきく"}},
+        {U"あいうえお〜かきく", 50, {U"あいうえ", U"お〜かきく"}},
+        // No line ends with an opening mark: it goes down with what it opens.
+        {U"あいうえ「おかきく", 50, {U"あいうえ", U"「おかきく"}},
+        {U"あいうえ“おかきく", 50, {U"あいうえ", U"“おかきく"}},
+        // Lines of even length rather than full ones and a letter alone at the end.
+        {U"あいうえおかきくけこさ", 100, {U"あいうえおか", U"きくけこさ"}},
+        {U"このお寿司を右に動かして、同じものを3つそろえよう！",
+         170,
+         {U"このお寿司を右に動かして、", U"同じものを3つそろえよう！"}},
+        // A line ends after a clause where one ends near its end, but not to leave most of it empty.
+        {U"これで完了！さあ、自分でプレイしてみよう。", 170, {U"これで完了！さあ、", U"自分でプレイしてみよう。"}},
+        {U"あ、いうえおかきくけこさしす", 100, {U"あ、いうえおか", U"きくけこさしす"}},
+        // A word of a script with blanks is never split to even the lines out.
+        {U"あFACEBOOKいう", 100, {U"あFACEBOOK", U"いう"}},
+        // Text that fits stays on one line; text with blanks fills its lines as before.
+        {U"あいうえお", 50, {U"あいうえお"}},
+        {U"ABCDE ABCDE A", 110, {U"ABCDEABCDE", U"A"}},
+    };
+    for (const Case& c : cases) {
+        const Layout l = layoutText(*font, c.text, c.width, 0, f);
+        EXPECT_EQ(linesOf(l, c.text), c.lines) << encodeUtf8(c.text);
+        EXPECT_TRUE(l.fits) << encodeUtf8(c.text);
+    }
+}
+
 TEST(TextLayout, AlignsAndShrinksToFit) {
     auto font = testFont();
     TextFormat f;  // centred both ways

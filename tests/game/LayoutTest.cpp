@@ -18,7 +18,7 @@ TEST(Layout, LandscapeStage) {
     EXPECT_NEAR(daily.y, 699.2, 0.05);
     const Placed rewards = rewardsButton(1280, 720);
     EXPECT_NEAR(rewards.scale, 1.3012, 1e-4);
-    EXPECT_NEAR(rewards.x, 15.6, 0.05);
+    EXPECT_NEAR(rewards.x, 314 * 720 / 1016.0 + 15.6, 0.05);  // right of the map page's Back
     EXPECT_NEAR(rewards.y, 707.0, 0.05);
     EXPECT_NEAR(giftPivotX(1280, 720), (730 * 0.86747 - 1280) / 2, 0.01);
 }

@@ -68,6 +68,33 @@ TEST(DeviceFacts, EachKindIsWhatTheGameTellsApart) {
     EXPECT_EQ(deviceFactsFor("toaster", {}).kind, "");
 }
 
+TEST(DeviceFacts, AGivenSizeMakesAPhoneOfThatShape) {
+    struct Case {
+        const char* kind;
+        int width, height;
+        bool landscape;  // above 6 inches
+    };
+    // Tall sizes are phones held upright, however many pixels; wide ones keep the built-in 6.7 inches.
+    for (auto c : {Case{"android", 720, 1280, false}, Case{"ios", 1440, 2560, false}, Case{"android", 375, 667, false},
+                   Case{"ios", 1280, 720, true}, Case{"android", 800, 480, true}, Case{"android", 900, 900, true}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + std::to_string(c.width) + "x" + std::to_string(c.height));
+        auto facts = deviceFactsFor(c.kind, {"fr"}, {c.width, c.height});
+        EXPECT_EQ(facts.screenWidth, c.width);
+        EXPECT_EQ(facts.screenHeight, c.height);
+        EXPECT_EQ(diagonalInches(facts) > 6.0, c.landscape) << diagonalInches(facts);
+        EXPECT_EQ(facts.languages, std::vector<std::string>{"fr"});
+    }
+    // The default window's size changes nothing, and a page or a desktop keeps its facts.
+    const auto sized = deviceFactsFor("android", {}, {1280, 720}), plain = deviceFactsFor("android", {});
+    EXPECT_DOUBLE_EQ(sized.dotsPerInch, plain.dotsPerInch);
+    for (const char* kind : {"web", "developer"}) {
+        const auto page = deviceFactsFor(kind, {}, {720, 1280}), unsized = deviceFactsFor(kind, {});
+        EXPECT_EQ(page.screenWidth, unsized.screenWidth) << kind;
+        EXPECT_EQ(page.screenHeight, unsized.screenHeight) << kind;
+        EXPECT_EQ(page.dotsPerInch, unsized.dotsPerInch) << kind;
+    }
+}
+
 TEST(DeviceFacts, SystemLanguagesFollowTheLocaleVariablesInOrder) {
     struct Case {
         const char *language, *all, *messages, *lang;

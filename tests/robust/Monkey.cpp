@@ -315,6 +315,16 @@ std::string Monkey::checkWayOut() {
         platform_->key(key);
         frames(1.5);
     }
+    // Random input may simply have missed the one button that leads on (the splash screen's Play, where Back
+    // leaves the game for the system): each button a finger reaches is tried once.
+    if (signature() == now && !atHome()) {
+        for (const engine::DisplayPtr& target : targets()) {
+            const engine::Point at = centre(*target);
+            tap(at.x, at.y);
+            frames(1.5);
+            if (signature() != now) break;
+        }
+    }
     lastSignature_ = signature();
     stillSince_ = clock_;
     if (lastSignature_ != now || atHome()) return "";
@@ -338,7 +348,8 @@ std::string Monkey::checkWayOut() {
         reachable += fmt::format(" {}@{:.0f},{:.0f}", typeName(*target), at.x, at.y);
     }
     return fmt::format(
-        "a screen with no way out: {} s of input and {} presses of Back changed nothing on \"{}\" "
+        "a screen with no way out: {} s of input, {} presses of Back and a tap on each button changed nothing on "
+        "\"{}\" "
         "(stage {}x{}; what a finger reaches:{})",
         stillWindow, backPresses, now, width_, height_, reachable.empty() ? " nothing" : reachable);
 }
@@ -515,7 +526,7 @@ void Monkey::changeWeather() {
 
 std::string Monkey::summary() const {
     return fmt::format(
-        "{}: {} steps, {:.0f} s of game time, {} scenes ({} levels), {} quiet spells left by Back, "
+        "{}: {} steps, {:.0f} s of game time, {} scenes ({} levels), {} quiet spells left by Back or a tap, "
         "{} requests answered, {} failed on purpose",
         run_.device, stepsDone_, clock_, scenesSeen_, levelsPlayed_, wayOuts_, network_.passed, network_.failed);
 }

@@ -5,8 +5,9 @@
 //  - a player's number out of its bounds;
 //  - a screen that offers no way out: when `stillWindow` seconds of random input changed nothing that the
 //    player sees (scene, overlays, popups, the map's view, the level's moves and score), a move the board
-//    offers is played in a level, the Back key is pressed a few times (then, in the editor, its key to play the level),
-//    and the screen must then change, or be the bare map, which must take touches.
+//    offers is played in a level, the Back key is pressed a few times (then, in the editor, its key to play the
+//    level), then each button a finger reaches is tapped once, and the screen must then change, or be the bare
+//    map, which must take touches.
 #pragma once
 
 #include <cstdint>

@@ -170,3 +170,29 @@ TEST_F(Server, LevelFilesTimeAndPictures) {
     EXPECT_EQ(client->Get("/pictures/..%2Fgame.sqlite.png")->status, 404);
     EXPECT_TRUE(server->address().starts_with("http://127.0.0.1:"));
 }
+
+TEST_F(Server, RankingsHoldWinsOnly) {
+    const std::string token = newPlayer();
+    auto play = [&](const char* win, const char* score) {
+        return call(
+            "sendEarlyGameResult",
+            {{"level", "1"}, {"win", win}, {"score", score}, {"stars", "0"}, {"replay", "x"}, {"token", token}});
+    };
+    auto ownScores = [&](const std::optional<xml::Element>& reply, const char* list) {
+        std::vector<std::string> scores;
+        const xml::Element* rows = reply ? reply->find(list) : nullptr;
+        for (const xml::Element* item : rows ? rows->childrenNamed("item") : std::vector<const xml::Element*>{})
+            for (const xml::Element* pair : item->childrenNamed("item"))
+                if (value(*pair, "key") == "score") scores.push_back(value(*pair, "value"));
+        return scores;
+    };
+    using Scores = std::vector<std::string>;
+    // A first loss is kept as the level's progress, but ranks nowhere: not in the result's reply, not later.
+    EXPECT_EQ(ownScores(play("0", "1640"), "rating"), Scores{});
+    EXPECT_EQ(ownScores(call("getLevel", {{"level", "1"}, {"token", token}}), "level_info"), Scores{});
+    EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "scores"), "1640");
+    // The first win ranks, though it scored less; a later loss with more changes nothing.
+    EXPECT_EQ(ownScores(play("1", "900"), "rating"), Scores{"900"});
+    EXPECT_EQ(ownScores(play("0", "5000"), "rating"), Scores{"900"});
+    EXPECT_EQ(ownScores(call("getLevel", {{"level", "1"}, {"token", token}}), "level_info"), Scores{"900"});
+}

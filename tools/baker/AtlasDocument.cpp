@@ -67,8 +67,7 @@ std::string AtlasDocument::toXml() const {
 
 AtlasDocument AtlasDocument::fromXml(std::string_view xml) {
     XmlScanner scanner(xml);
-    auto root = scanner.root();
-    if (root.name != "atlas") throw BakeError("the root is not <atlas>");
+    auto root = scanner.root("atlas");
     AtlasDocument document;
     document.scale = decimal(root, "scale", 1);
     if (root.has("image")) {

@@ -67,8 +67,7 @@ std::string FontDocument::toXml() const {
 
 FontDocument FontDocument::fromXml(std::string_view xml) {
     XmlScanner scanner(xml);
-    auto root = scanner.root();
-    if (root.name != "font") throw BakeError("the root is not <font>");
+    auto root = scanner.root("font");
     auto top = scanner.children(root);
     const auto* info = childNamed(top, "info");
     const auto* common = childNamed(top, "common");

@@ -136,6 +136,12 @@ XmlElement XmlScanner::root() const {
     return all.front();
 }
 
+XmlElement XmlScanner::root(std::string_view name) const {
+    auto found = root();
+    if (found.name != name) throw BakeError(fmt::format("the root is not <{}>", name));
+    return found;
+}
+
 std::vector<XmlElement> XmlScanner::children(std::size_t from, std::size_t to) const {
     std::vector<XmlElement> found;
     auto pos = from;

@@ -29,6 +29,8 @@ public:
     explicit XmlScanner(std::string_view text) : text_(text) {}
 
     XmlElement root() const;
+    // The root, which must be a <name>.
+    XmlElement root(std::string_view name) const;
     // The elements directly inside [from, to), in document order.
     std::vector<XmlElement> children(std::size_t from, std::size_t to) const;
     std::vector<XmlElement> children(const XmlElement& parent) const {

@@ -1,6 +1,9 @@
 // tobrello-baker: bakes the game's pictures and fonts into the asset folder, and draws contact sheets of them.
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <tuple>
+#include <variant>
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -55,51 +58,93 @@ int check(const baker::AssetCheckOptions& options) {
     return 0;
 }
 
+// A flag of a subcommand and the field of its options that it fills.
+template <class Options>
+struct Flag {
+    const char* name;
+    std::variant<std::filesystem::path Options::*, std::vector<std::string> Options::*, unsigned Options::*> field;
+    const char* help;
+    bool required = true;
+};
+
+template <class Options>
+struct Command {
+    const char* name;
+    const char* help;
+    std::vector<Flag<Options>> flags;
+    int (*run)(const Options&);
+    Options options{};
+};
+
+using baker::AssetCheckOptions, baker::ContactSheetOptions, baker::FontBakeOptions, baker::PictureBakeOptions;
+
+constexpr bool optional = false;
+
+auto commands() {
+    return std::tuple{
+        Command<PictureBakeOptions>{
+            "pictures",
+            "Render assets/pictures into atlases and loose files",
+            {{"--source", &PictureBakeOptions::pictures, "The pictures folder (library/ and art folders)"},
+             {"--out", &PictureBakeOptions::output, "The asset folder to write"},
+             {"--cache", &PictureBakeOptions::cache, "Where renders are kept between bakes"},
+             {"--only", &PictureBakeOptions::only, "Bake only these atlases (\"loose\" for the loose files)", optional},
+             {"--jobs", &PictureBakeOptions::threads, "Threads (0: one per core)", optional}},
+            bakePictures},
+        Command<FontBakeOptions>{
+            "fonts",
+            "Bake the bitmap fonts of a recipe file",
+            {{"--recipes", &FontBakeOptions::recipes, "The font recipe file"},
+             {"--locale", &FontBakeOptions::locale, "The folder of the locale files to cover"},
+             {"--library", &FontBakeOptions::library, "The SVG library, for pictures drawn as characters", optional},
+             {"--out", &FontBakeOptions::output, "The asset folder to write"},
+             {"--cache", &FontBakeOptions::cache, "Where notes of earlier bakes are kept"},
+             {"--only", &FontBakeOptions::only, "Bake only these fonts", optional},
+             {"--jobs", &FontBakeOptions::threads, "Threads (0: one per core)", optional}},
+            bakeFonts},
+        Command<ContactSheetOptions>{
+            "sheet",
+            "Draw contact sheets of the baked atlases and fonts",
+            {{"--assets", &ContactSheetOptions::assets, "The baked asset folder"},
+             {"--out", &ContactSheetOptions::output, "Where to write NAME-sheet-K.png"},
+             {"names", &ContactSheetOptions::only, "Atlases or fonts to draw (default: all)", optional}},
+            drawSheets},
+        Command<AssetCheckOptions>{"check",
+                                   "Check that every picture and character of the sources is baked",
+                                   {{"--source", &AssetCheckOptions::pictures, "The pictures folder"},
+                                    {"--recipes", &AssetCheckOptions::recipes, "The font recipe file"},
+                                    {"--locale", &AssetCheckOptions::locale, "The folder of the locale files"},
+                                    {"--assets", &AssetCheckOptions::assets, "The baked asset folder"}},
+                                   check},
+    };
+}
+
+// Adds the command and its flags to the application; the command runs, and sets `result`, once parsed.
+template <class Options>
+void add(CLI::App& app, Command<Options>& command, int& result) {
+    CLI::App* sub = app.add_subcommand(command.name, command.help);
+    for (const Flag<Options>& flag : command.flags) {
+        CLI::Option* option = std::visit(
+            [&](auto field) { return sub->add_option(flag.name, command.options.*field, flag.help); }, flag.field);
+        if (flag.required) option->required();
+    }
+    sub->callback([&command, &result] {
+        try {
+            result = command.run(command.options);
+        } catch (const baker::BakeError& error) {
+            result = fail({error.what()});
+        }
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app("Bakes the game's pictures and fonts into its asset folder.");
     app.require_subcommand(1);
-
-    baker::PictureBakeOptions pictures;
-    auto* picturesCommand = app.add_subcommand("pictures", "Render assets/pictures into atlases and loose files");
-    picturesCommand->add_option("--source", pictures.pictures, "The pictures folder (library/ and art folders)")
-        ->required();
-    picturesCommand->add_option("--out", pictures.output, "The asset folder to write")->required();
-    picturesCommand->add_option("--cache", pictures.cache, "Where renders are kept between bakes")->required();
-    picturesCommand->add_option("--only", pictures.only, "Bake only these atlases (\"loose\" for the loose files)");
-    picturesCommand->add_option("--jobs", pictures.threads, "Threads (0: one per core)");
-
-    baker::FontBakeOptions fonts;
-    auto* fontsCommand = app.add_subcommand("fonts", "Bake the bitmap fonts of a recipe file");
-    fontsCommand->add_option("--recipes", fonts.recipes, "The font recipe file")->required();
-    fontsCommand->add_option("--locale", fonts.locale, "The folder of the locale files to cover")->required();
-    fontsCommand->add_option("--library", fonts.library, "The SVG library, for pictures drawn as characters");
-    fontsCommand->add_option("--out", fonts.output, "The asset folder to write")->required();
-    fontsCommand->add_option("--cache", fonts.cache, "Where notes of earlier bakes are kept")->required();
-    fontsCommand->add_option("--only", fonts.only, "Bake only these fonts");
-    fontsCommand->add_option("--jobs", fonts.threads, "Threads (0: one per core)");
-
-    baker::ContactSheetOptions sheets;
-    auto* sheetCommand = app.add_subcommand("sheet", "Draw contact sheets of the baked atlases and fonts");
-    sheetCommand->add_option("--assets", sheets.assets, "The baked asset folder")->required();
-    sheetCommand->add_option("--out", sheets.output, "Where to write NAME-sheet-K.png")->required();
-    sheetCommand->add_option("names", sheets.only, "Atlases or fonts to draw (default: all)");
-
-    baker::AssetCheckOptions checks;
-    auto* checkCommand = app.add_subcommand("check", "Check that every picture and character of the sources is baked");
-    checkCommand->add_option("--source", checks.pictures, "The pictures folder")->required();
-    checkCommand->add_option("--recipes", checks.recipes, "The font recipe file")->required();
-    checkCommand->add_option("--locale", checks.locale, "The folder of the locale files")->required();
-    checkCommand->add_option("--assets", checks.assets, "The baked asset folder")->required();
-
+    auto table = commands();
+    int result = 0;
+    std::apply([&](auto&... command) { (add(app, command, result), ...); }, table);
     CLI11_PARSE(app, argc, argv);
-    try {
-        if (*fontsCommand) return bakeFonts(fonts);
-        if (*sheetCommand) return drawSheets(sheets);
-        if (*checkCommand) return check(checks);
-        return bakePictures(pictures);
-    } catch (const baker::BakeError& error) {
-        return fail({error.what()});
-    }
+    return result;
 }

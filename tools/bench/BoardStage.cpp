@@ -35,15 +35,9 @@ void BoardStage::frame(double seconds) {
     view->sync(*board);
 }
 
-bool BoardStage::idle() const {
-    const board::Board& b = *board;
-    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
-}
-
-void BoardStage::play(const std::vector<int>& m) {
+void BoardStage::play(board::Board& b, const std::vector<int>& m) {
     const int dir = m[1] >= 100 ? m[1] - 100 : m[1] % 10;
     const int dx = dir == 0 ? 1 : dir == 2 ? -1 : 0, dy = dir == 1 ? 1 : dir == 3 ? -1 : 0;
-    board::Board& b = *board;
     b.swap.swapItems(b.items.at(m[2], m[3]), b.at(m[2] + dy, m[3] + dx), static_cast<int>(board::Size) * dx,
                      static_cast<int>(board::Size) * dy);
 }

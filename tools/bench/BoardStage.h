@@ -8,6 +8,7 @@
 #include "game/board/Board.h"
 #include "game/board/BoardView.h"
 #include "game/levels/LevelArray.h"
+#include "tools/bench/Soak.h"
 
 namespace bench {
 
@@ -18,9 +19,10 @@ struct BoardStage {
     // One frame of the level: the board, then its pictures.
     void frame(double seconds);
     // Nothing moves and the board waits for a move.
-    bool idle() const;
+    bool idle() const { return bench::idle(*board); }
     // Swaps the first piece of a possible move toward its partner.
-    void play(const std::vector<int>& move);
+    void play(const std::vector<int>& move) { play(*board, move); }
+    static void play(board::Board& board, const std::vector<int>& move);
 
     engine::Engine& engine;
     board::QuietListener listener;

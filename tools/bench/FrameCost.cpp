@@ -59,13 +59,13 @@ levels::LevelArray benchLevel() {
 }
 
 bool ScriptedPlay::afterFrame() {
-    board::Board& b = *stage_.board;
+    board::Board& b = board_;
     teaPhase = teaPhase || b.waitTea;
     if (b.waitExit) {
         ended = true;
         return ++after_ < AfterEndFrames;
     }
-    if (!stage_.idle() || ++think_ < ThinkFrames) return true;
+    if (!idle(b) || ++think_ < ThinkFrames) return true;
     think_ = 0;
     const auto move = moves_ < MovesBeforePlates ? lineMove(b) : platesSideBySide(b);
     if (!move) {
@@ -73,7 +73,7 @@ bool ScriptedPlay::afterFrame() {
         return false;
     }
     platePair = moves_ == MovesBeforePlates;
-    stage_.play(*move);
+    BoardStage::play(b, *move);
     ++moves_;
     return true;
 }
@@ -99,9 +99,14 @@ FrameCostReport measureFrameCost() {
     }
     BoardStage stage(engine, benchLevel(), 2);
     platform::Handle frames = engine.onFrame([&stage](double seconds) { stage.frame(seconds); });
+    ScriptedPlay play(*stage.board);
+    return measurePlay(window, engine, play);
+}
+
+FrameCostReport measurePlay(platform::HeadlessPlatform& window, engine::Engine& engine, ScriptedPlay& play) {
+    FrameCostReport report;
     std::vector<double> costs;
     std::vector<double> calls;
-    ScriptedPlay play(stage);
     bool going = true;
     while (going && report.frames < MostFrames) {
         const int drawnBefore = engine.framesDrawn();

@@ -1,15 +1,17 @@
-// What a level's frame costs without a window: the board's update, its view, and the drawing lists the
-// renderer builds from them (no GL driver), as the engine times its frames. The play is scripted on a level
-// of its own: a few moves, a plate pair that meets the last goal, then the tea phase to the level's end.
+// What a level's frame costs without a window, as the engine times its frames: the updates, and the drawing
+// lists the renderer builds (no GL driver). The play is scripted on a level of its own: a few moves, a plate pair
+// that meets the last goal, then the tea phase to the level's end. It is measured twice: on the board alone, and
+// in the level scene of the whole game with its HUD.
 #pragma once
 
 #include <string>
 
+#include "engine/Engine.h"
+#include "game/board/Board.h"
 #include "game/levels/LevelArray.h"
+#include "platform/headless/HeadlessPlatform.h"
 
 namespace bench {
-
-struct BoardStage;
 
 // The level of the measured play.
 levels::LevelArray benchLevel();
@@ -17,14 +19,14 @@ levels::LevelArray benchLevel();
 // The measured play, one decision after each frame: it waits, moves, and notes what happened.
 class ScriptedPlay {
 public:
-    explicit ScriptedPlay(BoardStage& stage) : stage_(stage) {}
+    explicit ScriptedPlay(board::Board& board) : board_(board) {}
     // After each frame; false once the play is over (the level ended and its fragments fell) or went wrong.
     bool afterFrame();
     bool platePair = false, teaPhase = false, ended = false;
     std::string error;
 
 private:
-    BoardStage& stage_;
+    board::Board& board_;
     int moves_ = 0, think_ = 0, after_ = 0;
 };
 
@@ -36,6 +38,9 @@ struct FrameCostReport {
     std::string error;  // the assets could not be loaded, or the play went otherwise than scripted
 };
 
+// The board and its view alone on a stage.
 FrameCostReport measureFrameCost();
+// Frames of `window` until the play is over, each timed and its draw calls counted when drawn.
+FrameCostReport measurePlay(platform::HeadlessPlatform& window, engine::Engine& engine, ScriptedPlay& play);
 
 }  // namespace bench

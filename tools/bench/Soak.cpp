@@ -15,14 +15,14 @@ namespace bench {
 
 using namespace board;
 
+bool idle(const Board& b) {
+    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
+}
+
 namespace {
 
 constexpr int MaxFramesPerMove = 20000;  // more than five minutes of play at 60 frames a second
 constexpr int MovesPerLevel = 40;
-
-bool idle(const Board& b) {
-    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
-}
 
 int colourAt(const Board& b, int r, int c) {
     if (!b.inside(r, c)) return 0;

@@ -23,7 +23,10 @@ constexpr int RestFrames = 40, BoosterGlowFrames = 30, BoosterEvery = 5, MoreMov
 // Random moves on the board of a random level, and now and then the destroy booster; or the measured play.
 struct Show {
     Show(engine::Engine& e, uint32_t seed)
-        : stage(e, seed > 0 ? randomLevel(seed) : benchLevel(), 2), script(stage), scripted(seed == 0), rng(seed) {}
+        : stage(e, seed > 0 ? randomLevel(seed) : benchLevel(), 2),
+          script(*stage.board),
+          scripted(seed == 0),
+          rng(seed) {}
 
     void frame(double seconds) {
         stage.frame(seconds);

@@ -144,11 +144,11 @@ class Game:
             time.sleep(0.03)
         self.xdotool("mouseup", "1")
 
-    def resident_megabytes(self):
-        """The game's resident memory, as the system counts it."""
+    def resident_megabytes(self, field="VmRSS"):
+        """The game's resident memory, as the system counts it (VmHWM: the most it has been)."""
         with open(f"/proc/{self.process.pid}/status") as status:
             for line in status:
-                if line.startswith("VmRSS:"):
+                if line.startswith(field + ":"):
                     return int(line.split()[1]) / 1024
         return 0
 

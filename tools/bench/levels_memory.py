@@ -5,9 +5,9 @@ it, two swaps are tried, and Escape ends it and then closes the end screen.
 
     levels_memory.py GAME [--levels N] [--csv FILE]
 
-Prints the resident megabytes at the start, after the first ten levels and at the end, the largest seen, and the
-growth over the last levels, and every frame-rate probe the levels logged; exits 1 when the figures miss
-(more than 350 MB resident, or growth).
+Prints the resident megabytes at the start, after the first ten levels and at the end, the largest seen between
+levels and the system's high-water mark of the whole run, the growth over the last levels, and every frame-rate
+probe the levels logged; exits 1 when the figures miss (more than 350 MB resident at any moment, or growth).
 """
 import argparse
 import os
@@ -65,6 +65,7 @@ def main():
                 raise Failure(f"the game ended after {n} levels:\n{game.log()}")
             samples.append((n, game.resident_megabytes()))
             print(f"{n:3d} levels: {samples[-1][1]:.1f} MB", flush=True)
+        high_water = game.resident_megabytes("VmHWM")
         game.quit()
     except Failure as failure:
         print(f"FAIL: {failure}")
@@ -80,12 +81,13 @@ def main():
     growth = half[-1][1] - min(mb for _, mb in half)
     largest = max(mb for _, mb in samples)
     print(f"resident: {samples[0][1]:.1f} MB at the start, {samples[min(10, len(samples) - 1)][1]:.1f} after 10 "
-          f"levels, {samples[-1][1]:.1f} after {samples[-1][0]}; at most {largest:.1f}; "
+          f"levels, {samples[-1][1]:.1f} after {samples[-1][0]}; at most {largest:.1f} between levels, "
+          f"{high_water:.1f} at any moment (the system's high-water mark); "
           f"growth over the last {len(half) - 1} levels {growth:.1f} MB")
     if rates:
         print(f"frame-rate probe over {len(rates)} level starts: lowest {rates[0]:.1f}, median "
               f"{rates[len(rates) // 2]:.1f} frames a second; lowered {sum(r < 50 for r in rates)} times")
-    return 0 if largest <= MOST_RESIDENT_MB and growth <= MOST_GROWTH_MB else 1
+    return 0 if high_water <= MOST_RESIDENT_MB and growth <= MOST_GROWTH_MB else 1
 
 
 if __name__ == "__main__":

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "tools/bench/FrameCost.h"
+#include "tools/bench/LevelFrame.h"
 #include "tools/bench/Soak.h"
 #include "tools/bench/Viewer.h"
 
@@ -16,19 +17,25 @@ void usage() {
         "usage: tobrello-bench [--soak MOVES] [--seed S] [--show SEED | --show-measured] [--frames N] [--size WxH]");
 }
 
-// The frame cost of a scripted level; false when the play could not be made.
-bool frameCost() {
-    const bench::FrameCostReport r = bench::measureFrameCost();
+// One line of a frame-cost report, and one of its draw calls; false when the play could not be made.
+bool report(const char* what, const bench::FrameCostReport& r) {
     if (!r.error.empty()) {
-        std::printf("level frame: not measured: %s\n", r.error.c_str());
+        std::printf("%s: not measured: %s\n", what, r.error.c_str());
         return false;
     }
     std::printf(
-        "level frame (board, view and drawing lists, no GL; %d frames through a plate pair and a tea phase, %d "
-        "drawn): median %.3f ms, 99th percentile %.3f ms, most %.3f ms\n",
-        r.frames, r.drawn, r.medianMs, r.p99Ms, r.mostMs);
-    std::printf("draw calls: %d in the median drawn frame, %d at most\n", r.medianDrawCalls, r.mostDrawCalls);
+        "%s (no GL; %d frames through a plate pair and a tea phase, %d drawn): median %.3f ms, 99th percentile "
+        "%.3f ms, most %.3f ms\n",
+        what, r.frames, r.drawn, r.medianMs, r.p99Ms, r.mostMs);
+    std::printf("  draw calls: %d in the median drawn frame, %d at most\n", r.medianDrawCalls, r.mostDrawCalls);
     return true;
+}
+
+// The frame costs of the scripted level: in the level scene of the whole game, and on the board alone.
+bool frameCost() {
+    const bool scene =
+        report("level frame (the level scene with its HUD, in the whole game)", bench::measureLevelFrame());
+    return report("board alone (the board, its view and their drawing lists)", bench::measureFrameCost()) && scene;
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ constexpr Named filters[] = {{"lowpass", int(FilterKind::Lowpass)},
                              {"highpass", int(FilterKind::Highpass)},
                              {"bandpass", int(FilterKind::Bandpass)}};
 constexpr Named curves[] = {{"exp", 1}, {"lin", 0}};
+constexpr Named layers[] = {
+    {"tone", int(LayerKind::Tone)}, {"noise", int(LayerKind::Noise)}, {"note", int(LayerKind::Note)}};
 
 class RecipeReader {
 public:
@@ -48,13 +50,10 @@ public:
 
     Recipe read() {
         for (const SourceLine& line : text_.lines()) {
-            const std::string& key = line.words[0];
-            if (key == "tone")
-                readLayer(line, LayerKind::Tone);
-            else if (key == "noise")
-                readLayer(line, LayerKind::Noise);
-            else if (key == "note")
-                readLayer(line, LayerKind::Note);
+            const auto layer = std::find_if(std::begin(layers), std::end(layers),
+                                            [&](const Named& named) { return named.name == line.words[0]; });
+            if (layer != std::end(layers))
+                readLayer(line, LayerKind(layer->value));
             else
                 readHeader(line);
         }

@@ -12,7 +12,7 @@ out=${1:-/tmp/board-sheet}
 [ $# -gt 0 ] && shift
 rm -rf "$out/row" "$out/cell" "$out/clip"
 mkdir -p "$out/r" "$out/row" "$out/cell" "$out/clip"
-python3 "$here/render.py" "$out/r" "$@"
+python3 "$here/../resolve.py" "$here" "$out/r" --png "$@"
 
 # Names in list order (they may hold blanks), and the family of each: the name without its frame number.
 mapfile -t names < <(tail -n +2 "$here/pictures.tsv" | cut -f2 | while IFS= read -r n; do
@@ -25,13 +25,8 @@ additive() { case $1 in Blast_*|"Comp 3"*) return 0 ;; esac; return 1; }
 
 # grounds: a tile and the two sauce layers, two cells of 68 at double scale
 ground() {
-  printf '<svg xmlns="http://www.w3.org/2000/svg" width="136" height="136" viewBox="0 0 96 96">%s</svg>' "$2" > "$out/$1.svg"
-  python3 - "$out/$1.svg" "$here" <<'PY'
-import re, sys, pathlib
-svg = pathlib.Path(sys.argv[1]); lib = pathlib.Path(sys.argv[2]).parent / "library"
-defs = "".join(re.search(r"<defs>(.*)</defs>", f.read_text(), re.S).group(1) for f in sorted(lib.glob("*.svg")))
-svg.write_text(svg.read_text().replace(">", "><defs>" + defs + "</defs>", 1))
-PY
+  printf '<svg xmlns="http://www.w3.org/2000/svg" width="136" height="136" viewBox="0 0 96 96">%s</svg>' "$2" > "$out/$1-own.svg"
+  python3 "$here/../resolve.py" --file "$out/$1-own.svg" "$out/$1.svg"
   rsvg-convert -o "$out/$1.png" "$out/$1.svg"
 }
 ground tile '<use href="#cell" width="96" height="96"/>'

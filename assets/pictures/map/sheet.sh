@@ -1,6 +1,6 @@
 #!/bin/sh
 # Renders the map pictures, a contact sheet and a mock of each of the seven pages, for looking at them.
-# sheet.sh [OUTDIR] [NAME ...]   (default OUTDIR: build-map/ at the root of the checkout)
+# sheet.sh [OUTDIR] [NAME-PREFIX ...]   (default OUTDIR: build-map/ at the root of the checkout)
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 out=${1:-$here/../../../build-map}
@@ -9,7 +9,7 @@ mkdir -p "$out/svg" "$out/png"
 out=$(cd "$out" && pwd)
 
 python3 "$here/road.py" --check
-python3 "$here/resolve.py" "$out/svg" "$@"
+python3 "$here/../resolve.py" "$here" "$out/svg" "$@"
 # Twice the size, then halved: the smoothest contour librsvg gives.
 ls "$out/svg"/*.svg | xargs -P 3 -I{} sh -c '
     name=$(basename "{}" .svg)

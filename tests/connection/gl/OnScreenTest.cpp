@@ -28,18 +28,6 @@ struct Rgb {
     int r, g, b;
 };
 
-class StubShop : public core::ShopRole {
-public:
-    void createItems() override {}
-    void changeTab(int) override {}
-    int currentTab() const override { return 1; }
-};
-
-class StubStart : public core::StartScreenRole {
-public:
-    void show(int) override {}
-};
-
 // A phone whose engine draws: the online services over the baked assets, on a map page's picture.
 class OnScreen : public ::testing::Test {
 protected:
@@ -75,8 +63,8 @@ protected:
         auto map = std::make_shared<engine::Image>(assets.texture("map0"));
         map->setScale(static_cast<float>(height) / map->height());
         root->addChild(map);
-        device->overlays.shopBar = std::make_shared<StubShop>();
-        device->overlays.startScreen = std::make_shared<StubStart>();
+        device->overlays.shopBar = std::make_shared<harness::StubShop>();
+        device->overlays.startScreen = std::make_shared<harness::StubStart>();
         device->boot();
         device->online->attachDisplay(connection::Display{*engine, *sprites, view, *root});
     }

@@ -1,8 +1,10 @@
 // The whole application on the headless platform: start-up in every device mode and language, the failure
 // of a missing or damaged file, layout, fades, level starts and codes, banners and stored values.
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -81,6 +83,25 @@ TEST(App, AMissingOrDamagedFileIsNamed) {
     EXPECT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
 }
 
+TEST(App, StartUpLoadsTheLoadingFontOnceAndKeepsWhatWaitsPacked) {
+    for (const char* language : {"en_US", "jp_JP"}) {
+        GameFixture game;
+        game.start({.arguments = {fmt::format("language={}", language)}});
+        auto& assets = game.app().engine.assets();
+        engine::text::FontPtr loadingFont;
+        auto seen = game.app().loading.whenLoaded([&] { loadingFont = assets.font("gold"); });
+        ASSERT_TRUE(game.runUntilStarted()) << game.app().startup.failure();
+        ASSERT_TRUE(loadingFont);
+        EXPECT_EQ(assets.font("gold"), loadingFont);
+        auto page = [&](const char* font) { return assets.font(font)->glyph(U'A')->texture.source(); };
+        EXPECT_TRUE(page("goldcurrency")->parked());
+        EXPECT_EQ(page("goldjapan")->parked(), std::string(language) != "jp_JP");
+        EXPECT_FALSE(page("goldn")->parked());
+        for (int n = 2; n <= 7; ++n)
+            EXPECT_TRUE(assets.atlas(fmt::format("border{}", n))->texture("frame").source()->parked()) << n;
+    }
+}
+
 TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     GameFixture game;
     game.start({});
@@ -103,6 +124,40 @@ TEST(App, LaysTheMessageBarAndADimmedSceneOutOnResize) {
     EXPECT_EQ(app.currentScene()->filter(), filter);
     EXPECT_TRUE(filter->cached());
     EXPECT_NE(filter->version(), frozen);
+}
+
+TEST(App, ASecondOneIsRefusedBeforeItStartsAnything) {
+    GameFixture first;
+    first.start({});
+    TempFolder data;
+    GameFixture second;
+    try {
+        second.start({"android", 1280, 720, {}, data.path().string()});
+        FAIL() << "a second application was made";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "App already created");
+    }
+    EXPECT_EQ(game::App::instance(), &first.app());
+    // It started no local server in its data folder.
+    EXPECT_TRUE(std::filesystem::is_empty(data.path()));
+}
+
+TEST(App, AStageTooNarrowIsNotLaidOut) {
+    GameFixture game;
+    game.start({});
+    game.advance(0.2);
+    const auto& logo = game.game->loading().logo();
+    ASSERT_TRUE(logo);
+    EXPECT_FLOAT_EQ(logo->x(), 640);
+    const float unit = game.app().view.iScale;
+    game.platform->resize(99, 720);
+    game.advance(0.2);
+    EXPECT_FLOAT_EQ(logo->x(), 640);
+    EXPECT_FLOAT_EQ(game.app().view.iScale, unit);
+    game.platform->resize(400, 720);
+    game.advance(0.2);
+    EXPECT_FLOAT_EQ(logo->x(), 200);
+    EXPECT_FLOAT_EQ(game.app().view.iScale, 400.0f / 730);
 }
 
 TEST(App, FadesDimAndFreezeTheSceneAndOneUnfadeReleases) {
@@ -226,7 +281,8 @@ TEST(App, OfflineRefillAsksTheTimeService) {
     EXPECT_EQ(asked[0], "http://game.test/time.php");
     EXPECT_EQ(game.app().player.lifes(), 4);
     EXPECT_EQ(game.platform->store().get("tobrello_lifes"), "4");
-    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4700");
+    // The half hour under way began 100 seconds before.
+    EXPECT_EQ(game.platform->store().get("tobrello_time"), "4600");
 }
 
 TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
@@ -248,6 +304,32 @@ TEST(App, NoLivesBannerLeadsToTheGamesBanner) {
     game.advance(1.5);
     EXPECT_TRUE(app.messageBar.bannerUp());
     EXPECT_EQ(game.messageText(), app.language.languageTexts("nomorelevels_info"));
+    // A guest on a phone who closes it, with no video to offer, is asked to log in.
+    const auto& bar = app.messageBar.bar();
+    engine::Event tap(engine::EventType::Triggered, true);
+    bar->childAt(bar->numChildren() - 1)->dispatch(tap);
+    game.advance(0.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_TRUE(game.messageShown());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
+}
+
+TEST(App, TheNoLivesBannersHeartAsksAPlayerWithoutTokenOrSocialIdToLogIn) {
+    GameFixture game;
+    game.start({"android"});
+    ASSERT_TRUE(game.runUntilStarted());
+    game::App& app = game.app();
+    ASSERT_TRUE(app.player.serverToken.empty() && app.player.fb_id.empty());
+    game.advance(2);
+    app.showNoLives();
+    game.advance(1.5);
+    const auto& heart = app.messageBar.banner();
+    ASSERT_TRUE(heart);
+    const engine::Rect at = heart->bounds(nullptr);
+    game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+    game.advance(0.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    EXPECT_EQ(game.messageText(), app.language.languageTexts("connectForShop"));
 }
 
 TEST(App, KeepsTheBestResultAndQueuesIt) {
@@ -323,25 +405,28 @@ TEST(App, APhoneTurnsToTheShapeOfItsSizeAndThenToTheStoredOne) {
     struct Case {
         std::string device;
         std::string stored;  // "landscape", or empty for the first run
+        bool sizeGiven;      // 720 × 1280 asked for with --size
         int width, height;   // the window after start-up
+        std::string kept;    // "landscape" after start-up
     };
-    // The built-in phones are 6.7-inch ones, which play in landscape; a page or a desktop keeps its window.
-    const Case cases[] = {{"android", "", 1280, 720},
-                          {"ios", "0", 720, 1280},
-                          {"android", "1", 1280, 720},
-                          {"web", "", 720, 1280},
-                          {"developer", "1", 720, 1280}};
+    // The built-in phones are 6.7-inch ones, which play in landscape; a size asked for makes a phone of that
+    // shape, whose orientation is then kept. A page or a desktop keeps its window.
+    const Case cases[] = {{"android", "", false, 1280, 720, "1"},   {"ios", "0", false, 720, 1280, "0"},
+                          {"android", "1", false, 1280, 720, "1"},  {"android", "", true, 720, 1280, "0"},
+                          {"ios", "1", true, 720, 1280, "0"},       {"web", "", false, 720, 1280, "0"},
+                          {"developer", "1", false, 720, 1280, "1"}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.device + " stored " + c.stored + (c.sizeGiven ? " --size" : ""));
         GameFixture fixture;
         if (!c.stored.empty()) fixture.stored.push_back({"landscape", c.stored});
-        fixture.start({.device = c.device, .width = 720, .height = 1280});
-        ASSERT_TRUE(fixture.runUntilStarted()) << c.device;
+        fixture.start({.device = c.device, .width = 720, .height = 1280, .sizeGiven = c.sizeGiven});
+        ASSERT_TRUE(fixture.runUntilStarted());
         const auto& stage = fixture.game->engine().stage();
-        EXPECT_EQ(fixture.platform->window().width(), c.width) << c.device << " " << c.stored;
-        EXPECT_EQ(stage.stageWidth(), c.width) << c.device << " " << c.stored;
-        EXPECT_EQ(stage.stageHeight(), c.height) << c.device << " " << c.stored;
-        const std::string stored = c.stored.empty() ? (c.width > c.height ? "1" : "0") : c.stored;
-        EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), stored) << c.device << " " << c.stored;
+        EXPECT_EQ(fixture.platform->window().width(), c.width);
+        EXPECT_EQ(stage.stageWidth(), c.width);
+        EXPECT_EQ(stage.stageHeight(), c.height);
+        EXPECT_EQ(fixture.platform->store().get("landscape").value_or(""), c.kept);
+        EXPECT_EQ(fixture.app().mode.screenDiagonalInches > 6, c.width > c.height || !c.sizeGiven);
     }
 }
 

@@ -5,8 +5,17 @@
 GameFixture::GameFixture() = default;
 
 void GameFixture::start(const Launch& launch) {
+    std::vector<const char*> args = {"tobrello"};
+    if (!launch.data.empty()) args.insert(args.end(), {"--data", launch.data.c_str()});
+    const std::string size = std::to_string(launch.width) + "x" + std::to_string(launch.height);
+    if (launch.sizeGiven) args.insert(args.end(), {"--size", size.c_str()});
+    for (const std::string& argument : launch.arguments) args.push_back(argument.c_str());
+    const auto parsed = game::parseCommandLine(static_cast<int>(args.size()), args.data());
+    if (!parsed.line) throw std::runtime_error(parsed.output);
+    game::CommandLine line = *parsed.line;
+    line.device = launch.device;
     platform::PlatformConfig config;
-    config.device = platform::deviceFactsFor(launch.device, {"en-US"});
+    config.device = game::deviceFactsOf(line, {"en-US"});
     config.assetFolder = assets.folder().string();
     config.width = launch.width;
     config.height = launch.height;
@@ -14,11 +23,6 @@ void GameFixture::start(const Launch& launch) {
     platform = std::make_unique<platform::HeadlessPlatform>(config);
     for (const auto& [key, value] : stored) platform->store().set(key, value);
     if (http) platform->fakeHttp(http);
-    std::vector<const char*> args = {"tobrello"};
-    if (!launch.data.empty()) args.insert(args.end(), {"--data", launch.data.c_str()});
-    for (const std::string& argument : launch.arguments) args.push_back(argument.c_str());
-    const auto parsed = game::parseCommandLine(static_cast<int>(args.size()), args.data());
-    if (!parsed.line) throw std::runtime_error(parsed.output);
     game = std::make_unique<game::TobrelloGame>(*platform, settings, *parsed.line, factories);
 }
 

@@ -17,6 +17,7 @@ public:
         int width = 1280, height = 720;
         std::vector<std::string> arguments;  // name=value launch parameters and options
         std::string data;                    // --data: the options and the local server's players; none by default
+        bool sizeGiven = false;              // the size comes as --size, as the device's own screen
     };
 
     GameFixture();

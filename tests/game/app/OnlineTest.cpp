@@ -18,6 +18,7 @@
 #include "game/Factories.h"
 #include "game/map/CoinBonus.h"
 #include "game/map/DailyBonus.h"
+#include "game/map/MapScene.h"
 #include "game/play/GameScene.h"
 #include "game/screens/Shop.h"
 #include "game/screens/SplashScreen.h"
@@ -42,8 +43,9 @@ public:
         game.factories = game::gameFactories();
     }
 
-    void start(std::vector<std::string> arguments = {}, const std::string& device = "android") {
-        game.start(Launch{device, 1280, 720, std::move(arguments), data});
+    void start(std::vector<std::string> arguments = {}, const std::string& device = "android", int width = 1280,
+               int height = 720) {
+        game.start(Launch{device, width, height, std::move(arguments), data, width != 1280 || height != 720});
         ASSERT_TRUE(game.runUntilStarted()) << app().startup.failure();
     }
     void stop() { game.game.reset(); }
@@ -64,6 +66,16 @@ public:
         return runUntil([this] { return app().startup.userPlaceLoaded && !app().isOffline && idle(); });
     }
     bool idle() { return online().client.pending() == 0; }
+    // Logged in, and past the splash screen on the bare map.
+    bool onTheMap() {
+        start();
+        if (!loggedIn()) return false;
+        game.advance(2);
+        auto* splash = dynamic_cast<screens::SplashScreen*>(app().overlays.splashScreen.get());
+        if (!splash) return false;
+        splash->hide();
+        return true;
+    }
 
     TempFolder folderForData;
     std::string data = (folderForData.path() / "player").string();
@@ -263,6 +275,93 @@ TEST(Online, TheDailyPrizeOpensFromItsButtonAndIsTakenAtTheServer) {
     EXPECT_TRUE(game.app().player.dailyBonusId.empty());
 }
 
+TEST(Online, TheNoLivesBannersHeartOpensTheShopForAGuestWithAServerToken) {
+    OnlineGame game;
+    ASSERT_TRUE(game.onTheMap());
+    game::App& app = game.app();
+    ASSERT_TRUE(app.player.fb_id.empty());
+    app.overlays.topBar->updateLifes(-app.player.lifes());
+    app.showNoLives();
+    game.game.advance(1.5);  // the banner has risen
+    const auto& heart = app.messageBar.banner();
+    ASSERT_TRUE(heart);
+    const engine::Rect at = heart->bounds(nullptr);
+    game.game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+    game.game.advance(1.5);
+    EXPECT_FALSE(app.messageBar.bannerUp());
+    auto* shop = dynamic_cast<screens::Shop*>(app.overlays.shopBar.get());
+    ASSERT_TRUE(shop && shop->visible()) << "no login asked for: " << game.game.messageText();
+    EXPECT_EQ(shop->currentTab(), core::ShopCatalogue::livesTab);
+    EXPECT_FALSE(app.currentScene()->touchable()) << "the shop holds the map";
+    EXPECT_FALSE(app.overlays.splashScreen->visible());
+}
+
+TEST(Online, TheLoyaltyButtonLeavesTheMapsBackButtonFree) {
+    for (const auto& [w, h] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}, {720, 1280}, {768, 1024}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+        OnlineGame game;
+        game.start({"--demo-services"}, "android", w, h);
+        ASSERT_TRUE(game.loggedIn());
+        game.game.advance(3);  // the splash screen, and the button beside it
+        const auto& button = game.app().rewardsButton.button();
+        ASSERT_TRUE(button && button->visible());
+        auto* page = dynamic_cast<map::MapScene*>(game.app().currentScene().get());
+        ASSERT_TRUE(page && page->backButton->visible());
+        const engine::Rect gift = button->bounds(nullptr), back = page->backButton->bounds(nullptr);
+        EXPECT_FALSE(gift.intersects(back))
+            << gift.x << "," << gift.y << " " << gift.width << "x" << gift.height << " over " << back.x << "," << back.y
+            << " " << back.width << "x" << back.height;
+        EXPECT_GE(gift.x, 0);
+        EXPECT_LE(gift.y + gift.height, static_cast<float>(h) + 0.5f);
+    }
+}
+
+TEST(Online, TheSplashThatTheShopAsksForLetsPlayOnAfterAFailedLogin) {
+    // Without a server a guest has no token: the shop offers the login on the splash screen, over the top bar.
+    OnlineGame game;
+    game.start({"--offline"}, "ios", 1024, 768);
+    game::App& app = game.app();
+    game.game.advance(2);
+    auto* splash = dynamic_cast<screens::SplashScreen*>(app.overlays.splashScreen.get());
+    ASSERT_TRUE(splash && splash->visible());
+    const auto tap = [&](const engine::ButtonPtr& button) {
+        const engine::Rect at = button->bounds(nullptr);
+        game.game.platform->tap(at.x + at.width / 2, at.y + at.height / 2);
+        game.game.advance(2);
+    };
+    tap(splash->playButton());
+    ASSERT_FALSE(splash->visible());
+    ASSERT_TRUE(app.overlays.topBar->visible());
+    app.openShop(core::ShopCatalogue::livesTab);
+    game.game.advance(2);
+    ASSERT_TRUE(splash->visible());
+    EXPECT_FALSE(app.currentScene()->touchable());
+    tap(splash->connectButton());  // no social account here: the login fails
+    ASSERT_TRUE(splash->visible());
+    tap(splash->playButton());
+    EXPECT_FALSE(splash->visible());
+    EXPECT_TRUE(app.currentScene()->touchable());
+    EXPECT_FALSE(app.currentScene()->filter());
+}
+
+TEST(Online, ThePetalsOverTheMapAreDimmedWithItUnderTheShopAndThePrizes) {
+    OnlineGame game;
+    ASSERT_TRUE(game.onTheMap());
+    game::App& app = game.app();
+    ASSERT_FALSE(app.particles.empty()) << "page 1 has its petals";
+    const engine::DisplayPtr petals = app.particles.effects().front()->display();
+    ASSERT_FALSE(petals->filter());
+    for (const core::FadeLook look : {core::FadeLook::Default, core::FadeLook::Dark}) {
+        app.fade(look);
+        ASSERT_TRUE(petals->filter());
+        EXPECT_EQ(petals->filter()->kind(), app.currentScene()->filter()->kind());
+        EXPECT_FALSE(petals->filter()->cached()) << "they keep falling";
+        EXPECT_TRUE(petals->visible());
+        app.unfade();
+        EXPECT_FALSE(petals->filter());
+    }
+}
+
 TEST(Online, AVideoAwardThatClosesOverTheSplashLeavesTheMapDimmedAndHeld) {
     OnlineGame game;
     game.start();
@@ -314,6 +413,69 @@ TEST(Online, WithoutAServerTheGamePlaysOfflineAndAsksNobody) {
         EXPECT_EQ(app.player.coins(), 0);
         EXPECT_TRUE(asked.empty()) << asked.front();
         EXPECT_EQ(fs::exists(fs::path(game.data) / "game.sqlite"), !offline);
+    }
+}
+
+TEST(Online, ARestartCarriesTheNextLifeCountdownOnWithOrWithoutTheServer) {
+    const auto realNow = [] {
+        return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const auto topBar = [](OnlineGame& game) {
+        return dynamic_cast<screens::TopBar*>(game.app().overlays.topBar.get());
+    };
+    // The headless clock runs ahead of the real one; the next run's clock starts at the real one again, so the
+    // stored moment is moved back by the lead, as if the run's time had passed for real.
+    const auto restartOffline = [&](OnlineGame& game) {
+        const int64_t lead = game.game.platform->clock().wallMillis() / 1000 - realNow();
+        const int64_t stored = std::stoll(game.game.platform->store().get("tobrello_time").value_or("0"));
+        game.stop();
+        game.game.stored = {{"tobrello_time", std::to_string(stored - lead)}};
+        game.start({"--offline"});
+        game.game.advance(0.5);
+    };
+    OnlineGame game;
+    game.start();
+    ASSERT_TRUE(game.loggedIn());
+    // As three lost levels and the server's reply after them start it.
+    topBar(game)->updateLifes(-3);
+    topBar(game)->setRegeneration(1000, 2);
+    game.game.advance(5);
+    const int left = topBar(game)->lifeTime;
+    restartOffline(game);
+    ASSERT_TRUE(game.app().isOffline);
+    EXPECT_EQ(game.app().player.lifes(), 2);
+    EXPECT_NEAR(topBar(game)->lifeTime, left, 3) << "not begun again at 30 minutes";
+    // A life spent from full lives counts from the level's start, even when the game ends inside the level.
+    topBar(game)->updateLifes(3);
+    game.game.advance(2);
+    ASSERT_TRUE(game.app().startLevel(1, false));
+    game.app().showLevel();
+    game.game.advance(60);
+    restartOffline(game);
+    EXPECT_EQ(game.app().player.lifes(), 4);
+    EXPECT_NEAR(topBar(game)->lifeTime, 1800 - 60, 3);
+    game.stop();
+
+    // The lives that came while the game was closed, and what is left of the half hour under way.
+    struct Case {
+        int lifes;
+        int64_t ago;                           // since the stored moment; 0 stores none
+        int expectedLifes, expectedCountdown;  // 0: none runs
+    };
+    for (const Case& c : {Case{2, 600, 2, 1200}, Case{2, 2000, 3, 1600}, Case{1, 20000, 5, 0}, Case{2, 0, 2, 1800}}) {
+        SCOPED_TRACE(std::to_string(c.lifes) + " lives, " + std::to_string(c.ago) + " s ago");
+        OnlineGame offline;
+        offline.game.stored = {{"tobrello_lifes", std::to_string(c.lifes)}};
+        if (c.ago > 0) offline.game.stored.push_back({"tobrello_time", std::to_string(realNow() - c.ago)});
+        offline.start({"--offline"});
+        EXPECT_EQ(offline.app().player.lifes(), c.expectedLifes);
+        auto* bar = topBar(offline);
+        EXPECT_EQ(bar->countingDown(), c.expectedCountdown > 0);
+        if (c.expectedCountdown > 0) {
+            EXPECT_NEAR(bar->lifeTime, c.expectedCountdown, 3);
+        }
+        EXPECT_EQ(offline.game.platform->store().get("tobrello_lifes"), std::to_string(c.expectedLifes));
     }
 }
 

@@ -76,6 +76,21 @@ TEST(AssetQueues, SecondQueueFollowsThemeAndDevice) {
     EXPECT_EQ(files(afterLogo, "mp3/").size(), 30u);
 }
 
+TEST(AssetQueues, PicturesDrawnLongAfterStartUpArePacked) {
+    // The other pages' borders, the friend picker, the shop's prices and, unless the texts are Japanese, their font.
+    auto packed = [](const std::vector<AssetEntry>& queue) {
+        std::vector<std::string> out;
+        for (const AssetEntry& entry : queue)
+            if (entry.packed) out.push_back(entry.file);
+        return out;
+    };
+    EXPECT_EQ(packed(firstQueue({45, 209, false, ""})), std::vector<std::string>{"goldjapan.fnt"});
+    EXPECT_TRUE(packed(firstQueue({45, 209, false, "", true})).empty());
+    EXPECT_EQ(packed(secondQueue({45, 209, false, ""}, {"border2"})),
+              (std::vector<std::string>{"invite.xml", "border3.xml", "border4.xml", "border5.xml", "border6.xml",
+                                        "border7.xml", "goldcurrency.fnt"}));
+}
+
 TEST(AssetQueues, OnlyShippedThemesCount) {
     EXPECT_EQ(knownTheme("valentine"), "valentine");
     for (const char* bad : {"", "../../etc", "Valentine", "valentine/../x", "halloween"})
@@ -89,10 +104,12 @@ TEST(OfflineRefill, LivesComeBackByTheHalfHour) {
         int expectLifes;
         int64_t countdown;
         bool redraw;
+        int64_t stored;  // after the last refill
     };
     const Case cases[] = {
-        {3, 10000, 5, 0, true},   {3, 9000, 5, 0, true},    {3, 4000, 5, 0, true},
-        {3, 2000, 4, 1600, true}, {3, 1000, 3, 800, false}, {0, 1800, 1, 1800, true},
+        {3, 10000, 5, 0, true, 10000},  {3, 9000, 5, 0, true, 9000}, {3, 4000, 5, 0, true, 4000},
+        {3, 2000, 4, 1600, true, 1800}, {3, 1000, 3, 800, false, 0}, {0, 1800, 1, 1800, true, 1800},
+        {1, 4000, 3, 1400, true, 3600},
     };
     for (const Case& c : cases) {
         const auto refill = OfflineRefill::compute(c.lifes, 100000, 100000 + c.passed);
@@ -100,9 +117,14 @@ TEST(OfflineRefill, LivesComeBackByTheHalfHour) {
         EXPECT_EQ(refill->lifes, c.expectLifes) << c.passed;
         EXPECT_EQ(refill->countdown, c.countdown) << c.passed;
         EXPECT_EQ(refill->redraw, c.redraw) << c.passed;
-        EXPECT_EQ(refill->storedTime, 100000 + c.passed);
+        EXPECT_EQ(refill->storedTime, 100000 + c.stored) << c.passed;
     }
     EXPECT_FALSE(OfflineRefill::compute(5, 0, 100000));
+    // A game started again ten seconds later goes on counting down where it was.
+    const auto first = OfflineRefill::compute(3, 100000, 101000);
+    const auto again = OfflineRefill::compute(first->lifes, first->storedTime, 101010);
+    EXPECT_EQ(again->countdown, 790);
+    EXPECT_EQ(again->lifes, 3);
 }
 
 TEST(OfflineRefill, AStoredTimeAheadOfTheServerTakesNothingAway) {

@@ -202,6 +202,25 @@ TEST_F(MapTest, ADimmedPageIsTakenAgainAtANewSize) {
     EXPECT_TRUE(dim->cached());
 }
 
+TEST_F(MapTest, ADimmedPageIsTakenAgainWhenPicturesComeOnIt) {
+    // As after a login on the splash screen: the player's and the friends' pictures arrive under the dimming.
+    start(16);
+    advance(2);  // the top bar has come
+    app().fade(core::FadeLook::Dark);
+    const auto dim = page().filter();
+    ASSERT_TRUE(dim && dim->cached());
+    const int before = dim->version();
+    app().player.friends = {{"f1", "Ann", "", 5}, {"f2", "Bo", "", 12}};
+    page().placeAvatar();
+    advance(0.1);
+    const int placed = dim->version();
+    EXPECT_GT(placed, before);
+    advance(1);  // the pictures have loaded and grown to their size
+    EXPECT_GT(dim->version(), placed);
+    EXPECT_TRUE(dim->cached());
+    EXPECT_EQ(page().avatars->stackOn(4).size(), 1u);
+}
+
 TEST_F(MapTest, PagingBackAndForthLeavesNothingBehind) {
     start(210);
     app().showMap(3);

@@ -11,17 +11,19 @@
 TEST(LevelEnd, WinTest) {
     struct Case {
         int type;
-        int goalLeft, sousN, score, orderScore;
+        int goalLeft, sousN, score, orderScore, moves;
         bool tea, noMoves, won;
     };
     const Case cases[] = {
-        {0, 5, 3, 0, 0, false, false, true},  // the tutorial type always wins
-        {0, 0, 0, 0, 0, false, true, false},  // unless the shuffle gave up
-        {1, 0, 3, 0, 0, false, false, true},       {1, 1, 0, 0, 0, false, false, false},
-        {11, 0, 0, 0, 0, false, false, false},  // a timed orders level wins only in its tea phase
-        {11, 0, 0, 0, 0, true, false, true},       {4, 1, 0, 0, 0, false, false, true},
-        {14, 0, 1, 0, 0, false, false, false},     {3, 1, 0, 500, 500, false, false, true},
-        {13, 1, 0, 499, 500, false, false, false},
+        {0, 5, 3, 0, 0, 0, false, false, true},   // the tutorial type wins once its moves are played
+        {0, 5, 3, 0, 0, 2, false, false, false},  // left with moves to go, it is not cleared
+        {0, 5, 3, 0, 0, 2, true, false, true},    // its tea phase runs
+        {0, 0, 0, 0, 0, 0, false, true, false},   // unless the shuffle gave up
+        {1, 0, 3, 0, 0, 4, false, false, true},       {1, 1, 0, 0, 0, 4, false, false, false},
+        {11, 0, 0, 0, 0, 9, false, false, false},  // a timed orders level wins only in its tea phase
+        {11, 0, 0, 0, 0, 9, true, false, true},       {4, 1, 0, 0, 0, 4, false, false, true},
+        {14, 0, 1, 0, 0, 9, false, false, false},     {3, 1, 0, 500, 500, 4, false, false, true},
+        {13, 1, 0, 499, 500, 9, false, false, false},
     };
     for (const Case& c : cases) {
         board::QuietListener quiet;
@@ -31,9 +33,10 @@ TEST(LevelEnd, WinTest) {
         b.n.sousN = c.sousN;
         b.level.score = c.score;
         b.level.orderScore = c.orderScore;
+        b.level.movesCounter = c.moves;
         b.waitTea = c.tea;
         b.noMoves = c.noMoves;
-        EXPECT_EQ(play::levelWon(b), c.won) << "type " << c.type;
+        EXPECT_EQ(play::levelWon(b), c.won) << "type " << c.type << " moves " << c.moves;
     }
 }
 
@@ -88,6 +91,34 @@ TEST(ContinueOffer, PaysWithAnExtraHeldThenWithCoins) {
     EXPECT_EQ(game.app().player.coins(), 15);
     EXPECT_EQ(scene.board().level.movesCounter, 5);
     EXPECT_EQ(game.serverCalls, std::vector<std::string>{"buyItem 11 5moves"});
+}
+
+TEST(ContinueOffer, TheCountHeldStandsClearOfItsIconAndInsideTheButton) {
+    for (const int held : {0, 12}) {
+        PlayFixture game;
+        game.withBaked({"wins.xml", "wins.png", "goldn.fnt", "goldn.png", "gold.fnt", "gold.png"});
+        play::GameScene& scene = lastMove(game, 2);
+        game.app().player.setBooster("5moves", held);
+        EXPECT_TRUE(game.playAnyMove());
+        game.settle(5);
+        const play::ContinueOffer& offer = scene.offer();
+        ASSERT_TRUE(offer.shown());
+        const engine::DisplayObject* space = offer.chance1Button->contents().get();
+        const engine::Container& count = *offer.ownedCount();
+        const engine::Rect ink = play::inkOf(count);
+        const engine::Rect drawn{count.x() + (ink.x - count.pivotX()) * count.scaleX(),
+                                 count.y() + (ink.y - count.pivotY()) * count.scaleY(), ink.width * count.scaleX(),
+                                 ink.height * count.scaleY()};
+        const engine::Rect icon = offer.extraIcon()->bounds(space);
+        const engine::Rect button = offer.chance1Button->background()->bounds(space);
+        const engine::Rect label = offer.extraLabel()->bounds(space);
+        ASSERT_FALSE(drawn.empty()) << held;
+        EXPECT_GE(drawn.x, icon.right()) << held;
+        EXPECT_LE(drawn.bottom(), icon.bottom()) << held;
+        EXPECT_GE(drawn.y, button.y) << held;
+        EXPECT_LE(drawn.right(), label.x) << held;
+        EXPECT_LE(label.right(), button.right()) << held;
+    }
 }
 
 TEST(ContinueOffer, WithoutCoinsTheShopOpensLaterAndTheOfferStays) {

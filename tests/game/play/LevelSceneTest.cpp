@@ -4,6 +4,7 @@
 
 #include "PlayFixture.h"
 #include "game/levels/MoveHistory.h"
+#include "game/screens/EndScreen.h"
 
 TEST(LevelScene, NormalStartRecordsItsHeaderAndResolvesFirst) {
     PlayFixture game;
@@ -50,6 +51,47 @@ TEST(LevelScene, LevelOneIsAGuidedLevelWithoutHud) {
     game.frames(2);
     EXPECT_TRUE(game.app().overlays.topBar->visible());
     EXPECT_TRUE(game.app().overlays.endScreen->visible());
+}
+
+TEST(LevelScene, TheGuidesUpperBoxLeavesTheStageOnATallScreenToo) {
+    // A phone's window turns to landscape; a page keeps the portrait it is given.
+    for (const auto& [device, w, h] : {std::tuple{"android", 1280, 720}, std::tuple{"web", 720, 1280}}) {
+        PlayFixture game;
+        GameFixture::Launch launch{device};
+        launch.width = w, launch.height = h;
+        game.begin(launch);
+        ASSERT_EQ(game.app().engine.stage().stageHeight(), h);
+        play::GameScene& scene = game.play(1);
+        ASSERT_TRUE(game.settle());
+        game.frames(1);
+        const engine::DisplayObject* stage = &game.app().engine.stage();
+        EXPECT_GT(scene.tutorial().tutb1->bounds(stage).bottom(), 0) << w;
+        // The first good swap sends the box up out of sight while its message changes.
+        EXPECT_TRUE(game.playAnyMove());
+        game.frames(0.3);
+        ASSERT_EQ(scene.tutorial().step(), 3);
+        EXPECT_LE(scene.tutorial().tutb1->bounds(stage).bottom(), 0) << w;
+        game.frames(1);
+        EXPECT_GT(scene.tutorial().tutb1->bounds(stage).bottom(), 0) << w;
+    }
+}
+
+TEST(LevelScene, LevelOneLeftWithMovesToGoIsNotCleared) {
+    PlayFixture game;
+    game.begin({"android"});
+    play::GameScene& scene = game.play(1);
+    ASSERT_TRUE(game.settle());
+    EXPECT_TRUE(game.playAnyMove());
+    ASSERT_TRUE(game.settle());
+    const int highest = game.app().player.levelLast();
+    game.platform->key(platform::keys::Escape);
+    ASSERT_TRUE(scene.over());
+    game.frames(2);
+    const auto& end = dynamic_cast<const screens::EndScreen&>(*game.app().overlays.endScreen);
+    ASSERT_TRUE(end.visible());
+    EXPECT_FALSE(end.result().win);
+    EXPECT_EQ(game.app().player.levelLast(), highest);
+    EXPECT_TRUE(game.app().overlays.topBar->visible());
 }
 
 TEST(LevelScene, PositionStartTakesThePositionsSeedAndIsPlayableAtOnce) {
@@ -158,4 +200,22 @@ TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
         EXPECT_EQ(hud.bottomPanelFoot->visible(), hud.bottomPanel->visible()) << w << " x " << h;
         EXPECT_NEAR(hud.bottomPanelFoot->y(), hud.bottomPanel->y() + hud.bottomPanel->height(), 1e-3);
     }
+}
+
+TEST(LevelScene, ThePanelsAlongTheTopEndAboveTheBoard) {
+    PlayFixture game;
+    game.withLevelPictures();
+    game.begin({"android"});
+    play::GameScene& scene = game.play(32);
+    ASSERT_TRUE(game.settle());
+    game.platform->resize(720, 1280);
+    game.frames(1.0 / 60);
+    const float bottom = scene.topPanelsBottom();
+    const engine::Rect score = scene.hud().rightPanel->bounds(scene.stage());
+    EXPECT_FLOAT_EQ(bottom, std::max(score.bottom(), scene.hud().leftPanel->bounds(scene.stage()).bottom()))
+        << "upright, the moves and score panels stand along the top";
+    EXPECT_LE(bottom, scene.plan().sy) << "above the board";
+    game.platform->resize(1280, 720);
+    game.frames(1.0 / 60);
+    EXPECT_EQ(scene.topPanelsBottom(), 0) << "wide, every panel stands beside the board";
 }

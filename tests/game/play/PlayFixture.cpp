@@ -28,10 +28,14 @@ void PlayFixture::begin(Launch launch) {
     advance(2);
 }
 
-void PlayFixture::withLevelPictures() {
+void PlayFixture::withBaked(std::initializer_list<const char*> files) {
     namespace fs = std::filesystem;
-    for (const char* file : {"items.xml", "items.png"})
+    for (const char* file : files)
         fs::copy_file(fs::path(ASSETS_DIR) / file, assets.folder() / file, fs::copy_options::overwrite_existing);
+}
+
+void PlayFixture::withLevelPictures() {
+    withBaked({"items.xml", "items.png"});
 }
 
 play::GameScene* PlayFixture::scene() {

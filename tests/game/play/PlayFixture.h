@@ -2,6 +2,8 @@
 // frame by frame, and touch the board by cells.
 #pragma once
 
+#include <initializer_list>
+
 #include "../app/GameFixture.h"
 #include "game/play/GameScene.h"
 
@@ -13,6 +15,8 @@ public:
     // The level's own pictures from the baked assets in place of the small stand-ins, for sizes that come
     // from them; call before begin.
     void withLevelPictures();
+    // These baked files in place of their stand-ins; call before begin.
+    void withBaked(std::initializer_list<const char*> files);
     // Starts a level with a fixed seed (so that a failure can be played again) and returns its scene.
     play::GameScene& play(int level, int seed = 1234);
     // The level scene shown now, or null.

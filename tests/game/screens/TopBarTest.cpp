@@ -141,6 +141,7 @@ TEST_F(TopBarTest, OfflineACountdownGivesALife) {
     run(4.05);
     EXPECT_EQ(player.lifes(), 5) << "full lives start no new countdown";
     EXPECT_FALSE(bar->timerPanel()->visible());
+    EXPECT_FALSE(bar->countingDown()) << "so that the next life spent starts one";
     run(3);
     EXPECT_EQ(player.lifes(), 5);
 }
@@ -335,6 +336,14 @@ TEST(ToggleCodeCount, OrderOfPressesDoesNotMatterAndAMatchStartsAgain) {
 }
 
 class TopBarSlideTest : public TopBarTest {};
+
+TEST_F(TopBarSlideTest, OnAPhoneTheReadyMapStillPaysTheInviteAward) {
+    mode.isMobile = true;
+    services.scene = std::make_shared<FakeMap>(clock);
+    bar->showTopBar();
+    run(1.25);
+    EXPECT_TRUE(services.called("onMapReady")) << "the coins taken off at the start come back with the award";
+}
 
 TEST_F(TopBarSlideTest, SlidesInAndOutWithTheMapBelowIt) {
     auto map = std::make_shared<FakeMap>(clock);

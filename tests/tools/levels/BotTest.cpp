@@ -9,6 +9,8 @@
 
 #include "game/board/Board.h"
 #include "game/board/CardType.h"
+#include "game/levels/LevelBody.h"
+#include "game/levels/LevelCodes.h"
 #include "game/levels/LevelHeader.h"
 #include "game/levels/Levels.h"
 #include "game/levels/MoveHistory.h"
@@ -25,7 +27,10 @@ constexpr int LastDistinctLevel = 173;
 constexpr int SeedsToWin = 40;
 constexpr int OpeningSeeds = 12;
 
-struct Quiet : QuietListener {};
+struct Quiet : QuietListener {
+    int shuffles = 0;
+    void onShuffleAnnounced() override { ++shuffles; }
+};
 
 // A board at rest after the level's start.
 void settle(Board& b) {
@@ -100,6 +105,8 @@ TEST(Tutorial, TheHintsShowAThreeToTheRightThenAFourInARow) {
 TEST(CatalogueBoards, EveryLevelOpensWithoutALineAndWithAMove) {
     onAllCores(distinctLevels(), [](int number) {
         const levels::LevelArray& level = *Levels::builtIn().find(number);
+        const std::vector<int> cells = levels::readBody(level).cells;
+        const bool hasRandomCell = std::count(cells.begin(), cells.end(), levels::cell::RandomPiece) > 0;
         // A fixed piece after two random ones can complete a line on a few seeds only: look at a dozen.
         for (int seed = 1; seed <= OpeningSeeds; ++seed) {
             Quiet listener;
@@ -111,6 +118,10 @@ TEST(CatalogueBoards, EveryLevelOpensWithoutALineAndWithAMove) {
             settle(b);
             EXPECT_FALSE(CardUtil::cardSearchMoves(b.items, b.level.width, b.level.height).empty())
                 << number << " seed " << seed;
+            // A board laid out by hand is the same on every seed: its player's first sight is not a shuffle.
+            if (!hasRandomCell) {
+                EXPECT_EQ(listener.shuffles, 0) << number << " is laid out with no move";
+            }
         }
     });
 }

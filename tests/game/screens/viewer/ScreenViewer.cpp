@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     const game::CommandLine& line = *parsed.line;
     core::Settings settings = core::Settings::defaults();
     platform::PlatformConfig config;
-    config.device = platform::deviceFactsFor(line.device, platform::systemLanguages());
+    config.device = game::deviceFactsOf(line, platform::systemLanguages());
     config.assetFolder = platform::assetFolderFor(platform::executablePath());
     config.dataFolder = line.dataDir.empty() ? platform::defaultDataFolder() : line.dataDir;
     config.width = line.width;
