@@ -21,7 +21,6 @@ public:
     void zoomIn();
     void zoomOut();
 
-
 private:
     void onTouch(engine::Event& event);
     void stopAll();
