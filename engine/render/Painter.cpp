@@ -26,6 +26,23 @@ Rect pixelCover(const Rect& r) {
     float l = std::floor(r.x), t = std::floor(r.y);
     return {l, t, std::ceil(r.right()) - l, std::ceil(r.bottom()) - t};
 }
+
+// Offscreen pictures come in sizes on a grid, an eighth of the picture's side (from 8 to 64 pixels), so that an
+// object whose bounds change a little every frame (a layer of falling petals under a filter) draws into a picture
+// of the same size again, which the GPU keeps, rather than into a new one each frame.
+constexpr float smallestGrid = 8, largestGrid = 64, gridsASide = 8;
+Rect sizedOnGrid(const Rect& r) {
+    float grid = smallestGrid;
+    while (grid < largestGrid && grid * gridsASide < std::max(r.width, r.height)) grid *= 2;
+    return {r.x, r.y, std::ceil(r.width / grid) * grid, std::ceil(r.height / grid) * grid};
+}
+
+// `r` moved back within `limit` where it fits, so that its size stays; cut to the limit where it does not.
+Rect movedWithin(Rect r, const Rect& limit) {
+    r.x = std::max(limit.x, std::min(r.x, limit.right() - r.width));
+    r.y = std::max(limit.y, std::min(r.y, limit.bottom() - r.height));
+    return r.intersected(limit);
+}
 }  // namespace
 
 void Painter::begin(render::DrawList& list, float width, float height, float pixelRatio, uint32_t clearColor) {
@@ -145,7 +162,7 @@ void Painter::paintFiltered(const DisplayObject& child) {
     }
     // A kept picture holds the whole object, so that it can move; otherwise only what shows is drawn.
     Rect limit = filter.cached() ? outer.view.grown(maxTargetSide / 2) : outer.view.grown(pad);
-    Rect area = pixelCover(bounds.intersected(limit));
+    Rect area = movedWithin(sizedOnGrid(pixelCover(bounds.intersected(limit))), pixelCover(limit));
     area.width = std::min(area.width, maxTargetSide);
     area.height = std::min(area.height, maxTargetSide);
     if (area.empty()) return;

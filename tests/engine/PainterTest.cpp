@@ -107,9 +107,17 @@ TEST_F(Painting, ClipsMasksAndFiltersFrameTheirContent) {
     draw();
     EXPECT_EQ(kinds(), (std::vector<Kind>{Kind::PushTarget, Kind::Draw, Kind::PopTarget, Kind::ApplyFilter}));
     auto& apply = renderer.lastFrame().commands.back();
-    EXPECT_FLOAT_EQ(apply.alpha, 0.5f);             // the opacity goes on the result, not the content
-    EXPECT_EQ(apply.area, (Rect{14, 14, 16, 16}));  // grown by the blur's reach
+    EXPECT_FLOAT_EQ(apply.alpha, 0.5f);  // the opacity goes on the result, not the content
+    // Grown by the blur's reach (14 to 30), and to the grid of picture sizes.
+    EXPECT_EQ(apply.area, (Rect{14, 14, 16, 16}));
     EXPECT_EQ(renderer.lastFrame().vertices[0].rgba, 0xffffffffu);
+    // A step of a pixel or two, a little smaller, draws into a picture of the same size again.
+    blurred->setPosition(21, 22);
+    blurred->setScale(0.9f);
+    draw();
+    EXPECT_EQ(renderer.lastFrame().commands.back().area, (Rect{15, 16, 16, 16}));
+    blurred->setPosition(20, 20);
+    blurred->setScale(1);
     // A cached filter draws its kept picture until the object changes more than its place.
     blur->cache();
     draw();
