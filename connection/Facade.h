@@ -11,7 +11,7 @@ namespace connection {
 class Facade {
 public:
     // The members that only some facades have.
-    enum class Member { HideBanners, ShowLsmBanner, HideLsmBanner, ShowSnapshot, TrackAdjustEvent, Giftiz };
+    enum class Member { HideBanners, ShowLsmBanner, ShowSnapshot, TrackAdjustEvent, Giftiz };
 
     virtual ~Facade() = default;
     virtual bool has(Member /*member*/) const { return false; }
@@ -46,7 +46,6 @@ public:
     // The web page's own.
     virtual void doLogin() {}
     virtual void showLsmBanner() {}
-    virtual void hideLsmBanner() {}
     virtual void hideBanners2() {}
     virtual void showSnapshot() {}
     virtual void loadDealSpot() {}

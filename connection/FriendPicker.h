@@ -54,7 +54,6 @@ public:
     void onNext();
     void searchFocus(bool in);
     void searchChanged(const std::string& text);
-    bool searchFocused() const { return searching_; }
     // The name of the field that has the keyboard, "" when none has it.
     std::string focusName() const;
     const engine::ContainerPtr& holder() const { return holder_; }

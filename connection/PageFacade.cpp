@@ -13,7 +13,6 @@ const char* memberName(Facade::Member member) {
     switch (member) {
         case Facade::Member::HideBanners: return "hideBanners";
         case Facade::Member::ShowLsmBanner: return "showLsmBanner";
-        case Facade::Member::HideLsmBanner: return "hideLsmBanner";
         case Facade::Member::ShowSnapshot: return "showSnapshot";
         case Facade::Member::TrackAdjustEvent: return "trackAdjustEvent";
         case Facade::Member::Giftiz: return "giftiz";
@@ -110,10 +109,6 @@ void PageFacade::doLogin() {
 
 void PageFacade::showLsmBanner() {
     call("showLsmBanner");
-}
-
-void PageFacade::hideLsmBanner() {
-    call("hideLsmBanner");
 }
 
 void PageFacade::hideBanners2() {

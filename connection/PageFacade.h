@@ -28,7 +28,6 @@ public:
 
     void doLogin() override;
     void showLsmBanner() override;
-    void hideLsmBanner() override;
     void hideBanners2() override;
     void showSnapshot() override;
     void loadDealSpot() override;

@@ -19,7 +19,7 @@ const xml::Element& require(const xml::Element& root, std::string_view name) {
 }
 
 int number(const xml::Element& element, std::string_view child, int most) {
-    return replyNumber(childText(element, child), 0, most);
+    return replyNumber(element.childText(child), 0, most);
 }
 
 // The records of the lock: each element of `records` is one record, whose `item` children hold its keys and
@@ -90,10 +90,10 @@ void storeRatings(int level, std::vector<core::RatingRow> rows, ReplyTargets& ta
 
 // Parallel comma lists of people; a list shorter than the ids leaves the missing fields empty.
 std::vector<core::Friend> people(const xml::Element& list, const char* idKey, bool withLevel) {
-    const auto ids = commaList(childText(list, idKey));
-    const auto names = commaList(childText(list, "fullname"));
-    const auto avatars = commaList(childText(list, "avatar"));
-    const auto levels = commaList(childText(list, "level"));
+    const auto ids = commaList(list.childText(idKey));
+    const auto names = commaList(list.childText("fullname"));
+    const auto avatars = commaList(list.childText("avatar"));
+    const auto levels = commaList(list.childText("level"));
     auto at = [](const std::vector<std::string>& v, size_t i) { return i < v.size() ? v[i] : std::string(); };
     std::vector<core::Friend> found;
     for (size_t i = 0; i < ids.size(); ++i) {
@@ -115,14 +115,14 @@ void parseAuth(const xml::Element& root, ReplyTargets& targets) {
     fields.fb_status = childValue(*auth, "fb_status");
     fields.id = childValue(*auth, "id");
     fields.fb_id = childValue(*auth, "fb_id");
-    fields.ytoken = childText(*auth, "token");
+    fields.ytoken = auth->childText("token");
 }
 
 void parseInitInfo(const xml::Element& root, ReplyTargets& targets) {
     const xml::Element& info = require(root, "initinfo");
     UserRecord& record = targets.record;
-    record.id = childText(info, "id");
-    record.avatar = childText(info, "avatar");
+    record.id = info.childText("id");
+    record.avatar = info.childText("avatar");
     record.life = number(info, "life", B::mostLives);
     record.coins = number(info, "coins", B::mostCoins);
     record.level = number(info, "level", B::mostLevel);
@@ -131,29 +131,29 @@ void parseInitInfo(const xml::Element& root, ReplyTargets& targets) {
     record.unlimited_life_expire = number(info, "unlimited_life_expire", B::mostSeconds);
     record.bonus_for_invite = number(info, "bonus_for_invite", B::mostCoins);
     ReplyFields& fields = targets.fields;
-    fields.stars = commaList(childText(info, "stars"));
-    fields.scores = commaList(childText(info, "scores"));
+    fields.stars = commaList(info.childText("stars"));
+    fields.scores = commaList(info.childText("scores"));
     bool friendsReplaced = false;
     const xml::Element* progress = info.child("friends_progress");
-    if (progress && !childText(*progress, "fb_id").empty()) {
+    if (progress && !progress->childText("fb_id").empty()) {
         targets.player.friends = people(*progress, "fb_id", true);
         friendsReplaced = true;
     }
     const xml::Element* others = info.child("friends_without_game");
-    if (others && !childText(*others, "id").empty()) {
+    if (others && !others->childText("id").empty()) {
         targets.player.toInvite = people(*others, "id", false);
         friendsReplaced = true;
     }
     if (friendsReplaced) targets.player.friendsChanged.send();
-    fields.shopNames = commaList(childText(info, "shopNames"));
-    fields.shopItem_id = commaList(childText(info, "shopItem_id"));
-    fields.shopAmounts = commaList(childText(info, "shopAmounts"));
+    fields.shopNames = commaList(info.childText("shopNames"));
+    fields.shopItem_id = commaList(info.childText("shopItem_id"));
+    fields.shopAmounts = commaList(info.childText("shopAmounts"));
     record.restrictions_level = 0;
     record.restrictions = {};
     record.user_bonus = {};
     if (const xml::Element* bonus = info.child("user_bonus")) {
-        record.user_bonus = {childText(*bonus, "item_name"), number(*bonus, "item_id", B::mostItem),
-                             number(*bonus, "status", B::mostItem), childText(*bonus, "message")};
+        record.user_bonus = {bonus->childText("item_name"), number(*bonus, "item_id", B::mostItem),
+                             number(*bonus, "status", B::mostItem), bonus->childText("message")};
     }
     if (const xml::Element* lock = info.child("level_restriction"); lock && lock->child("restriction")) {
         parseRestrictions(restrictionRecords({lock}), targets);
@@ -164,7 +164,7 @@ void parseEarlyResult(const xml::Element& root, ReplyTargets& targets) {
     const xml::Element& result = require(root, "earlygameresult");
     updateRestrictions(root, targets);
     ReplyFields& fields = targets.fields;
-    fields.gameresult = childText(result, "status");
+    fields.gameresult = result.childText("status");
     targets.record.life = number(result, "life", B::mostLives);
     targets.record.life_regeneration_remain = number(result, "life_regeneration_remain", B::mostSeconds);
     targets.record.level = number(result, "level", B::mostLevel);
@@ -192,16 +192,16 @@ void parseRequestGame(const xml::Element& root, ReplyTargets& targets) {
     fields.requestgame = number(reply, "status", B::mostItem);
     targets.record.life = number(reply, "life", B::mostLives);
     targets.record.life_regeneration_remain = number(reply, "life_regeneration_remain", B::mostSeconds);
-    fields.requestgame_message = fields.requestgame == 0 ? childText(reply, "message") : "";
+    fields.requestgame_message = fields.requestgame == 0 ? reply.childText("message") : "";
 }
 
 void parseBuyItem(const xml::Element& root, ReplyTargets& targets) {
     const xml::Element& reply = require(root, "buyItem");
     ReplyFields& fields = targets.fields;
-    fields.buy_status = replyNumber(childText(reply, "status"), -1, 1) != 0;
-    fields.buy_name = childText(reply, "productName");
+    fields.buy_status = replyNumber(reply.childText("status"), -1, 1) != 0;
+    fields.buy_name = reply.childText("productName");
     fields.buy_amount = number(reply, "user_item_amount", B::mostItem);
-    fields.error = childText(reply, "error");
+    fields.error = reply.childText("error");
 }
 
 void parseLives(const xml::Element& root, ReplyTargets& targets) {
@@ -222,11 +222,11 @@ Parser parserOf(Method method) {
         case Method::Auth: return parseAuth;
         case Method::Register:
             return [](const xml::Element& root, ReplyTargets& t) {
-                t.fields.scalar = childText(require(root, "register"), "scalar");
+                t.fields.scalar = require(root, "register").childText("scalar");
             };
         case Method::GetFbStatus:
             return [](const xml::Element& root, ReplyTargets& t) {
-                t.fields.migration_fb_id = childText(require(root, "fbstatus"), "migration_fb_id");
+                t.fields.migration_fb_id = require(root, "fbstatus").childText("migration_fb_id");
             };
         case Method::Migrate: return [](const xml::Element& root, ReplyTargets&) { require(root, "migrate"); };
         case Method::GetInitInfo: return parseInitInfo;
@@ -234,7 +234,7 @@ Parser parserOf(Method method) {
         case Method::SendEarlyGameResult: return parseEarlyResult;
         case Method::SendEarlyGameResultOffline:
             return [](const xml::Element& root, ReplyTargets& t) {
-                t.fields.gameresultoffline = childText(require(root, "earlygameresultoffline"), "status");
+                t.fields.gameresultoffline = require(root, "earlygameresultoffline").childText("status");
             };
         case Method::GetLevel: return parseGetLevel;
         case Method::GetLevelRestriction:
@@ -247,7 +247,7 @@ Parser parserOf(Method method) {
         case Method::SendBonusResult: return [](const xml::Element& root, ReplyTargets&) { noFault(root); };
         case Method::UsePowerup:
             return [](const xml::Element& root, ReplyTargets& t) {
-                t.fields.error = childText(require(root, "usepowerup"), "error");
+                t.fields.error = require(root, "usepowerup").childText("error");
             };
         case Method::BuyItem: return parseBuyItem;
     }

@@ -24,8 +24,6 @@ public:
     void hideDailyButton();
     void onDailyHandler();
     void onDailyClose();
-    bool dailyOpen() const { return dailyOpen_; }
-    const std::string& dailyBonusName() const { return dailyBonusName_; }
 
     void showGiftizButton();
     void onGiftizHandler();

@@ -47,15 +47,14 @@ public:
     SoapClient(const SoapClient&) = delete;
     SoapClient& operator=(const SoapClient&) = delete;
 
-    const std::string& serverURL() const { return serverURL_; }
     // Sends one request and returns the call's number. Without `onError` a failure goes to errorFunction.
     int getMethod(Method method, Params params, ErrorHandler onError = nullptr);
-    // The client's own failure handler: sets the error text and announces the failure ("loaded0").
+    // The client's own failure handler: sets the error text and announces the failure (`failed`).
     void errorFunction(const std::optional<std::string>& reply);
 
-    // The reply of a method was read ("loaded1", ...); its listeners run inside the reading.
+    // The reply of a method was read; its listeners run inside the reading.
     core::Signal<const Call&>& replied(Method method) { return replied_[static_cast<int>(method)]; }
-    // A call without its own failure handler failed ("loaded0").
+    // A call without its own failure handler failed.
     core::Signal<>& failed() { return failed_; }
     // Calls waiting for their reply.
     int pending() const { return static_cast<int>(calls_.size()); }

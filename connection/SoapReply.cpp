@@ -31,10 +31,6 @@ std::optional<std::string> childValue(const xml::Element& element, std::string_v
     return xml::trim(child->text);
 }
 
-std::string childText(const xml::Element& element, std::string_view name) {
-    return childValue(element, name).value_or("");
-}
-
 int replyNumber(std::string_view text, int least, int most) {
     const std::string trimmed = xml::trim(text);
     std::string_view digits = trimmed;
@@ -64,7 +60,7 @@ std::vector<std::string> commaList(std::string_view text) {
 std::vector<std::pair<std::string, std::string>> itemPairs(const xml::Element& map) {
     std::vector<std::pair<std::string, std::string>> pairs;
     for (const xml::Element* item : map.childrenNamed("item"))
-        pairs.emplace_back(childText(*item, "key"), childText(*item, "value"));
+        pairs.emplace_back(item->childText("key"), item->childText("value"));
     return pairs;
 }
 

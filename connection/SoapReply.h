@@ -20,8 +20,6 @@ const xml::Element* findFirst(const xml::Element& root, std::string_view name);
 
 // The text of the child `name`, trimmed; none when there is no such child.
 std::optional<std::string> childValue(const xml::Element& element, std::string_view name);
-// The same, with a missing child read as "".
-std::string childText(const xml::Element& element, std::string_view name);
 
 // A whole number from a reply; anything that is no number reads as 0, and the value is held within [least, most].
 int replyNumber(std::string_view text, int least, int most);

@@ -255,9 +255,4 @@ void VideoOffer::hidePromo() {
     online_.ctx.shell.unfade();
 }
 
-void VideoOffer::openFanPage() {
-    const std::string& page = online_.ctx.settings.text("fan_page");
-    if (!page.empty()) online_.ctx.platform.browser().open(page);
-}
-
 }  // namespace connection

@@ -1,5 +1,5 @@
 // The offer of a rewarded video on a map page: a strip across the middle of the screen whose tap starts a
-// video of the first ready network; the promotion picture after a level; and the game's fan page.
+// video of the first ready network; and the promotion picture after a level.
 #pragma once
 
 #include "connection/Display.h"
@@ -36,7 +36,6 @@ public:
     void openPromo();
     void hidePromo();
     bool promoUp() const { return promo_ != nullptr; }
-    void openFanPage();
 
     // What a blocker says, for tests: "" when the strip may show.
     std::string blocker() const;

@@ -399,6 +399,7 @@ void App::onResize() {
         const layout::Placed placed = layout::shop(w, h, mode.isMobile || mode.debug);
         shopBar->setScale(placed.scale);
         shopBar->setPosition(placed.x, placed.y);
+        shopBar->onResize();
     }
     for (const std::shared_ptr<core::Overlay>& screen :
          {std::static_pointer_cast<core::Overlay>(overlays.startScreen), overlays.endScreen}) {

@@ -131,7 +131,6 @@ public:
 private:
     void readStoredOptions();
     void startDeveloperRun();
-    void layoutOverlays(float w, float h);
 
     // The looks of a fade: the popups' darkening, Android's sepia, the blur elsewhere.
     enum class FadeKind { Dark, Sepia, Blur };

@@ -38,7 +38,6 @@ public:
     void clearSecondLine();
     // A failure that stops start-up, in a box wide enough for a file's name and the reason.
     void setError(const std::string& text);
-    bool hasProgressText() const { return progress_ != nullptr; }
     // The logo with its progress lines; null until its pictures are loaded.
     const engine::ContainerPtr& logo() const { return logo_; }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 
 // Percent-encoding of one form or query value.
 std::string urlEncode(std::string_view text);
+// A POST of a form with the one field `name` = `value`.
+HttpRequest formPost(std::string url, std::string_view name, std::string_view value, double timeoutSeconds);
 // Whether `url` starts with http:// or https:// and has a host.
 bool isWebAddress(std::string_view url);
 

@@ -84,10 +84,6 @@ std::optional<int64_t> Database::number(const std::string& sql, const std::vecto
     return integerOf(rows[0][0]);
 }
 
-int64_t Database::lastInsertId() const {
-    return sqlite3_last_insert_rowid(db_);
-}
-
 Database::Transaction::Transaction(Database& db) : db_(db) {
     db_.exec("BEGIN IMMEDIATE");
 }

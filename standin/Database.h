@@ -29,7 +29,6 @@ public:
     std::vector<Row> query(const std::string& sql, const std::vector<Value>& values = {});
     // The first column of the first row as a number, or none.
     std::optional<int64_t> number(const std::string& sql, const std::vector<Value>& values = {});
-    int64_t lastInsertId() const;
 
     // A transaction that rolls back unless committed.
     class Transaction {

@@ -30,6 +30,13 @@ int64_t whole(const SoapRequest& request, const std::string& name, int64_t least
     return value;
 }
 
+// A reply that opens with whether the call was done.
+ReplyNode statusReply(std::string name, bool done = true) {
+    ReplyNode reply{std::move(name)};
+    reply.add("status", done ? "1" : "0");
+    return reply;
+}
+
 }  // namespace
 
 GameMethods::GameMethods(GameStore& store, const ServerConfig& config)
@@ -166,8 +173,7 @@ ReplyNode GameMethods::migrate(const SoapRequest& request) {
     target->coins = std::max(target->coins, account.coins);
     store_.save(*target);
     store_.moveInto(account.id, target->id);
-    ReplyNode reply{"migrate"};
-    reply.add("status", "1");
+    ReplyNode reply = statusReply("migrate");
     reply.add("id", replyText(target->id));
     return reply;
 }
@@ -185,7 +191,6 @@ ReplyNode GameMethods::getInitInfo(const SoapRequest& request) {
 ReplyNode GameMethods::requestGame(const SoapRequest& request) {
     PlayerRow account = player(request);
     whole(request, "level", 1, config_.levelsOffered);
-    ReplyNode reply{"requestgame"};
     const bool canPlay = account.lives > 0;
     if (canPlay) {
         if (account.lives == GameStore::fullLives) account.lifeTime = now();
@@ -193,7 +198,7 @@ ReplyNode GameMethods::requestGame(const SoapRequest& request) {
         ++account.pendingGames;
         store_.save(account);
     }
-    reply.add("status", canPlay ? "1" : "0");
+    ReplyNode reply = statusReply("requestgame", canPlay);
     reply.add("life", replyText(account.lives));
     reply.add("life_regeneration_remain", replyText(GameStore::secondsToNextLife(account, now())));
     reply.add("message", canPlay ? "" : "No lives left");
@@ -234,8 +239,7 @@ ReplyNode GameMethods::sendEarlyGameResult(const SoapRequest& request) {
     }
     store_.save(account);
     ReplyNode reply{"result"};
-    ReplyNode& result = reply.add("earlygameresult");
-    result.add("status", accepted ? "1" : "0");
+    ReplyNode& result = reply.children.emplace_back(statusReply("earlygameresult", accepted));
     result.add("life", replyText(account.lives));
     result.add("life_regeneration_remain", replyText(GameStore::secondsToNextLife(account, now())));
     result.add("level", replyText(account.level));
@@ -272,9 +276,7 @@ ReplyNode GameMethods::sendEarlyGameResultOffline(const SoapRequest& request) {
     std::stable_sort(read.begin(), read.end(), [](const Game& a, const Game& b) { return a.level < b.level; });
     for (const Game& g : read) applyResult(account, Result{g.level, true, g.score, g.stars, g.replay}, false);
     store_.save(account);
-    ReplyNode reply{"earlygameresultoffline"};
-    reply.add("status", "1");
-    return reply;
+    return statusReply("earlygameresultoffline");
 }
 
 ReplyNode GameMethods::getLevel(const SoapRequest& request) {
@@ -307,33 +309,24 @@ ReplyNode GameMethods::registerDevice(const SoapRequest& request) {
     if (device.size() > mostDeviceToken) throw Refusal(true, "device_token is too long");
     account.deviceToken = device;
     store_.save(account);
-    ReplyNode reply{"registerdevice"};
-    reply.add("status", "1");
-    return reply;
+    return statusReply("registerdevice");
 }
 
 ReplyNode GameMethods::usePowerup(const SoapRequest& request) {
     const PlayerRow account = player(request);
-    ReplyNode reply{"usepowerup"};
     const char* used = usedBooster(request.param("item_id"));
     const int64_t held = used ? store_.booster(account.id, used) : 0;
-    if (held <= 0) {
-        reply.add("status", "0");
-        reply.add("error", "nothing of that is held");
-        return reply;
-    }
-    store_.setBooster(account.id, used, held - 1);
-    reply.add("status", "1");
-    reply.add("error", "");
+    if (held > 0) store_.setBooster(account.id, used, held - 1);
+    ReplyNode reply = statusReply("usepowerup", held > 0);
+    reply.add("error", held > 0 ? "" : "nothing of that is held");
     return reply;
 }
 
 ReplyNode GameMethods::buyItem(const SoapRequest& request) {
     PlayerRow account = player(request);
-    ReplyNode reply{"buyItem"};
     const ShopRow* row = shopRowById(request.param("item_id"));
     auto refuse = [&](const char* why) {
-        reply.add("status", "0");
+        ReplyNode reply = statusReply("buyItem", false);
         reply.add("productName", row ? row->name : "");
         reply.add("user_item_amount", "0");
         reply.add("error", why);
@@ -351,7 +344,7 @@ ReplyNode GameMethods::buyItem(const SoapRequest& request) {
         store_.setBooster(account.id, row->name, held + 1);
     }
     store_.save(account);
-    reply.add("status", "1");
+    ReplyNode reply = statusReply("buyItem");
     reply.add("productName", row->name);
     reply.add("user_item_amount", replyText(held + 1));
     reply.add("error", "");
@@ -361,11 +354,7 @@ ReplyNode GameMethods::buyItem(const SoapRequest& request) {
 ReplyNode GameMethods::sendBonusResult(const SoapRequest& request) {
     PlayerRow account = player(request);
     const int64_t day = now() / daySeconds;
-    ReplyNode reply{"sendbonusresult"};
-    if (account.bonusDay == day) {
-        reply.add("status", "0");
-        return reply;
-    }
+    if (account.bonusDay == day) return statusReply("sendbonusresult", false);
     account.bonusDay = day;
     const std::string prize = dailyPrize(account.id, day);
     if (prize == "life1") {
@@ -374,8 +363,7 @@ ReplyNode GameMethods::sendBonusResult(const SoapRequest& request) {
         store_.setBooster(account.id, prize, store_.booster(account.id, prize) + 1);
     }
     store_.save(account);
-    reply.add("status", "1");
-    return reply;
+    return statusReply("sendbonusresult");
 }
 
 bool GameMethods::creditVideo(const std::string& token, int coins) {

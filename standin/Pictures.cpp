@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -68,13 +69,16 @@ bool pictureIdAllowed(const std::string& id) {
 }
 
 std::string profilePicture(const std::string& id, int size) {
+    if (size < 1 || size > mostPictureSize)
+        throw std::invalid_argument("a profile picture is 1 to " + std::to_string(mostPictureSize) +
+                                    " pixels square, not " + std::to_string(size));
     const uint32_t h = hashOf(id);
     const Rgb back = backgrounds[h % backgrounds.size()];
     const Rgb skin = skins[(h >> 4) % skins.size()];
     const Rgb hair = hairs[(h >> 8) % hairs.size()];
     const bool smile = (h >> 12) & 1;
     const float s = static_cast<float>(size) / 100;
-    std::vector<uint8_t> pixels(static_cast<size_t>(size * size * 3));
+    std::vector<uint8_t> pixels(static_cast<size_t>(size) * static_cast<size_t>(size) * 3);
     for (int py = 0; py < size; ++py) {
         for (int px = 0; px < size; ++px) {
             const float x = (px + 0.5f) / s, y = (py + 0.5f) / s;
@@ -90,7 +94,7 @@ std::string profilePicture(const std::string& id, int size) {
             const float mouth = smile ? disc(x, y, 50, 72, 8) * (y > 74 ? 1.0f : 0.0f) : disc(x, y, 50, 76, 3);
             c = mix(c, ink, mouth);
             c = mix(c, {0.97f, 0.45f, 0.45f}, 0.35f * (disc(x, y, 32, 72, 6) + disc(x, y, 68, 72, 6)));
-            uint8_t* p = &pixels[static_cast<size_t>((py * size + px) * 3)];
+            uint8_t* p = &pixels[(static_cast<size_t>(py) * static_cast<size_t>(size) + static_cast<size_t>(px)) * 3];
             p[0] = static_cast<uint8_t>(std::lround(std::clamp(c.r, 0.0f, 1.0f) * 255));
             p[1] = static_cast<uint8_t>(std::lround(std::clamp(c.g, 0.0f, 1.0f) * 255));
             p[2] = static_cast<uint8_t>(std::lround(std::clamp(c.b, 0.0f, 1.0f) * 255));

@@ -8,7 +8,9 @@
 
 namespace standin {
 
-// The PNG of a social id's picture, `size` pixels square.
+constexpr int mostPictureSize = 4096;
+// The PNG of a social id's picture, `size` pixels square; a size outside 1 to mostPictureSize is refused with
+// std::invalid_argument.
 std::string profilePicture(const std::string& id, int size = 100);
 // PNG bytes of RGBA rows, top row first.
 std::string encodePng(int width, int height, const std::vector<uint8_t>& rgba);

@@ -36,9 +36,12 @@ public:
     explicit JpegTables(const std::vector<uint8_t>& bytes) : b_(bytes) {}
 
     bool safe() {
-        if (b_.size() < 2 || b_[0] != markerStart || b_[1] != startOfImage) return true;  // no JPEG
+        // The decoder takes fill bytes before the start marker too.
+        size_t at = 0;
+        while (at < b_.size() && b_[at] == markerStart) ++at;
+        if (at == 0 || at >= b_.size() || b_[at] != startOfImage) return true;  // no JPEG
         bool framed = false;
-        for (size_t at = 2; at + 1 < b_.size();) {
+        for (++at; at + 1 < b_.size();) {
             if (b_[at] != markerStart) {
                 // Before the frame header the decoder takes other bytes for padding and reads on; after it, it
                 // stops here too.

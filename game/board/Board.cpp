@@ -201,16 +201,10 @@ void Board::startLevel(const std::vector<int>& array, int levelNumber) {
     level.width = header.levelWidth;
     level.height = header.levelHeight;
     builder.initCards(array, static_cast<size_t>(levels::cellStart(array)));
-    historyCurrent = std::to_string(levelNumber) + "|" + std::to_string(level.levelVersion) + "|" +
-                     std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
+    historyCurrent = historyHeader(levelNumber);
     historyPositions.push_back(snapshots.getPosition());
-    levels::LevelHeader played = header;
-    levels::applyLoneSauceRule(played);
-    level.levelType = played.levelType;
-    if (level.levelType == 4 || level.levelType == 14) level.goals[0].counter = n.sousN;
-    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    applyStartRules();
     builder.initShowCards();
-    if (level.timed() && level.goals[0].type != 0) plusCounter = 4;
     hintCounter = 0;
     if (levelNumber != 1) {
         locked = true;
@@ -238,12 +232,27 @@ bool Board::startPosition(const std::vector<int>& snapshot, int levelNumber) {
     level.levelVersion = snapshot[3];
     historyPositions = {snapshot};
     snapshots.restorePosition(0);
-    historyCurrent = std::to_string(levelNumber) + "|" + std::to_string(level.levelVersion) + "|" +
-                     std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
+    historyCurrent = historyHeader(levelNumber);
     historyPositions.push_back(snapshots.getPosition());
-    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
+    if (level.scoreLevel()) level.orderScore = level.goals[0].counter;
     hintCounter = 0;
     return true;
+}
+
+void Board::applyStartRules() {
+    levels::LevelHeader played;
+    played.levelType = level.levelType;
+    for (size_t i = 0; i < played.goals.size(); ++i) played.goals[i] = {level.goals[i].type, level.goals[i].counter};
+    levels::applyLoneSauceRule(played);
+    level.levelType = played.levelType;
+    if (level.sauceLevel()) level.goals[0].counter = n.sousN;
+    if (level.scoreLevel()) level.orderScore = level.goals[0].counter;
+    if (level.timed() && level.goals[0].type != 0) plusCounter = 4;
+}
+
+std::string Board::historyHeader(int levelNumber) const {
+    return std::to_string(levelNumber) + "|" + std::to_string(level.levelVersion) + "|" +
+           std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
 }
 
 void Board::gameOver() {

@@ -69,6 +69,9 @@ public:
     // from the initial seed and the read index taken from the position. False, and nothing built, when
     // the position is too short for the board it names.
     bool startPosition(const std::vector<int>& snapshot, int levelNumber);
+    // The header's rules once the board stands: a lone sauce goal makes a sauce level, whose goal counts the
+    // sauce cells; a score level's goal is the score to reach; a timed level with a goal gets its plus marks.
+    void applyStartRules();
     // The level is over; `noMoves` when a shuffle found no arrangement with a move.
     void gameOver();
     // The next move code of a replay.
@@ -138,6 +141,12 @@ public:
     Shuffle shuffle;
     Swap swap;
 
+    // The player may move now: the board takes touches, nothing moves on it, and the level is not ending, not
+    // waiting on the continue offer and not replaying.
+    bool awaitsMove() const {
+        return touchable && !locked && !swapping && !waitExit && !waitChance && !waitTea && !historyPlay;
+    }
+
     // Helpers shared by the parts.
     CardPtr at(int row, int column) const;
     bool inside(int row, int column) const { return items.contains(row, column); }
@@ -151,11 +160,12 @@ public:
     void float_(double x, double y, int points, int colourKind);
     // Plays a sound when sound is on and, for a throttled one, `interval` ms have passed since `last`.
     void sound(const std::string& name, double* last = nullptr, double interval = 0);
-    double clockMs() const { return clock_; }
 
 private:
     // Drops from the drawing order what left the display, and lists the pieces drawn.
     void refreshDisplay();
+    // The move history's first fields: level, level version, engine version and seed.
+    std::string historyHeader(int levelNumber) const;
 
     double clock_ = 0;
     class NoEffects : public BoardEffects {};

@@ -113,7 +113,7 @@ void Builder::initCards(const std::vector<int>& values, size_t start) {
     bounds.rightBorder = bounds.rightItem * Size;
     bounds.topBorder = bounds.topItem * Size;
     bounds.bottomBorder = bounds.bottomItem * Size;
-    if (b.level.levelType == 4 || b.level.levelType == 14) {
+    if (b.level.sauceLevel()) {
         b.level.goals[0].counter = b.n.sousN;
         b.listener.onGoalsChanged();
     }

@@ -23,9 +23,6 @@ constexpr int Iron = 99;
 constexpr int colourOf(int kind) {
     return kind % 10;
 }
-constexpr bool isColourPiece(int kind) {
-    return kind >= 1 && kind < 10;
-}
 constexpr bool isShuriken(int kind) {
     return kind > 20 && kind < 30;
 }
@@ -42,21 +39,11 @@ constexpr bool isCutter(int kind) {
 constexpr bool isLineOrBlast(int kind) {
     return kind > 20 && kind < 50;
 }
-// The specials with the plate.
-constexpr bool isSpecial(int kind) {
-    return kind > 10 && kind <= CardType::Plate;
-}
-constexpr bool hasColour(int kind) {
-    return kind > 0 && kind < 60;
-}
 // The one rule of what a swap may move, which the move search follows too, so that every move it offers is
 // one the swap makes: pieces of kinds 1 to 89, and while the swap booster waits also placeholders, packs
 // and caged pieces; iron never.
 constexpr bool swapMoves(int kind, bool booster = false) {
     return kind > 0 && kind < (booster ? CardType::Iron : CardType::Placeholder);
-}
-constexpr bool isBlocker(int kind) {
-    return kind > 90 && kind <= CardType::Iron;
 }
 constexpr bool isPack(int kind) {
     return kind > 90 && kind < 96;
@@ -64,10 +51,6 @@ constexpr bool isPack(int kind) {
 // A match next to it takes it (or a layer of it).
 constexpr bool isAreaKind(int kind) {
     return kind == CardType::Blowfish || kind == CardType::Fish || (kind > 90 && kind < 99);
-}
-// Gaps, pieces, placeholders and pieces being destroyed: what falling pieces may pass through.
-constexpr bool isOpenForFall(int kind) {
-    return kind <= CardType::Placeholder;
 }
 
 // Rest scale of a kind's picture.

@@ -116,9 +116,4 @@ void DrawOrder::sweep() {
     marker_ = marker;
 }
 
-void DrawOrder::clear() {
-    items_.clear();
-    marker_ = 0;
-}
-
 }  // namespace board

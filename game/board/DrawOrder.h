@@ -42,7 +42,6 @@ public:
     void swapPlaces(const Drawn& a, const Drawn& b);
     // Drops what has left the display since.
     void sweep();
-    void clear();
 
     const std::vector<Drawn>& items() const { return items_; }
     // Items below this index lie under the pieces' marker.

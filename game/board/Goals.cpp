@@ -62,7 +62,7 @@ int Goals::changeScore(int points) {
     level.score += points;
     // A score goal is met once star 1's score is reached; a jump past star 2 counts too.
     if (level.score >= level.stars[0] && countEvent(ReachScore) && level.allGoalsMet() && !b.waitTea) startTea();
-    if (level.levelType == 3 && level.score >= level.orderScore && !b.waitTea) startTea();
+    if (level.is(levels::LevelTypeCode::Score) && level.score >= level.orderScore && !b.waitTea) startTea();
     b.listener.onScoreChanged(level.score);
     return points;
 }

@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "game/levels/LevelCodes.h"
+
 namespace board {
 
 struct Goal {
@@ -22,9 +24,12 @@ struct LevelState {
     int width = 9, height = 9;
     int prizeCounter = 0;
 
-    bool orders() const { return levelType == 1 || levelType == 11; }
-    bool timed() const { return levelType >= 11 && levelType <= 19; }
-    bool countsMoves() const { return levelType < 10; }
+    bool is(levels::LevelTypeCode type) const { return levelType == levels::typeCode(type); }
+    bool orders() const { return levels::isOrders(levelType); }
+    bool scoreLevel() const { return levels::isScoreLevel(levelType); }
+    bool sauceLevel() const { return levels::isSauceLevel(levelType); }
+    bool timed() const { return levels::isTimed(levelType); }
+    bool countsMoves() const { return levels::countsMoves(levelType); }
     bool allGoalsMet() const { return goals[0].counter == 0 && goals[1].counter == 0 && goals[2].counter == 0; }
 };
 

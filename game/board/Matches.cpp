@@ -197,7 +197,7 @@ int Matches::checkSous(int tx, int ty) {
     }
     b.effects.onClip(clipAt("Sous_", tx * Size, ty * Size, 0.65 * b.settings.iScale, 20));
     b.goals.changeScore(Sauce);
-    if (b.level.levelType == 4 || b.level.levelType == 14) {
+    if (b.level.sauceLevel()) {
         b.level.goals[0].counter = b.n.sousN;
         b.listener.onGoalsChanged();
         if (b.n.sousN == 0 && !b.waitTea) b.goals.startTea();

@@ -55,7 +55,7 @@ bool SettleChain::tea() {
             b.teaRolls.erase(b.teaRolls.begin());
             b.sound("click");
             const ClipEvent clip = clipAt("boom", piece->x, piece->y, 0.65, 20);
-            const int points = level.levelType < 10 ? 300 : 100;
+            const int points = level.countsMoves() ? 300 : 100;
             b.goals.changeScore(points);
             b.float_(piece->x, piece->y, points, std::max(piece->type, 1));
             const bool shuriken = b.random.take() > 0.5;
@@ -368,7 +368,7 @@ bool SettleChain::outOfMovesOrTime() {
     LevelState& level = b.level;
     bool endScheduled = false;
     if (level.timed() && level.movesCounter == 0) {
-        if (level.levelType == 13 && level.score >= level.orderScore && !b.waitTea) {
+        if (level.is(levels::LevelTypeCode::ScoreTimed) && level.score >= level.orderScore && !b.waitTea) {
             b.locked = true;
             b.goals.startTea();
         } else {
@@ -383,7 +383,7 @@ bool SettleChain::outOfMovesOrTime() {
             }
         }
     } else if (level.countsMoves() && level.movesCounter == 0 && !b.waitTea) {
-        if (level.levelType == 0) {
+        if (level.is(levels::LevelTypeCode::Tutorial)) {
             b.locked = true;
             b.goals.startTea();
         } else if (!b.settings.offline) {

@@ -27,42 +27,33 @@ double ease(Ease curve, double t) {
     return t;
 }
 
-Timeline::Id Timeline::add(Tween tween) {
-    const Id id = next_++;
+void Timeline::add(Tween tween) {
     const auto owner = tween.owner.lock();
-    Entry entry{id, std::move(tween)};
+    Entry entry{std::move(tween)};
     entry.key = owner.get();
     entry.owned = owner != nullptr;
     (advancing_ ? added_ : entries_).push_back(std::move(entry));
-    return id;
 }
 
-Timeline::Id Timeline::after(double seconds, std::function<void()> call) {
+void Timeline::after(double seconds, std::function<void()> call) {
     Tween t;
     t.delay = seconds;
     t.done = std::move(call);
-    return add(std::move(t));
+    add(std::move(t));
 }
 
-Timeline::Id Timeline::tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
-                             std::function<void(double)> update, std::function<void()> done, double delay) {
-    return add(Tween{owner, seconds, delay, curve, std::move(update), std::move(done)});
+void Timeline::tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
+                     std::function<void(double)> update, std::function<void()> done, double delay) {
+    add(Tween{owner, seconds, delay, curve, std::move(update), std::move(done)});
 }
 
-Timeline::Id Timeline::pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
-                             std::function<void(double)> update, int runs, int tag, std::function<void()> done,
-                             double delay) {
+void Timeline::pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve,
+                     std::function<void(double)> update, int runs, int tag, std::function<void()> done, double delay) {
     Tween t{owner, seconds, delay, curve, std::move(update), std::move(done)};
     t.repeat = runs;
     t.reverse = true;
     t.tag = tag;
-    return add(std::move(t));
-}
-
-void Timeline::cancel(Id id) {
-    for (auto* list : {&entries_, &added_})
-        for (auto& e : *list)
-            if (e.id == id) e.dead = true;
+    add(std::move(t));
 }
 
 void Timeline::stopOf(const void* owner) {

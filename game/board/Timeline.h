@@ -3,7 +3,6 @@
 // A tween's owner is held weakly: once the piece or fragment it moves is gone, the tween ends unseen.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,7 +15,6 @@ double ease(Ease curve, double t);
 
 class Timeline {
 public:
-    using Id = uint64_t;
     // Tags that let a caller stop or keep some tweens of an owner: a fish's idle pulse, a bomb's armed pulse,
     // a piece's waves (selection, landing, jolt), each replaced by its own kind only.
     static constexpr int Plain = 0, Idle = 1, Armed = 2, Wave = 3;
@@ -32,16 +30,15 @@ public:
         int tag = Plain;
     };
 
-    Id add(Tween tween);
-    Id after(double seconds, std::function<void()> call);
-    Id tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
-             std::function<void()> done = {}, double delay = 0);
+    void add(Tween tween);
+    void after(double seconds, std::function<void()> call);
+    void tween(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
+               std::function<void()> done = {}, double delay = 0);
 
     // A tween that runs there and back `runs` times in all (0 without end).
-    Id pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
-             int runs, int tag = Plain, std::function<void()> done = {}, double delay = 0);
+    void pulse(const std::shared_ptr<const void>& owner, double seconds, Ease curve, std::function<void(double)> update,
+               int runs, int tag = Plain, std::function<void()> done = {}, double delay = 0);
 
-    void cancel(Id id);
     // Stops an owner's tweens and calls without running what they would do at their end.
     void stopOf(const void* owner);
     void stopOfExcept(const void* owner, int keptTag);
@@ -54,7 +51,6 @@ public:
 
 private:
     struct Entry {
-        Id id;
         Tween tween;
         const void* key = nullptr;
         bool owned = false;
@@ -63,7 +59,6 @@ private:
         bool dead = false;
     };
     std::vector<Entry> entries_, added_;
-    Id next_ = 1;
     bool advancing_ = false;
 };
 

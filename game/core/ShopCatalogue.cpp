@@ -15,11 +15,6 @@ std::vector<ShopItem>& ShopCatalogue::tab(int tab) {
     return tab > 0 && tab < static_cast<int>(tabs_.size()) ? tabs_[tab] : none;
 }
 
-const std::vector<ShopItem>& ShopCatalogue::tab(int tab) const {
-    static const std::vector<ShopItem> none;
-    return tab > 0 && tab < static_cast<int>(tabs_.size()) ? tabs_[tab] : none;
-}
-
 ShopItem* ShopCatalogue::find(const std::string& itemName, int* tabOut, int* slotOut) {
     for (size_t t = 1; t < tabs_.size(); ++t) {
         for (size_t s = 0; s < tabs_[t].size(); ++s) {

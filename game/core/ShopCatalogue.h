@@ -24,7 +24,6 @@ public:
     ShopCatalogue();
     // The items of a tab (1 to 4); an unknown tab has none.
     std::vector<ShopItem>& tab(int tab);
-    const std::vector<ShopItem>& tab(int tab) const;
     // The tab and slot of an item by name, or none.
     ShopItem* find(const std::string& itemName, int* tabOut = nullptr, int* slotOut = nullptr);
 

@@ -42,7 +42,6 @@ public:
     void blinkPortals(Cell entrance, Cell exit) override;
 
     int beltSteps() const { return beltCounter_; }
-    const std::vector<engine::ImagePtr>& beltPictures() const { return belts_; }
     engine::ClipPtr portalClip(Cell cell, bool exit) const;
 
 private:

@@ -38,11 +38,9 @@ public:
     const engine::ImagePtr& movesPanel() const { return topPanel_; }
     const engine::ImagePtr& goalsPanel() const { return bottomPanel_; }
     const engine::ImagePtr& coloursPicture() const { return typesPanelImage_; }
-    const engine::ContainerPtr& coloursPanel() const { return typesPanel_; }
     const engine::ImagePtr& goalImage(size_t goal) const { return targetImages_[goal]; }
     const engine::ContainerPtr& goalNumber(size_t goal) const { return targetTexts_[goal]; }
     const engine::ContainerPtr& movesNumber() const { return movesText_; }
-    const engine::ContainerPtr& coloursNumber() const { return typesText_; }
     const engine::ImagePtr& movesTitle() const { return movesTitle_; }
     const engine::ImagePtr& timeTitle() const { return timeTitle_; }
 

@@ -1,7 +1,5 @@
 #include "game/editor/LevelUpload.h"
 
-#include <algorithm>
-
 #include "platform/Log.h"
 
 namespace editor {
@@ -16,12 +14,7 @@ void LevelUpload::send(const std::string& document) {
         platform::logWarning("no level server is set: the levels are not uploaded");
         return;
     }
-    platform::HttpRequest request;
-    request.method = "POST";
-    request.url = base + path;
-    request.contentType = "application/x-www-form-urlencoded";
-    request.body = "levels=" + platform::urlEncode(document);
-    request.timeoutSeconds = timeLimit;
+    platform::HttpRequest request = platform::formPost(base + path, "levels", document, timeLimit);
     platform::logInfo("uploading {} bytes of levels to {}", document.size(), request.url);
     // Answered requests are dropped at the next upload.
     std::erase_if(requests_, [](const Request& r) { return *r.answered; });
@@ -35,11 +28,6 @@ void LevelUpload::send(const std::string& document) {
         shell_.showError(response.body + savedText);
     });
     requests_.push_back(Request{std::move(handle), std::move(answered)});
-}
-
-int LevelUpload::pending() const {
-    return static_cast<int>(
-        std::count_if(requests_.begin(), requests_.end(), [](const Request& r) { return !*r.answered; }));
 }
 
 }  // namespace editor

@@ -24,7 +24,6 @@ public:
     // Posts the document as the form field "levels"; the reply, a byte count, shows in the message bar.
     // A failed upload only leaves a line in the log.
     void send(const std::string& document);
-    int pending() const;
 
 private:
     platform::Http& http_;

@@ -59,10 +59,6 @@ int entrySize(int tag) {
     return rule ? rule->size : 0;
 }
 
-bool isKnownTag(int tag) {
-    return ruleFor(tag) != nullptr;
-}
-
 LevelBody readBody(const std::vector<int>& values, int start, int width, int height) {
     LevelBody body;
     body.width = std::clamp(width, 0, 9);

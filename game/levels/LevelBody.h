@@ -33,7 +33,6 @@ struct LevelBlock {
 
 // How many fixed values an entry of the tag has; 0 for a tag the format does not know.
 int entrySize(int tag);
-bool isKnownTag(int tag);
 
 struct LevelBody {
     int width = 9, height = 9;

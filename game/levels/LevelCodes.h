@@ -14,17 +14,33 @@ enum class LevelTypeCode : int {
     SauceTimed = 14,
 };
 
+// The number a level array stores for a type.
+constexpr int typeCode(LevelTypeCode type) {
+    return static_cast<int>(type);
+}
+// A timed type's code is its moves type's code and ten; the codes up to 9 count moves.
+constexpr int timedOffset = typeCode(LevelTypeCode::OrdersTimed) - typeCode(LevelTypeCode::Orders);
+static_assert(typeCode(LevelTypeCode::ScoreTimed) - typeCode(LevelTypeCode::Score) == timedOffset);
+static_assert(typeCode(LevelTypeCode::SauceTimed) - typeCode(LevelTypeCode::Sauce) == timedOffset);
+
+constexpr bool countsMoves(int levelType) {
+    return levelType < timedOffset;
+}
 constexpr bool isTimed(int levelType) {
-    return levelType >= 11 && levelType <= 19;
+    return levelType > timedOffset && levelType < 2 * timedOffset;
+}
+// The type's code, and its timed twin's.
+constexpr bool isType(int levelType, LevelTypeCode moves) {
+    return levelType == typeCode(moves) || levelType == typeCode(moves) + timedOffset;
 }
 constexpr bool isOrders(int levelType) {
-    return levelType == 1 || levelType == 11;
+    return isType(levelType, LevelTypeCode::Orders);
 }
 constexpr bool isScoreLevel(int levelType) {
-    return levelType == 3 || levelType == 13;
+    return isType(levelType, LevelTypeCode::Score);
 }
 constexpr bool isSauceLevel(int levelType) {
-    return levelType == 4 || levelType == 14;
+    return isType(levelType, LevelTypeCode::Sauce);
 }
 
 // What a goal counts.
@@ -59,9 +75,6 @@ constexpr bool hasSauce(int code) {
 }
 constexpr int withoutSauce(int code) {
     return hasSauce(code) ? code - SauceOffset : code;
-}
-constexpr bool isValid(int code) {
-    return (code >= 0 && code < 100) || hasSauce(code);
 }
 }  // namespace cell
 

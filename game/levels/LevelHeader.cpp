@@ -52,8 +52,9 @@ void applyLoneSauceRule(LevelHeader& header) {
     const bool onlySauce = header.goals[0].type == target::Sauce && header.goals[1].type == target::None &&
                            header.goals[2].type == target::None;
     if (!onlySauce) return;
-    if (header.levelType == static_cast<int>(LevelTypeCode::Orders)) header.levelType = 4;
-    if (header.levelType == static_cast<int>(LevelTypeCode::OrdersTimed)) header.levelType = 14;
+    if (header.levelType == typeCode(LevelTypeCode::Orders)) header.levelType = typeCode(LevelTypeCode::Sauce);
+    if (header.levelType == typeCode(LevelTypeCode::OrdersTimed))
+        header.levelType = typeCode(LevelTypeCode::SauceTimed);
 }
 
 void writeHeader(const LevelHeader& header, LevelArray& level) {

@@ -38,11 +38,6 @@ const LevelArray* Levels::member(std::string_view name) const {
     return found == members_.end() ? nullptr : &found->second;
 }
 
-LevelArray* Levels::memberForEditing(int number) {
-    auto found = members_.find("level" + std::to_string(number));
-    return found == members_.end() ? nullptr : &found->second;
-}
-
 int Levels::lastMapLevel() const {
     int last = 0;
     while (member("level" + std::to_string(last + 1))) ++last;

@@ -26,8 +26,6 @@ public:
     const LevelArray* find(int number, const EditedLevels* edited = nullptr) const;
     // A member by its name ("level12", "level7_a").
     const LevelArray* member(std::string_view name) const;
-    // The built-in array itself, which the editor may change in place.
-    LevelArray* memberForEditing(int number);
     const std::map<std::string, LevelArray, std::less<>>& members() const { return members_; }
 
     // The last map level that has a member (numbers below 1000), and the key levels from 1001 on.

@@ -6,8 +6,6 @@ namespace levels {
 
 namespace {
 
-constexpr int timedOffset = 10;
-
 bool empty(const Goal& goal) {
     return goal.type == target::None;
 }
@@ -17,8 +15,8 @@ bool empty(const Goal& goal) {
 bool normaliseGoals(LevelHeader& header) {
     auto& goals = header.goals;
     const bool score = goals[0].type == target::ReachScore;
-    header.levelType = (score ? static_cast<int>(LevelTypeCode::Score) : static_cast<int>(LevelTypeCode::Orders)) +
-                       (isTimed(header.levelType) ? timedOffset : 0);
+    header.levelType =
+        typeCode(score ? LevelTypeCode::Score : LevelTypeCode::Orders) + (isTimed(header.levelType) ? timedOffset : 0);
     if (score) {
         goals[0].type = target::FirstColour;
         goals[1] = goals[2] = Goal{};

@@ -44,11 +44,9 @@ public:
     PortraitPtr portraitOf(const engine::DisplayObject* object) const;
 
     const PortraitPtr& avatar() const { return avatar_; }
-    const std::vector<PortraitPtr>& friendsAvatar() const { return friends_; }
     // The friends' stacks by 0-based level.
     const std::vector<PortraitPtr>& stackOn(int level) const;
     std::optional<int> openedLevel() const { return openedLevel_; }
-    const std::shared_ptr<engine::TextField>& nameField() const { return nameField_; }
     PortraitPtr avatarTouched;
 
 private:

@@ -28,7 +28,6 @@ public:
     // Lays the popup out for the stage's size (the application's resize).
     void relayout();
 
-    int dailyBonusN() const { return dailyBonusN_; }
     int currentIcon() const { return currentIcon_; }
     const engine::ButtonPtr& icon(int i) const { return icons_.at(static_cast<size_t>(i)); }
 

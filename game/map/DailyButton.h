@@ -21,8 +21,6 @@ public:
     void zoomIn();
     void zoomOut();
 
-    const engine::ContainerPtr& bonusAnimation() const { return stack_; }
-
 private:
     void onTouch(engine::Event& event);
     void stopAll();

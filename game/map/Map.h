@@ -44,7 +44,6 @@ public:
     float minY() const { return minY_; }
     float maxY() const { return maxY_; }
     float minScale() const { return minScale_; }
-    float maxScale() const { return maxScale_; }
     const engine::ImagePtr& picture() const { return picture_; }
 
     // Fingers counted on the view.

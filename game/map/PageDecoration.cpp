@@ -183,23 +183,32 @@ void PageDecoration::leaves() {
 
 void PageDecoration::snow() {
     auto& stage = page_.context.engine.stage();
-    const auto texture = page_.borderTexture("snow");
     const auto first = snowDescription();
     const float scale = std::max(stage.stageWidth() / snowWidth, stage.stageHeight() / snowHeight);
+    const auto systems = startEffects({first, finerSnow(first)}, page_.borderTexture("snow"), scale,
+                                      [this](const ParticleSystemPtr& system, size_t) { addOverPage(system); });
+    page_.snow1 = systems[0];
+    page_.snow2 = systems[1];
+}
+
+auto PageDecoration::startEffects(const std::array<ParticleDescription, 2>& descriptions,
+                                  const engine::Texture& texture, float scale, const Placement& place)
+    -> std::array<ParticleSystemPtr, 2> {
+    std::array<ParticleSystemPtr, 2> systems;
     std::vector<std::shared_ptr<ParticleEffect>> made;
-    for (const auto& description : {first, finerSnow(first)}) {
-        auto system = std::make_shared<engine::particles::ParticleSystem>(description, texture);
+    for (size_t n = 0; n < descriptions.size(); ++n) {
+        auto system = std::make_shared<engine::particles::ParticleSystem>(descriptions[n], texture);
         system->setScale(scale);
         system->setTouchable(false);
-        addOverPage(system);
+        place(system, n);
         system->start();
         auto effect = std::make_shared<ParticleEffect>(system);
         page_.context.particles.add(effect);
         made.push_back(effect);
+        systems[n] = std::move(system);
     }
-    page_.snow1 = made[0]->system();
-    page_.snow2 = made[1]->system();
     startLater(made);
+    return systems;
 }
 
 void PageDecoration::startLater(const std::vector<std::shared_ptr<ParticleEffect>>& made) {
@@ -226,22 +235,14 @@ void PageDecoration::addOverPage(const engine::DisplayPtr& effect) {
 }
 
 void PageDecoration::fire() {
-    const auto texture = page_.borderTexture("fire");
-    std::vector<std::shared_ptr<ParticleEffect>> made;
-    for (float share : fireAt) {
-        auto system = std::make_shared<engine::particles::ParticleSystem>(fireDescription(), texture);
-        system->setPosition(share * page_.mapWidth, page_.mapHeight);
-        system->setScale(fireScale);
-        system->setTouchable(false);
+    const auto place = [this](const ParticleSystemPtr& system, size_t n) {
+        system->setPosition(fireAt[n] * page_.mapWidth, page_.mapHeight);
         page_.map->addChild(system);
-        system->start();
-        auto effect = std::make_shared<ParticleEffect>(system);
-        page_.context.particles.add(effect);
-        made.push_back(effect);
-    }
-    page_.fire1 = made[0]->system();
-    page_.fire2 = made[1]->system();
-    startLater(made);
+    };
+    const auto systems =
+        startEffects({fireDescription(), fireDescription()}, page_.borderTexture("fire"), fireScale, place);
+    page_.fire1 = systems[0];
+    page_.fire2 = systems[1];
 }
 
 }  // namespace map

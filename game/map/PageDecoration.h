@@ -3,10 +3,13 @@
 // page and end with it; the effects are registered with the application, which outlives the page.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "engine/display/Image.h"
+#include "engine/particles/ParticleSystem.h"
 #include "game/map/Decoration.h"
 
 namespace map {
@@ -40,6 +43,13 @@ private:
     void fire();
     // Puts a running effect right above the page: over the map, under the top bar and every pop-up.
     void addOverPage(const engine::DisplayPtr& effect);
+    // Makes and starts the two systems of an effect, registers them with the application and lets them move a
+    // little later; `place` puts the n-th system on the display.
+    using ParticleSystemPtr = engine::particles::ParticleSystemPtr;
+    using ParticleDescription = engine::particles::ParticleDescription;
+    using Placement = std::function<void(const ParticleSystemPtr& system, size_t n)>;
+    std::array<ParticleSystemPtr, 2> startEffects(const std::array<ParticleDescription, 2>& descriptions,
+                                                  const engine::Texture& texture, float scale, const Placement& place);
     void startLater(const std::vector<std::shared_ptr<ParticleEffect>>& made);
     float random();
 

@@ -30,7 +30,6 @@ public:
     void layout(float scale, float stageHeight);
     bool shown() const { return banner_ != nullptr; }
     const engine::ContainerPtr& banner() const { return banner_; }
-    const engine::ButtonPtr& boosterButton() const { return chanceBooster_; }
     const engine::ButtonPtr& closeButton() const { return closeButton_; }
 
 private:

@@ -163,7 +163,7 @@ HudCounts GameScene::counts() const {
     c.moves = board_.level.movesCounter;
     c.score = board_.level.score;
     c.prize = board_.level.prizeCounter;
-    c.scoreLevel = board_.level.levelType == 3 || board_.level.levelType == 13;
+    c.scoreLevel = board_.level.scoreLevel();
     return c;
 }
 
@@ -177,7 +177,7 @@ void GameScene::layOut() {
     facts.tutorial = ctx_.handOver.level == 1 || board_.level.level == 1;
     facts.leftItem = board_.bounds.leftItem;
     facts.targets = hud_.shownGoals();
-    facts.scoreLevel = board_.level.levelType == 3 || board_.level.levelType == 13;
+    facts.scoreLevel = board_.level.scoreLevel();
     facts.branchWidth = hud_.branchWidth;
     facts.branchHeight = hud_.branchHeight;
     plan_ = planHud(facts, &plan_);
@@ -211,6 +211,20 @@ void GameScene::layOut() {
 
 void GameScene::onResize() {
     layOut();
+}
+
+float GameScene::topPanelsBottom() const {
+    const engine::DisplayObject* space = stage();
+    if (!space) return 0;
+    float bottom = 0;
+    for (const engine::DisplayPtr& panel : {engine::DisplayPtr(hud_.leftPanel), engine::DisplayPtr(hud_.rightPanel),
+                                            engine::DisplayPtr(hud_.topPanel), engine::DisplayPtr(hud_.bottomPanel)}) {
+        if (!panel || !panel->visible()) continue;
+        // A panel wholly above the board stands along the top; the others stand beside the board.
+        const engine::Rect r = panel->bounds(space);
+        if (r.bottom() <= static_cast<float>(plan_.sy)) bottom = std::max(bottom, r.bottom());
+    }
+    return bottom;
 }
 
 void GameScene::resetFps() {
@@ -249,8 +263,7 @@ void GameScene::updateGame(double scaledSeconds) {
 }
 
 void GameScene::tellWhenAwaitingMove() {
-    const bool awaiting = board_.touchable && !board_.locked && !board_.swapping && !board_.waitExit &&
-                          !board_.waitChance && !board_.historyPlay;
+    const bool awaiting = board_.awaitsMove();
     if (awaiting && !awaitingMove_ && services_.awaitingMove) services_.awaitingMove();
     awaitingMove_ = awaiting;
 }
@@ -280,7 +293,7 @@ void GameScene::runTimer() {
 
 void GameScene::timeUp() {
     board::LevelState& level = board_.level;
-    if (level.levelType == 13 && level.score >= level.orderScore) {
+    if (level.is(levels::LevelTypeCode::ScoreTimed) && level.score >= level.orderScore) {
         if (board_.waitTea) return;
         board_.locked = true;
         return board_.goals.startTea();

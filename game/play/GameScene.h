@@ -54,6 +54,7 @@ public:
     std::vector<std::vector<int>> historyPositions() const override { return board_.historyPositions; }
     int prizeCounter() const override { return board_.level.prizeCounter; }
     void showMapScene() override { showMapScene(-1); }
+    float topPanelsBottom() const override;
     // Plays the level again (the life was taken by the caller).
     void recreateGame() override;
 
@@ -73,7 +74,6 @@ public:
     const HudPlan& plan() const { return plan_; }
     Hud& hud() { return hud_; }
     HudNumbers& numbers() { return numbers_; }
-    ScoreBar& scoreBar() { return scoreBar_; }
     Boosters& boosters() { return boosters_; }
     ContinueOffer& offer() { return offer_; }
     BoosterBanner& banner() { return banner_; }

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "game/levels/LevelCodes.h"
+
 namespace play {
 
 namespace {
@@ -131,8 +133,8 @@ void Hud::build(const HudLevel& level) {
     timeTitle = title("time", level.languagePrefix);
     orderTitle = title("order", level.languagePrefix);
     scoreTitle = title("score", level.languagePrefix);
-    movesTitle->setVisible(level.levelType < 10);
-    timeTitle->setVisible(level.levelType > 10 && level.levelType < 20);
+    movesTitle->setVisible(levels::countsMoves(level.levelType));
+    timeTitle->setVisible(levels::isTimed(level.levelType));
     for (const auto& part : {movesTitle, timeTitle, orderTitle, scoreTitle}) scene_.addChild(part);
     shown_ = 0;
     for (size_t goal = 0; goal < 3; ++goal) {
@@ -141,7 +143,7 @@ void Hud::build(const HudLevel& level) {
         const size_t slot = static_cast<size_t>(shown_++);
         slots_[goal] = static_cast<int>(slot);
         targetImages[slot] = Pictures::image(pictures_.item(icon), 0.5f, 0.5f);
-        if (goal == 0 && (level.levelType == 3 || level.levelType == 13)) targetImages[slot]->setVisible(false);
+        if (goal == 0 && levels::isScoreLevel(level.levelType)) targetImages[slot]->setVisible(false);
         targetChecked[slot] = Pictures::image(pictures_.item("checked"), 0.5f, 0.5f);
         targetChecked[slot]->setVisible(false);
         scene_.addChild(targetImages[slot]);

@@ -1,8 +1,8 @@
 #include "game/play/LevelStart.h"
 
 #include <charconv>
-
-#include "game/levels/LevelHeader.h"
+#include <string>
+#include <vector>
 
 namespace play {
 
@@ -16,19 +16,6 @@ int integerOf(const std::string& text) {
     return value;
 }
 
-// The rules that the start applies to the header once the board stands.
-void applyStartRules(board::Board& b) {
-    board::LevelState& level = b.level;
-    levels::LevelHeader played;
-    played.levelType = level.levelType;
-    for (size_t i = 0; i < 3; ++i) played.goals[i] = {level.goals[i].type, level.goals[i].counter};
-    levels::applyLoneSauceRule(played);
-    level.levelType = played.levelType;
-    if (level.levelType == 4 || level.levelType == 14) level.goals[0].counter = b.n.sousN;
-    if (level.levelType == 3 || level.levelType == 13) level.orderScore = level.goals[0].counter;
-    if (level.timed() && level.goals[0].type != 0) b.plusCounter = 4;
-}
-
 bool startPosition(board::Board& b, core::LevelHandOver& handOver) {
     std::vector<int> position = std::move(handOver.historyPosition);
     handOver.historyPosition.clear();
@@ -36,16 +23,11 @@ bool startPosition(board::Board& b, core::LevelHandOver& handOver) {
     if (position.size() > positionSeed) b.level.seed = position[positionSeed];
     if (!b.startPosition(position, handOver.level)) return false;
     b.waitConveyer = false;
-    applyStartRules(b);
+    b.applyStartRules();
     return true;
 }
 
 }  // namespace
-
-std::string historyHeader(const board::LevelState& level) {
-    return std::to_string(level.level) + "|" + std::to_string(level.levelVersion) + "|" +
-           std::to_string(level.versionEngine) + "|" + std::to_string(level.seed);
-}
 
 StartMode startModeOf(const core::LevelHandOver& handOver) {
     if (!handOver.historyPlay.empty()) return StartMode::Replay;

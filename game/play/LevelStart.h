@@ -2,9 +2,6 @@
 // and move codes of a recorded play (replay), or from a board position (position).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "game/board/Board.h"
 #include "game/core/LevelHandOver.h"
 #include "game/levels/LevelArray.h"
@@ -19,8 +16,5 @@ StartMode startModeOf(const core::LevelHandOver& handOver);
 // start uses up out of the hand-over (the replay's codes, the position). The board is then displayed.
 // Refused when the position does not fit the board it names: nothing is built then.
 StartMode startBoard(board::Board& board, core::LevelHandOver& handOver, const levels::LevelArray& array);
-
-// The move history's header: level, level version, engine version and seed.
-std::string historyHeader(const board::LevelState& level);
 
 }  // namespace play

@@ -16,11 +16,6 @@ std::vector<engine::Texture> Pictures::itemFrames(std::string_view prefix) const
     return found ? found->frames(prefix) : std::vector<engine::Texture>();
 }
 
-bool Pictures::hasItem(std::string_view name) const {
-    const engine::AtlasPtr found = assets_.atlas("items");
-    return found && found->has(name);
-}
-
 engine::ImagePtr Pictures::image(const engine::Texture& texture, float fx, float fy) {
     auto picture = std::make_shared<engine::Image>(texture);
     picture->setPivot(texture.width() * fx, texture.height() * fy);

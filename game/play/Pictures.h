@@ -21,7 +21,6 @@ public:
     engine::Texture win(std::string_view name) const { return from("wins", name); }
     engine::Texture loose(std::string_view name) const { return assets_.texture(name); }
     std::vector<engine::Texture> itemFrames(std::string_view prefix) const;
-    bool hasItem(std::string_view name) const;
 
     // An image with its pivot at the fraction (fx, fy) of its size: (0.5, 0.5) centred, (1, 1) bottom right.
     static engine::ImagePtr image(const engine::Texture& texture, float fx = 0, float fy = 0);

@@ -79,6 +79,8 @@ void EndScreen::build() {
     endButton2_->onTriggered([this] { onAgainHandler(); });
     shareButton_->onTriggered([this] { onShareHandler(); });
     papers_.buildFriendControls();
+    for (const engine::ImagePtr& part : {branch_, buds_[0], buds_[1], buds_[2], flowers_[0], flowers_[1], flowers_[2]})
+        papers_.addOverhang(part);
     showBranch(false);
 }
 
@@ -89,14 +91,17 @@ void EndScreen::showBranch(bool shown) {
 }
 
 void EndScreen::keepClearOfBranch(engine::Container& text, const core::TextBox& box) const {
-    // The text's glyphs are centred in its box, which is centred on the paper.
+    // The text's glyphs are centred in its box, which is centred on the paper. Their ink reaches past their
+    // advances by the font's outline, so the ink is what keeps clear where the font gives it.
     const float branchRight = branch_->x() + branch_->width() / 2 + branchGap;
-    const float width = textWidth(text);
-    if (width <= 0 || -width / 2 >= branchRight) return;
+    const engine::Rect ink = inkBounds(text);
+    const float width = ink.width > 0 ? ink.width : textWidth(text);
+    const float inkLeft = ink.width > 0 ? ink.x : (static_cast<float>(box.w) - width) / 2;
+    if (width <= 0 || text.x() + inkLeft >= branchRight) return;
     const float scale = std::min(1.0f, (contentReach - branchRight) / width);
     const float middleY = text.y() + static_cast<float>(box.h) / 2;
     text.setScale(scale);
-    text.setPosition(branchRight + (width - static_cast<float>(box.w)) * scale / 2, middleY - box.h * scale / 2);
+    text.setPosition(branchRight - inkLeft * scale, middleY - box.h * scale / 2);
 }
 
 void EndScreen::show(const core::LevelResult& result) {

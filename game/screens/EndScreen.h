@@ -35,6 +35,7 @@ public:
     const engine::ButtonPtr& againButton() const { return endButton2_; }
     const engine::ButtonPtr& shareButton() const { return shareButton_; }
     bool flowerShown(int star) const { return flowers_[static_cast<size_t>(star)]->visible(); }
+    const engine::ImagePtr& flower(int star) const { return flowers_[static_cast<size_t>(star)]; }
     Papers& papers() { return papers_; }
 
     // The title and, after a win, the score.

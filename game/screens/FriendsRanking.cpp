@@ -6,6 +6,7 @@
 #include "engine/display/Button.h"
 #include "game/screens/InviteButton.h"
 #include "game/screens/ScreenKit.h"
+#include "game/screens/TextMeasure.h"
 
 namespace screens {
 
@@ -18,6 +19,14 @@ constexpr core::TextBox landscapeScore{.w = 145, .h = 55, .size = 55, .hAlign = 
 constexpr core::TextBox inviteLabel{.w = 130, .h = 40, .size = 40};
 constexpr float inviteWidth = 160, plainInviteScale = 1.3f;
 constexpr float landscapeFrameX = 20, landscapeInviteX = 150;
+// An empty list shows its first places as empty frames, faint, so that the sheet reads as the ranking that
+// friends fill: as many as leave the sheet's foot to its Invite or Connect button.
+constexpr int emptyPortraitPlaces = RankingRules::portraitPlaces, emptyLandscapePlaces = 4;
+constexpr float emptyAlpha = 0.45f;
+// Below the empty places, where scores would stand, the line that tells what fills them.
+constexpr core::TextBox portraitNote{.w = 380, .h = 45, .size = 40};
+constexpr core::TextBox landscapeNote{.w = 290, .h = 80, .size = 40, .wordWrap = true};
+constexpr float portraitNoteTop = 30, landscapeNoteX = -55, landscapeNoteTop = 240;
 
 // Any order serves as long as the comparisons may contradict each other: an insertion sort ends whatever
 // they answer, and keeps every element.
@@ -101,11 +110,40 @@ bool FriendsRanking::updateRating(int level, bool landscape) {
         addInvite(place, person.id, landscape);
         ++place;
     }
+    if (place == 0) drawEmptyPlaces(landscape);
     if (!landscape && (place == 1 || place == 2)) {
         const float shift = place == 1 ? oneEntryShift : twoEntriesShift;
         for (const engine::DisplayPtr& object : entries_) object->setX(object->x() + shift);
     }
     return place > 1;
+}
+
+void FriendsRanking::drawEmptyPlaces(bool landscape) {
+    const int places = landscape ? emptyLandscapePlaces : emptyPortraitPlaces;
+    for (int place = 0; place < places; ++place) {
+        auto frame = kit_.image(wins, "userIcon_small");
+        frame->centrePivot();
+        const engine::Point at = landscape ? engine::Point{landscapeFrameX, landscapePitch * static_cast<float>(place)}
+                                           : engine::Point{portraitPitch * static_cast<float>(place), 0};
+        frame->setPosition(at.x, at.y);
+        frame->setTouchable(false);
+        addEntryObject(frame);
+        addPlace(place, landscape);
+    }
+    for (const engine::DisplayPtr& object : entries_) object->setAlpha(emptyAlpha);
+    const std::string text = kit_.text("inviteTitle");
+    core::TextBox box = landscape ? landscapeNote : portraitNote;
+    // A text without blanks (Japanese) would break inside a word: it keeps to one line.
+    box.wordWrap = box.wordWrap && text.find(' ') != std::string::npos;
+    auto note =
+        fitInk([&](const core::TextBox& fitted) { return kit_.sprites.createLanguageSprite(fitted, text); }, box);
+    if (landscape) {
+        note->setPosition(landscapeNoteX, landscapeNoteTop);
+    } else {
+        note->setPosition(portraitPitch - box.w / 2.0f, portraitNoteTop);
+    }
+    note->setTouchable(false);
+    addEntryObject(note);
 }
 
 void FriendsRanking::addPicture(const AvatarPtr& avatar, const std::string& id, engine::Point at) {

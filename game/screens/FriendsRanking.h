@@ -51,6 +51,9 @@ public:
     bool updateRating(int level, bool landscape);
     // Removes and frees every entry.
     void clear();
+    // The list without entries: its first places as faint empty frames with their numbers. Not entries:
+    // the plan stays empty.
+    void drawEmptyPlaces(bool landscape);
     // Called with the control that was tapped (its friend's id, unused by the screens).
     std::function<void()> onInvite;
     const RankingPlan& plan() const { return plan_; }

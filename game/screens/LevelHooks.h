@@ -23,6 +23,9 @@ public:
     // Back to the map page of the application, with the avatar placed; or the same level again.
     virtual void showMapScene() = 0;
     virtual void recreateGame() = 0;
+    // The stage row where the panels standing along the top of the level end (0 when none stand there):
+    // a pop-up over the level keeps its top below them.
+    virtual float topPanelsBottom() const { return 0; }
 };
 
 }  // namespace screens

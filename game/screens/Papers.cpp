@@ -1,7 +1,9 @@
 #include "game/screens/Papers.h"
 
+#include <algorithm>
 #include <numbers>
 
+#include "game/screens/LevelHooks.h"
 #include "game/screens/TopBar.h"
 
 namespace screens {
@@ -89,53 +91,81 @@ float Papers::topBarHeight() const {
     return bar ? bar->barHeight() : 0;
 }
 
+float Papers::topLimit() const {
+    const auto* level = dynamic_cast<const LevelHooks*>(kit_.services.currentScene().get());
+    return std::max(topBarHeight(), level ? level->topPanelsBottom() : 0);
+}
+
 bool Papers::landscapeLayout() const {
     return back3_->rotation() != 0;
 }
 
+float Papers::portraitHalfWidth() const {
+    float half = back1_->texture().width() / 2;
+    std::vector<engine::DisplayPtr> parts = overhangs_;
+    parts.push_back(closeButton_);
+    for (const engine::DisplayPtr& part : parts) {
+        if (!part->visible()) continue;
+        const engine::Rect r = part->bounds(&screen_);
+        half = std::max({half, -r.x, r.right()});
+    }
+    return half;
+}
+
 void Papers::onResize() {
-    const float w = kit_.stageWidth(), h = kit_.stageHeight(), bar = topBarHeight();
-    const float mainW = back1_->texture().width(), mainH = back1_->texture().height();
-    const float friendsW = back3_->texture().width(), friendsH = back3_->texture().height();
+    const float w = kit_.stageWidth(), h = kit_.stageHeight();
     const bool wasLandscape = landscapeLayout();
     screen_.setPosition(w / 2, h / 2);
     const bool landscape = !(h > w);
-    float scale;
-    if (!landscape) {
-        scale = w / mainW * portraitFill;
-        if ((mainH + friendsH) * scale > (h - bar) * portraitFill)
-            scale = (h - bar) / (mainH + friendsH) * portraitFill;
-        back3_->setRotation(0);
-        back3_->setScaleX(1);
-        back3_->setScaleY(1);
-        back3_->setPosition(0, mainH / 2 + friendsH / 2 - friendsOverlap);
-        // Half the friends paper and half the bar, in stage pixels, brought into the screen's own units.
-        screen_.setPivot(0, (friendsH * scale - bar) / 2 / scale);
-        const float buttonY = back3_->y() + friendsH / 2 - portraitButtonRise;
-        for (const auto& button : {inviteButton_, facebookButton_}) button->setPosition(back3_->x(), buttonY);
-        const bool guest = kit_.player.fb_id.empty();
-        inviteButton_->setVisible(look_.inviteAlwaysInPortrait || !guest);
-        facebookButton_->setVisible(guest);
-        scroll_->setPosition(back3_->x() - listPortraitX, back3_->y() - listPortraitY);
+    if (landscape) {
+        layoutLandscape(w, h);
     } else {
-        const float turnedW = friendsH * landscapeStretch, turnedH = friendsW;
-        scale = (h - bar) / mainH * landscapeFill;
-        if ((mainW + turnedW) * scale > w * landscapeFill) scale = w / (mainW + turnedW) * landscapeFill;
-        back3_->setRotation(std::numbers::pi_v<float> / 2);
-        back3_->setScaleX(1);
-        back3_->setScaleY(landscapeStretch);
-        back3_->setPosition(mainW / 2 + turnedW / 2 - landscapeOverlap, 0);
-        screen_.setPivot((turnedW - landscapeSideShift) / 2, landscapeLift);
-        const float buttonY = back3_->y() + turnedH / 2 - landscapeButtonRise;
-        for (const auto& button : {inviteButton_, facebookButton_}) {
-            button->setPosition(back3_->x(), buttonY);
-            button->setVisible(false);
-        }
-        scroll_->setPosition(back3_->x() - listLandscapeX, back3_->y() - listLandscapeY);
-        showInviteButtons(true, scroll_->height());
+        layoutPortrait(w, h);
     }
-    screen_.setScale(scale);
     if (wasLandscape != landscape) updateRating();
+}
+
+void Papers::layoutPortrait(float w, float h) {
+    const float mainW = back1_->texture().width(), mainH = back1_->texture().height();
+    const float friendsH = back3_->texture().height();
+    const float top = topLimit();
+    back3_->setRotation(0);
+    back3_->setScaleX(1);
+    back3_->setScaleY(1);
+    back3_->setPosition(0, mainH / 2 + friendsH / 2 - friendsOverlap);
+    // The column from the close button's top to the friends paper's foot, in the screen's own units.
+    const float above = std::max(mainH / 2, -closeButton_->bounds(&screen_).y);
+    const float below = back3_->y() + friendsH / 2;
+    float scale = std::min(w / mainW * portraitFill, w / 2 * portraitReach / portraitHalfWidth());
+    if ((above + below) * scale > (h - top) * portraitFill) scale = (h - top) / (above + below) * portraitFill;
+    // The column's middle stands in the middle of the stage below the top limit.
+    screen_.setPivot(0, (below - above) / 2 - top / 2 / scale);
+    const float buttonY = back3_->y() + friendsH / 2 - portraitButtonRise;
+    for (const auto& button : {inviteButton_, facebookButton_}) button->setPosition(back3_->x(), buttonY);
+    showInviteButtons(false, 0);
+    scroll_->setPosition(back3_->x() - listPortraitX, back3_->y() - listPortraitY);
+    screen_.setScale(scale);
+}
+
+void Papers::layoutLandscape(float w, float h) {
+    const float mainW = back1_->texture().width(), mainH = back1_->texture().height();
+    const float friendsW = back3_->texture().width(), friendsH = back3_->texture().height();
+    const float turnedW = friendsH * landscapeStretch, turnedH = friendsW;
+    float scale = (h - topBarHeight()) / mainH * landscapeFill;
+    if ((mainW + turnedW) * scale > w * landscapeFill) scale = w / (mainW + turnedW) * landscapeFill;
+    back3_->setRotation(std::numbers::pi_v<float> / 2);
+    back3_->setScaleX(1);
+    back3_->setScaleY(landscapeStretch);
+    back3_->setPosition(mainW / 2 + turnedW / 2 - landscapeOverlap, 0);
+    screen_.setPivot((turnedW - landscapeSideShift) / 2, landscapeLift);
+    const float buttonY = back3_->y() + turnedH / 2 - landscapeButtonRise;
+    for (const auto& button : {inviteButton_, facebookButton_}) {
+        button->setPosition(back3_->x(), buttonY);
+        button->setVisible(false);
+    }
+    scroll_->setPosition(back3_->x() - listLandscapeX, back3_->y() - listLandscapeY);
+    showInviteButtons(true, scroll_->height());
+    screen_.setScale(scale);
 }
 
 void Papers::showInviteButtons(bool landscape, float listHeight) {
@@ -154,6 +184,11 @@ void Papers::updateRating() {
     const bool landscape = landscapeLayout();
     if (ranking_.updateRating(currentLevel, landscape)) currentListN = currentLevel;
     showInviteButtons(landscape, scroll_->height());
+}
+
+void Papers::clearRanking() {
+    ranking_.clear();
+    ranking_.drawEmptyPlaces(landscapeLayout());
 }
 
 void Papers::stopFlip() {

@@ -31,6 +31,8 @@ public:
     // The bamboo mat frames the paper closely, as a mat under a sheet does.
     static constexpr float backdropScale = 1.1f, backdropLift = 10;
     static constexpr float portraitFill = 0.9f, landscapeFill = 0.85f;
+    // In portrait what reaches past the paper's sides keeps this share of the stage's half width.
+    static constexpr float portraitReach = 0.98f;
     static constexpr float friendsOverlap = 20, landscapeOverlap = 50, landscapeStretch = 1.6f;
     static constexpr float portraitButtonRise = 40, landscapeButtonRise = 60, shortList = 400;
     static constexpr float flipTurn = 0.9f;
@@ -42,7 +44,8 @@ public:
     void onResize();
     // Redraws the ranking list of `currentLevel` in the present layout, or empties it.
     void updateRating();
-    void clearRanking() { ranking_.clear(); }
+    // Empties the list until its rows arrive.
+    void clearRanking();
     int currentLevel = 0;
     int currentListN = 0;
 
@@ -52,6 +55,7 @@ public:
     const engine::ButtonPtr& facebookButton() const { return facebookButton_; }
     const engine::ButtonPtr& closeButton() const { return closeButton_; }
     const FriendsRanking& ranking() const { return ranking_; }
+    const engine::ContainerPtr& list() const { return scroll_; }
     GoalRows& goalRows() { return goalRows_; }
 
     // The backdrop and the papers, lowest; the screen's own objects go above.
@@ -63,6 +67,9 @@ public:
     // Turns the screen in from `turn` radians about its vertical axis; `done` runs once it faces the player.
     void flipIn(float turn, std::function<void()> done = {});
     void stopFlip();
+    // A part of the screen that may reach past the main paper's sides (the end screen's branch); while it
+    // shows, the portrait layout keeps it on the stage.
+    void addOverhang(engine::DisplayPtr part) { overhangs_.push_back(std::move(part)); }
     bool landscapeLayout() const;
     const std::shared_ptr<engine::ColorMatrixFilter>& hFilter() const { return hFilter_; }
     float mainHeight() const { return back1_->texture().height(); }
@@ -71,6 +78,12 @@ public:
 private:
     void showInviteButtons(bool landscape, float listHeight);
     float topBarHeight() const;
+    // The stage row that the screen's top keeps below: the top bar, or the panels of a level below it.
+    float topLimit() const;
+    // The screen's half width in portrait, in its own units: the paper, the close button and the overhangs.
+    float portraitHalfWidth() const;
+    void layoutPortrait(float w, float h);
+    void layoutLandscape(float w, float h);
     engine::ButtonPtr blueButton(std::string_view key, float labelTop);
 
     ScreenKit& kit_;
@@ -83,6 +96,7 @@ private:
     engine::ContainerPtr scroll_ = std::make_shared<engine::Container>();
     FriendsRanking ranking_;
     GoalRows goalRows_;
+    std::vector<engine::DisplayPtr> overhangs_;
 };
 
 }  // namespace screens

@@ -18,25 +18,33 @@ constexpr std::array<float, Shop::tabs> tabX = {-175, -87, 1, 89};
 constexpr float backdropLift = 26;
 constexpr float inactiveBelowTop = 15, activeBelowTop = 2;
 constexpr float closeX = 252, closeY = -172, phoneCloseScale = 0.6f, closeScale = 0.5f, closeDown = 0.9f;
+constexpr float tallClosePivot = 1.1f;
 constexpr float rowBackX = -100, buyX = 72, buyStretch = 1.2f, buyDown = 0.99f;
 constexpr float rowAreaW = 327, rowAreaH = 62, rowAreaX = -235, rowAreaY = -13;
 constexpr core::TextBox tabTitleBox{.w = 80, .h = 35, .size = 35};
 constexpr float tabTitleAbove = 42, tabLift = 5, tabTitleSmall = 0.9f;
+// The tab's face is about as wide as the title's box, inside its dark rim: the ink keeps clear of the rim.
+constexpr float tabTitleMargin = 6;
 // Row parts, from the row back's centre and from the icon.
 constexpr float iconFromBack = -65, iconDrop = 2.5f;
 // A row's label box is centred on the row, where its plate is: the fonts put their glyphs in the middle of a box.
-constexpr float countX = 24, countY = -5, maxX = 7, maxY = -32, labelX = 5, labelY = -25, priceX = 5, priceY = -29;
-constexpr core::TextBox countBox{.w = 55, .h = 40, .size = 30};
-constexpr core::TextBox boosterCountBox{.w = 55, .h = 50, .size = 30};
+constexpr float maxX = 7, maxY = -32, labelX = 5, labelY = -25, priceX = 5, priceY = -29;
+// The count held stands beside its icon, between the icon and the row's plate, low as a count beside a
+// picture: over the icon's corner it ran into a picture that is lettering ("+5" and "0" read "+50"). The
+// icons of rows with a count are smaller and further left to make that room; the count's centre is given.
+constexpr float countedIconScale = 0.78f, countedIconLeft = -181, countDrop = 12;
+constexpr core::TextBox countBox{.w = 30, .h = 40, .size = 30};
+// An extra row keeps the count's place of the catalogue's round icons, empty: from the icon's left edge.
+constexpr float extraCountX = 51.5f, extraCountY = 22;
 constexpr core::TextBox maxBox{.w = 55, .h = 50, .size = 30, .color = 0xff0000};
 constexpr core::TextBox labelBox{.w = 155, .h = 50, .size = 35};
 constexpr core::TextBox priceBox{.w = 80, .h = 40, .size = 40};
 constexpr core::TextBox extraLabelBox{.w = 255, .h = 50, .size = 35};
 constexpr int japaneseLabelSize = 45;
+// A row's label keeps its ink off the rounded ends of its plate.
+constexpr float labelMargin = 4;
 constexpr float extraBackWidth = 263, extraBackX = -6;
-constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraCountY = 2, extraMaxSize = 35;
-constexpr float waitingAlpha = 0.45f;
-constexpr std::string_view freeCoinsIcon = "video2", freeCoinsKey = "shopitem-freecoins";
+constexpr float extraIconHeight = 28, extraIconX = -65, extraIconY = 20, extraMaxSize = 35;
 
 struct IconRule {
     std::string_view part, icon;
@@ -97,9 +105,8 @@ void Shop::build() {
     panel_->centrePivot();
     place(panel_);
     closeButton_ = std::make_shared<engine::Button>(kit_.texture(wins, "close2"));
-    const bool tall = kit_.stageHeight() > kit_.stageWidth();
-    closeButton_->setPivot(tall ? closeButton_->width() / 1.1f : closeButton_->width() / 2, closeButton_->height() / 2);
     closeButton_->setScale(kit_.mode.isMobile ? phoneCloseScale : closeScale);
+    onResize();
     closeButton_->setScaleWhenDown(closeDown);
     closeButton_->setPosition(closeX, closeY);
     closeButton_->setUseHandCursor(true);
@@ -107,8 +114,11 @@ void Shop::build() {
     addChild(closeButton_);
     buildRows();
     for (int tab = 1; tab <= tabs; ++tab) {
+        // Fitted by its ink: the outlines of a title that fits its box by advances still reach over the tab.
+        const std::string text = kit_.text("shopTab" + std::to_string(tab) + "Title");
         tabTexts_[static_cast<size_t>(tab)] =
-            kit_.sprites.createLanguageSprite(tabTitleBox, kit_.text("shopTab" + std::to_string(tab) + "Title"));
+            fitInk([this, &text](const core::TextBox& box) { return kit_.sprites.createLanguageSprite(box, text); },
+                   tabTitleBox, tabTitleMargin);
         auto& title = tabTexts_[static_cast<size_t>(tab)];
         title->setPivot(tabTitleBox.w / 2.0f, 0);
         const auto& active = activeTabs_[static_cast<size_t>(tab)];
@@ -116,6 +126,13 @@ void Shop::build() {
         title->setPosition(active->x() + active->width() / 2, tabTextY_[static_cast<size_t>(tab)]);
         place(title);
     }
+}
+
+void Shop::onResize() {
+    // On a tall stage the button hangs left of its place, so that it stays on the stage: the stage is turned
+    // at any time, so the pivot follows every layout rather than the shape the shop was made in.
+    const engine::Texture& picture = closeButton_->background()->texture();
+    closeButton_->setPivot(picture.width() / (kit_.portrait() ? tallClosePivot : 2), picture.height() / 2);
 }
 
 void Shop::buildTabs() {
@@ -168,8 +185,23 @@ void Shop::buildRows() {
     }
 }
 
+engine::ContainerPtr Shop::countSprite(const std::string& text) const {
+    auto label =
+        fitInk([this, &text](const core::TextBox& box) { return kit_.sprites.createLanguageSpriteDefault(box, text); },
+               countBox);
+    label->setPivot(countBox.w / 2.0f, countBox.h / 2.0f);
+    label->setTouchable(false);
+    return label;
+}
+
+engine::ContainerPtr Shop::rowLabel(const core::TextBox& box, const std::string& text) const {
+    return fitInk(
+        [this, &text](const core::TextBox& fitted) { return kit_.sprites.createLanguageSprite(fitted, text); }, box,
+        labelMargin);
+}
+
 engine::ContainerPtr Shop::countLabel(const std::string& text, float x, float y) {
-    auto label = kit_.sprites.createLanguageSpriteDefault(countBox, text);
+    auto label = countSprite(text);
     label->setPosition(x, y);
     place(label);
     return label;
@@ -190,12 +222,18 @@ void Shop::addCatalogueRow(int tab, int slot, const core::ShopItem& item) {
     entry.icon = kit_.image(wins, iconOf(item.itemName));
     entry.icon->setPivot(0, entry.icon->height() / 2 + iconDrop);
     entry.icon->setPosition(rowBackX + iconFromBack, y);
+    const bool counted = boosterTab(tab);
+    if (counted) {
+        entry.icon->setScale(countedIconScale);
+        entry.icon->setX(countedIconLeft);
+    }
     place(entry.icon);
-    entry.count = countLabel(item.itemAmount, entry.icon->x() + countX, y + countY);
+    const float iconRight = entry.icon->x() + entry.icon->width();
+    entry.count = countLabel(item.itemAmount, (iconRight + rowBackX) / 2, y + countDrop);
     entry.max = maxLabel(entry.icon->x() + maxX, y + maxY, maxBox.size);
     core::TextBox box = labelBox;
     if (kit_.language.language() == "jp_JP") box.size = japaneseLabelSize;
-    entry.label = kit_.sprites.createLanguageSprite(box, item.itemString.value_or(""));
+    entry.label = rowLabel(box, item.itemString.value_or(""));
     entry.label->setPosition(rowBackX + labelX, y + labelY);
     place(entry.label);
     const bool russian = kit_.language.language() == "ru_RU";
@@ -214,10 +252,6 @@ void Shop::createItems() {
             addCatalogueRow(tab, static_cast<int>(slot), items[slot]);
         }
     }
-    waitingRow_ = makeExtraRow(core::ShopCatalogue::coinsTab, 0, std::string(freeCoinsIcon), kit_.text(freeCoinsKey));
-    for (const auto& part : waitingRow_.parts()) part->setAlpha(waitingAlpha);
-    waitingRow_.count->setVisible(false);
-    waitingRow_.max->setVisible(false);
     ready_ = true;
 }
 
@@ -246,17 +280,14 @@ void Shop::changeTab(int n) {
         }
     }
     for (int slot = 0; slot < maxRows; ++slot) {
-        const bool shown = slot < rowCount(n);
-        itemBacks_[static_cast<size_t>(slot)]->setVisible(shown);
+        const bool shown = slot < rowCount(n), extra = shown && row(n, slot).callback;
+        // An extra row reads as one long bar: the slot's own plate would show its ends through the bar's
+        // soft edge as a notch, and its buy button takes the touch unseen rather than peeking out round the
+        // bar's ends.
+        itemBacks_[static_cast<size_t>(slot)]->setVisible(shown && !extra);
         buyBacks_[static_cast<size_t>(slot)]->setVisible(shown);
-        // An extra row reads as one long bar: its buy button takes the touch unseen, rather than peeking out
-        // round the bar's ends.
-        buyBacks_[static_cast<size_t>(slot)]->setAlpha(shown && row(n, slot).callback ? 0 : 1);
+        buyBacks_[static_cast<size_t>(slot)]->setAlpha(extra ? 0 : 1);
     }
-    const bool waiting = n == core::ShopCatalogue::coinsTab && rowCount(n) == 0;
-    waitingRow_.icon->setVisible(waiting);
-    waitingRow_.label->setVisible(waiting);
-    for (const auto& part : waitingRow_.backs) part->setVisible(waiting);
 }
 
 void Shop::onClickTab(int tab) {
@@ -296,9 +327,8 @@ void Shop::buyItem(int slot) {
 void Shop::updateBooster(int i, int j, int n) {
     if (i < 1 || i > tabs || j < 0 || j >= rowCount(i)) return;
     Row& entry = row(i, j);
-    auto label = kit_.sprites.createLanguageSpriteDefault(boosterCountBox, std::to_string(n));
+    auto label = countSprite(std::to_string(n));
     label->setPosition(entry.count->x(), entry.count->y());
-    label->setTouchable(false);
     addChildAt(label, childIndex(entry.count.get()));
     entry.count->removeFromParent();
     entry.count->dispose();
@@ -340,7 +370,7 @@ Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const 
     entry.icon->setPosition(rowBackX + iconFromBack, y);
     core::TextBox box = extraLabelBox;
     if (japanese) box.size = japaneseLabelSize;
-    entry.label = kit_.sprites.createLanguageSprite(box, text);
+    entry.label = rowLabel(box, text);
     entry.label->setPosition(rowBackX + labelX, y + labelY);
     bar->setWidth(extraBackWidth);
     bar->setHeight(bar->texture().height() + 2);
@@ -351,7 +381,7 @@ Shop::Row Shop::makeExtraRow(int tab, int slot, const std::string& itext, const 
         entry.backs.push_back(part);
     }
     place(entry.icon);
-    entry.count = countLabel("", entry.icon->x() + countX, y + extraCountY);
+    entry.count = countLabel("", entry.icon->x() + extraCountX, y + extraCountY);
     entry.max = maxLabel(entry.icon->x() + maxX, y + maxY, static_cast<int>(extraMaxSize));
     place(entry.label);
     return entry;
@@ -376,10 +406,6 @@ void Shop::removeButton(int tab, int index) {
         if (other > slot) --other;
     }
     if (visible()) changeTab(currentTab_);
-}
-
-bool Shop::waitingRowShown() const {
-    return waitingRow_.label && waitingRow_.label->visible();
 }
 
 bool Shop::maxShown(int tab, int slot) const {

@@ -23,6 +23,8 @@ public:
     explicit Shop(ScreenKit& kit);
 
     void createItems() override;
+    // Lays out what depends on the stage's shape; the application scales and places the shop itself.
+    void onResize() override;
     void changeTab(int n) override;
     int currentTab() const override { return currentTab_; }
     void onClickTab(int tab);
@@ -38,11 +40,14 @@ public:
 
     bool ready() const { return ready_; }
     int rowCount(int tab) const { return static_cast<int>(rows_[static_cast<size_t>(tab)].size()); }
-    // While the coins tab has no row of its own (no video is ready), it shows the free-coins row dimmed and
-    // without its button, so that the tab tells where coins come from.
-    bool waitingRowShown() const;
     const engine::ContainerPtr& tabTitle(int tab) const { return tabTexts_[static_cast<size_t>(tab)]; }
+    const engine::ImagePtr& activeTab(int tab) const { return activeTabs_[static_cast<size_t>(tab)]; }
     const engine::ButtonPtr& buyButton(int slot) const { return buyBacks_[static_cast<size_t>(slot)]; }
+    const engine::ButtonPtr& closeButton() const { return closeButton_; }
+    const engine::ImagePtr& rowBack(int slot) const { return itemBacks_[static_cast<size_t>(slot)]; }
+    const engine::ImagePtr& icon(int tab, int row) const { return this->row(tab, row).icon; }
+    const engine::ContainerPtr& count(int tab, int row) const { return this->row(tab, row).count; }
+    const engine::ContainerPtr& label(int tab, int row) const { return this->row(tab, row).label; }
     bool maxShown(int tab, int row) const;
     bool countShown(int tab, int row) const;
     std::string countText(int tab, int row) const;
@@ -64,6 +69,10 @@ private:
     void addCatalogueRow(int tab, int slot, const core::ShopItem& item);
     // The parts of an extra row in slot `slot` of `tab`: its long bar, icon, labels; on the shop, not in a tab.
     Row makeExtraRow(int tab, int slot, const std::string& itext, const std::string& text);
+    // A row's label, fitted inside its plate.
+    engine::ContainerPtr rowLabel(const core::TextBox& box, const std::string& text) const;
+    // A count held, centred on its place.
+    engine::ContainerPtr countSprite(const std::string& text) const;
     engine::ContainerPtr countLabel(const std::string& text, float x, float y);
     engine::ContainerPtr maxLabel(float x, float y, int size);
     float rowY(int slot) const;
@@ -81,7 +90,6 @@ private:
     std::array<engine::ButtonPtr, maxRows> buyBacks_;
     std::array<std::vector<Row>, tabs + 1> rows_;
     std::array<std::vector<int>, tabs + 1> buttons_;  // the extra rows of each tab, by row index
-    Row waitingRow_;
     engine::ButtonPtr closeButton_;
     engine::ImagePtr panel_;
 };

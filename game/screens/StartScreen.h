@@ -38,6 +38,8 @@ public:
     Papers& papers() { return papers_; }
     const engine::ButtonPtr& playButton() const { return playButton_; }
     const engine::NineSlicePtr& levelPanel() const { return levelPanel_; }
+    // The holder of the title on the level panel.
+    const engine::ContainerPtr& title() const { return levelText_; }
     const engine::ImagePtr& hole(int k) const { return holes_[static_cast<size_t>(k)]; }
     const engine::ImagePtr& icon(int k) const { return icons_[static_cast<size_t>(k)]; }
     const engine::ContainerPtr& count(int k) const { return counts_[static_cast<size_t>(k)]; }

@@ -41,8 +41,9 @@ void TopBar::showTopBar() {
             kit_.services.setTransitionScene(false);
             hideStartScreen(kit_.overlays);
             auto current = kit_.services.currentScene();
-            if (!kit_.mode.isMobile && current && current->isMap() && kit_.services.transitionLevel() == 0)
-                kit_.services.onMapReady();
+            // Phones too: the start took the invited friends' coins off the shown coins for the invite award
+            // to pay back, and only a ready map opens it. A phone's facade takes no snapshot.
+            if (current && current->isMap() && kit_.services.transitionLevel() == 0) kit_.services.onMapReady();
         });
 }
 

@@ -171,7 +171,10 @@ TEST(PictureDecoder, AJpegWithMoreHuffmanSymbolsThanATableHoldsNeverReachesTheDe
     std::vector<uint8_t> afterPadding = start;
     afterPadding.insert(afterPadding.end(), {0xFF, 0xE0, 0x00, 0x02, 0x32, 0xDB, 0x00});
     afterPadding.insert(afterPadding.end(), beforeFrame.begin() + 2, beforeFrame.end());
-    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd, afterPadding}) {
+    // Behind fill bytes before the start marker.
+    std::vector<uint8_t> afterFill = {0xFF};
+    afterFill.insert(afterFill.end(), beforeFrame.begin(), beforeFrame.end());
+    for (const auto& bytes : {beforeFrame, afterScan, pastItsEnd, afterPadding, afterFill}) {
         const engine::DecodedPicture picture = engine::decodePicture(bytes);
         EXPECT_NE(picture.error.find("Huffman"), std::string::npos) << picture.error;
     }

@@ -15,12 +15,8 @@ constexpr int dragParts = 4;
 
 }  // namespace
 
-bool BoardPlay::idle() const {
-    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
-}
-
 void BoardPlay::settle() {
-    for (int frames = 0; !idle() && !b.waitExit && !b.waitChance; ++frames) {
+    for (int frames = 0; !b.awaitsMove() && !b.waitExit && !b.waitChance; ++frames) {
         if (frames >= mostFramesPerMove) broken("a move never came to rest");
         b.frame(frame);
     }

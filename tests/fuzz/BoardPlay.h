@@ -28,7 +28,6 @@ private:
     void drag(int row, int column, int direction);
     void destroyBooster(int row, int column);
     void swapBooster(int row, int column, bool right);
-    bool idle() const;
 
     board::Board& b;
     FuzzedDataProvider& choices_;

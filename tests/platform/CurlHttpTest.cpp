@@ -87,10 +87,7 @@ TEST_F(CurlHttpTest, GetsAndPostsTextAndFollowsRedirectsWithinHttp) {
     EXPECT_EQ(hello.status, 200);
     EXPECT_EQ(hello.body, "hello there");
 
-    auto post = fetch({.method = "POST",
-                       .url = server.url("/echo"),
-                       .body = "name=" + platform::urlEncode("a b&c"),
-                       .contentType = "application/x-www-form-urlencoded"});
+    auto post = fetch(platform::formPost(server.url("/echo"), "name", "a b&c", 10));
     EXPECT_EQ(post.body, "application/x-www-form-urlencoded|name=a%20b%26c");
 
     EXPECT_EQ(fetch(get("/to-hello")).body, "hello there");

@@ -12,6 +12,7 @@
 #include "../platform/TempFolder.h"
 #include "engine/xml/Xml.h"
 #include "standin/LocalServer.h"
+#include "standin/Pictures.h"
 
 namespace {
 
@@ -108,8 +109,12 @@ TEST_F(Server, PurchasesAreWholeOrNothing) {
         EXPECT_EQ(value(*reply, "user_item_amount"), buy.amount) << buy.item;
         EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "coins"), std::to_string(buy.coins)) << buy.item;
     }
-    // A used extra is taken off, once.
+    // A used extra is taken off, once; what is not held cannot be used.
     EXPECT_EQ(value(*call("usePowerup", {{"item_id", "16"}, {"token", token}}), "status"), "1");
+    EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "shopAmounts"), "5,0,0,2,0");
+    const auto unheld = call("usePowerup", {{"item_id", "18"}, {"token", token}});
+    EXPECT_EQ(value(*unheld, "status"), "0");
+    EXPECT_EQ(value(*unheld, "error"), "nothing of that is held");
     EXPECT_EQ(value(*call("getInitInfo", {{"token", token}}), "shopAmounts"), "5,0,0,2,0");
 }
 
@@ -169,6 +174,18 @@ TEST_F(Server, LevelFilesTimeAndPictures) {
     EXPECT_EQ(picture->body.substr(1, 3), "PNG");
     EXPECT_EQ(client->Get("/pictures/..%2Fgame.sqlite.png")->status, 404);
     EXPECT_TRUE(server->address().starts_with("http://127.0.0.1:"));
+}
+
+TEST(ProfilePicture, ASizeOutsideItsRangeIsRefusedByName) {
+    EXPECT_EQ(standin::profilePicture("a", 1).substr(1, 3), "PNG");
+    for (const int size : {0, -3, standin::mostPictureSize + 1}) {
+        try {
+            standin::profilePicture("a", size);
+            ADD_FAILURE() << size << " was taken";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find("not " + std::to_string(size)), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST_F(Server, RankingsHoldWinsOnly) {

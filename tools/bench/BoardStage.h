@@ -8,7 +8,6 @@
 #include "game/board/Board.h"
 #include "game/board/BoardView.h"
 #include "game/levels/LevelArray.h"
-#include "tools/bench/Soak.h"
 
 namespace bench {
 
@@ -18,8 +17,6 @@ struct BoardStage {
 
     // One frame of the level: the board, then its pictures.
     void frame(double seconds);
-    // Nothing moves and the board waits for a move.
-    bool idle() const { return bench::idle(*board); }
     // Swaps the first piece of a possible move toward its partner.
     void play(const std::vector<int>& move) { play(*board, move); }
     static void play(board::Board& board, const std::vector<int>& move);

@@ -65,7 +65,7 @@ bool ScriptedPlay::afterFrame() {
         ended = true;
         return ++after_ < AfterEndFrames;
     }
-    if (!idle(b) || ++think_ < ThinkFrames) return true;
+    if (!b.awaitsMove() || ++think_ < ThinkFrames) return true;
     think_ = 0;
     const auto move = moves_ < MovesBeforePlates ? lineMove(b) : platesSideBySide(b);
     if (!move) {

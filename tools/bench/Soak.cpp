@@ -15,10 +15,6 @@ namespace bench {
 
 using namespace board;
 
-bool idle(const Board& b) {
-    return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance;
-}
-
 namespace {
 
 constexpr int MaxFramesPerMove = 20000;  // more than five minutes of play at 60 frames a second
@@ -131,7 +127,7 @@ std::string replayDiffers(const levels::LevelArray& level, const Board& played) 
     replay.settings.allBottom = played.settings.allBottom;
     replay.startReplay(level, 2, played.level.seed, codes);
     for (long f = 0; f < MaxFramesPerMove * static_cast<long>(codes.size() + 2); ++f) {
-        if (!replay.historyPlay && idle(replay)) break;
+        if (replay.awaitsMove()) break;
         if (replay.waitExit || (played.waitExit && !replay.locked && !replay.historyPlay)) break;
         replay.frame(1.0 / 60);
     }
@@ -229,7 +225,7 @@ SoakReport soak(uint32_t seed, long moves, const std::function<void(const std::s
         bool faulted = false, settled = false;  // settled: the play stopped on a board at rest
         for (int played = 0; played <= MovesPerLevel && report.moves < moves; ++played) {
             int frames = 0;
-            while (!idle(b) && !b.waitExit && !b.waitChance && frames < MaxFramesPerMove) {
+            while (!b.awaitsMove() && !b.waitExit && !b.waitChance && frames < MaxFramesPerMove) {
                 b.frame(1.0 / 60);
                 ++frames;
             }

@@ -5,14 +5,7 @@
 #include <functional>
 #include <string>
 
-namespace board {
-class Board;
-}
-
 namespace bench {
-
-// Nothing moves and the board waits for a move.
-bool idle(const board::Board& board);
 
 struct SoakReport {
     long moves = 0, levels = 0, frames = 0;

@@ -40,7 +40,7 @@ struct Show {
             b.waitChance = false;
             b.touchable = true;
         }
-        if (!stage.idle() || ++rest < RestFrames) return;
+        if (!stage.board->awaitsMove() || ++rest < RestFrames) return;
         rest = 0;
         // Every fifth move the destroy booster: its target glows under the pointer for a while, then goes.
         if (++moves % BoosterEvery == 0) {

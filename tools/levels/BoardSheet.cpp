@@ -222,7 +222,7 @@ void drawLevel(Image& sheet, int number, const levels::LevelArray& level, int se
     b.settings.replayOrPosition = true;
     b.level.seed = seed;
     b.startLevel(level, number);
-    for (int frame = 0; frame < StartFrames && (b.locked || b.swapping || !b.touchable); ++frame) b.frame(1.0 / 60);
+    for (int frame = 0; frame < StartFrames && !b.awaitsMove(); ++frame) b.frame(1.0 / 60);
     sheet.draw(solid(BoardSide + 4, BoardSide + 4, Frame), x + Margin - 2, y + LabelHeight + Margin - 2);
     sheet.draw(solid(BoardSide, BoardSide, Ground), x + Margin, y + LabelHeight + Margin);
     drawBoard(sheet, b, level, x + Margin, y + LabelHeight + Margin, pictures);

@@ -35,11 +35,6 @@ public:
     void onLevelOver(bool) override { over_ = true; }
     void onReplayEnded() override { replayEnded_ = true; }
 
-    bool idle() const {
-        const Board& b = board_;
-        return !b.locked && !b.swapping && b.touchable && !b.waitExit && !b.waitChance && !b.waitTea;
-    }
-
     // One frame: the level timer first, then the board.
     void frame() {
         Board& b = board_;
@@ -79,7 +74,7 @@ private:
         timeCounter_ = 0;
         --b.level.movesCounter;
         if (b.locked || b.level.movesCounter > 0) return;
-        if (b.level.levelType == 13 && b.level.score >= b.level.orderScore) {
+        if (b.level.is(levels::LevelTypeCode::ScoreTimed) && b.level.score >= b.level.orderScore) {
             b.locked = true;
             b.goals.startTea();
         } else {
@@ -114,13 +109,13 @@ PlayResult playLevel(const levels::LevelArray& level, int number, int seed, cons
     Bot bot(static_cast<uint32_t>(seed) * 2654435761u + static_cast<uint32_t>(number));
     const int thinkFrames = static_cast<int>(options.thinkSeconds * options.fps);
     while (!driver.over() && driver.frames() < MaxFrames) {
-        if (!driver.idle()) {
+        if (!b.awaitsMove()) {
             driver.frame();
             continue;
         }
         if (b.level.timed())
-            for (int i = 0; i < thinkFrames && driver.idle(); ++i) driver.frame();
-        if (!driver.idle()) continue;
+            for (int i = 0; i < thinkFrames && b.awaitsMove(); ++i) driver.frame();
+        if (!b.awaitsMove()) continue;
         const auto move = bot.choose(b);
         if (!move) {
             driver.frame();  // the board shuffles by itself
@@ -146,7 +141,7 @@ PlayResult replayCode(const std::string& code, const levels::Levels& catalogue, 
     b.startReplay(*level, history->level, history->seed,
                   std::deque<std::string>(history->codes.begin(), history->codes.end()));
     while (!driver.over() && driver.frames() < MaxFrames) {
-        if (driver.replayEnded() && driver.idle()) break;
+        if (driver.replayEnded() && b.awaitsMove()) break;
         driver.frame();
     }
     PlayResult result = driver.result();

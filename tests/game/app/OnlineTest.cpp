@@ -499,6 +499,8 @@ TEST(Online, ScenesHearWhetherTheGameIsOffline) {
         // A connection lost while the level plays reaches it on its next frame. (The other way needs a server
         // found again: a run without one goes back to offline on its own, as soon as it next looks.)
         if (offline) continue;
+        // The level's ranking, asked for at its start, would set the game online again when its reply comes.
+        ASSERT_TRUE(game.runUntil([&] { return game.idle(); }));
         app.isOffline = true;
         game.game.advance(0.1);
         EXPECT_TRUE(level->board().settings.offline);

@@ -129,7 +129,7 @@ int TestBoard::settle(int limit) {
     while (frames < limit && (board->locked || board->swapping || board->timeline.size() > 0) && !board->waitExit) {
         board->frame(1.0 / 60);
         ++frames;
-        if (!board->locked && !board->swapping && !board->waitChance && board->touchable && board->halfs.empty()) break;
+        if (board->awaitsMove() && board->halfs.empty()) break;
     }
     return frames;
 }

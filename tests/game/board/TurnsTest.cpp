@@ -22,6 +22,25 @@ const char* const stillBoard =
 
 }  // namespace
 
+TEST(Turns, TheBoardAwaitsAMoveOnlyAtRestWithTheLevelGoingOn) {
+    EXPECT_TRUE(TestBoard(stillBoard).board->awaitsMove());
+    // Each of these leaves the board touchable and unlocked, as a timed level's tea phase can between steps.
+    const std::pair<const char*, void (*)(Board&)> states[] = {
+        {"a swap under way", [](Board& b) { b.swapping = true; }},
+        {"locked", [](Board& b) { b.locked = true; }},
+        {"the tea phase", [](Board& b) { b.goals.startTea(); }},
+        {"the continue offer", [](Board& b) { b.waitChance = true; }},
+        {"the level over", [](Board& b) { b.gameOver(); }},
+        {"a replay", [](Board& b) { b.historyPlay.emplace(); }},
+    };
+    for (const auto& [name, enter] : states) {
+        TestBoard t(stillBoard);
+        enter(*t.board);
+        EXPECT_TRUE(t.board->touchable) << name;
+        EXPECT_FALSE(t.board->awaitsMove()) << name;
+    }
+}
+
 TEST(TeaPhase, ConvertsAMovePerIntervalThenFiresAndEnds) {
     TextLevel level;
     level.moves = 3;
@@ -264,8 +283,7 @@ TEST(Replay, AHistoryPlaysBackToTheSameBoard) {
     played.startLevel(level, 2);
     std::mt19937 pick(9);
     auto settle = [](Board& b) {
-        for (int i = 0; i < 20000 && (b.locked || b.swapping || !b.touchable) && !b.waitExit && !b.waitChance; ++i)
-            b.frame(1.0 / 60);
+        for (int i = 0; i < 20000 && !b.awaitsMove() && !b.waitExit && !b.waitChance; ++i) b.frame(1.0 / 60);
     };
     settle(played);
     for (int move = 0; move < 12 && !played.waitExit && !played.waitChance; ++move) {

@@ -4,6 +4,7 @@
 #include "game/levels/LevelArray.h"
 #include "game/levels/LevelBody.h"
 #include "game/levels/LevelCheck.h"
+#include "game/levels/LevelCodes.h"
 #include "game/levels/LevelHeader.h"
 
 using namespace levels;
@@ -108,6 +109,27 @@ TEST(LevelFormat, LenientBlocks) {
     EXPECT_FALSE(body.blocks[0].whole);
     body = readBody(withBlocks({101, 1, -1, -1, 3, 0, 10, 3, 1, 2}));
     EXPECT_FALSE(body.blocks[0].entries[0].complete);
+}
+
+TEST(LevelFormat, TypeCodesSortIntoMovesOrTimeAndAGoal) {
+    struct Case {
+        int type;
+        bool moves, timed, orders, score, sauce;
+    };
+    const Case cases[] = {
+        {0, true, false, false, false, false},   {1, true, false, true, false, false},
+        {3, true, false, false, true, false},    {4, true, false, false, false, true},
+        {10, false, false, false, false, false}, {11, false, true, true, false, false},
+        {13, false, true, false, true, false},   {14, false, true, false, false, true},
+        {19, false, true, false, false, false},  {20, false, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(countsMoves(c.type), c.moves) << c.type;
+        EXPECT_EQ(isTimed(c.type), c.timed) << c.type;
+        EXPECT_EQ(isOrders(c.type), c.orders) << c.type;
+        EXPECT_EQ(isScoreLevel(c.type), c.score) << c.type;
+        EXPECT_EQ(isSauceLevel(c.type), c.sauce) << c.type;
+    }
 }
 
 TEST(LevelFormat, TextValues) {

@@ -18,7 +18,9 @@
 #include "game/map/Leafs.h"
 #include "game/map/MapKeys.h"
 #include "game/map/MapScene.h"
+#include "game/map/PageDecoration.h"
 #include "game/map/PageRules.h"
+#include "game/map/ParticleEffect.h"
 #include "game/screens/SplashScreen.h"
 #include "platform/headless/HeadlessPlatform.h"
 
@@ -139,6 +141,31 @@ TEST_F(MapTest, APageOfTheCurrentLevelShowsItsMarksAndCentresIt) {
     ASSERT_TRUE(app().overlays.topBar && app().overlays.shopBar);
     EXPECT_LT(app().root->childIndex(leaves.get()), app().root->childIndex(app().overlays.topBar.get()));
     EXPECT_LT(app().root->childIndex(leaves.get()), app().root->childIndex(app().overlays.shopBar.get()));
+}
+
+TEST_F(MapTest, TheSnowAndFirePagesRunTwoLayersThatMoveALittleLater) {
+    start(210);
+    struct Case {
+        int page;
+        bool overPage;  // snow lies over the page; fire burns on the map itself
+    };
+    for (const Case c : {Case{2, true}, Case{7, false}}) {
+        app().particles.removeParticles();
+        app().showMap(c.page);
+        advance(0.1);
+        ASSERT_EQ(page().mapN, c.page);
+        const auto effects = app().particles.effects();
+        ASSERT_EQ(effects.size(), 2u) << c.page;
+        const engine::Container* holder = c.overPage ? app().root.get() : page().map.get();
+        for (const auto& effect : effects) {
+            EXPECT_TRUE(dynamic_cast<map::ParticleEffect*>(effect.get())) << c.page;
+            EXPECT_EQ(effect->display()->parent(), holder) << c.page;
+            EXPECT_FALSE(game->engine().clock().contains(effect->animatable().get())) << c.page;
+        }
+        advance(map::PageDecoration::effectDelay);
+        for (const auto& effect : effects)
+            EXPECT_TRUE(game->engine().clock().contains(effect->animatable().get())) << c.page;
+    }
 }
 
 TEST_F(MapTest, TheNextPagesLevelLeavesThisPageWithoutMarks) {

@@ -18,9 +18,7 @@ std::string clipboard(PlayFixture& game) {
 
 TEST(LevelKeys, APlayerHasOnlyTheKeysEveryoneHas) {
     PlayFixture game;
-    game.begin({"android"});
-    play::GameScene& scene = game.play(2);
-    EXPECT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(2, {"android"});
     const board::Board& b = scene.board();
     const int moves = b.level.movesCounter;
     const std::vector<int> before = b.historyPositions.back();
@@ -41,9 +39,7 @@ TEST(LevelKeys, APlayerHasOnlyTheKeysEveryoneHas) {
 
 TEST(LevelKeys, BackClosesWhatLiesOverTheLevelThenEndsItThenLeaves) {
     PlayFixture game;
-    game.begin({"android"});
-    play::GameScene& scene = game.play(2);
-    EXPECT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(2, {"android"});
     game.platform->key(platform::keys::Escape);
     EXPECT_TRUE(scene.over());
     game.frames(0.5);
@@ -55,9 +51,7 @@ TEST(LevelKeys, BackClosesWhatLiesOverTheLevelThenEndsItThenLeaves) {
 
 TEST(LevelKeys, DeveloperKeysChangeCountsAndUndo) {
     PlayFixture game;
-    game.begin();
-    play::GameScene& scene = game.play(5);
-    EXPECT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(5);
     board::Board& b = scene.board();
     game.platform->key('4');
     EXPECT_EQ(b.level.movesCounter, 4);
@@ -88,10 +82,8 @@ TEST(LevelKeys, DeveloperKeysChangeCountsAndUndo) {
 
 TEST(Boosters, ArmingPaysAtOnceAndApplyingRecordsTheMove) {
     PlayFixture game;
-    game.begin({"android"});
+    play::GameScene& scene = game.settledLevel(5, {"android"});
     game.app().player.setBooster("destroy1", 2);
-    play::GameScene& scene = game.play(5);
-    EXPECT_TRUE(game.settle());
     board::Board& b = scene.board();
     const int moves = b.level.movesCounter;
     scene.boosters().arm(true);
@@ -118,10 +110,8 @@ TEST(Boosters, ArmingPaysAtOnceAndApplyingRecordsTheMove) {
 
 TEST(Boosters, AWaitingCookRisesFromTheBottomOfTheNewStageAfterAResize) {
     PlayFixture game;
-    game.begin({"android"});
+    play::GameScene& scene = game.settledLevel(5, {"android"});
     game.app().player.setBooster("destroy1", 1);
-    play::GameScene& scene = game.play(5);
-    EXPECT_TRUE(game.settle());
     scene.boosters().arm(true);
     const engine::ContainerPtr& figure = scene.hud().boosterPointer;
     // Risen, and still rising: either way it stands on the new bottom edge, not where the old one put it.

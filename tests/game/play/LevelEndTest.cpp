@@ -172,9 +172,7 @@ TEST(LevelTimer, TimeRunsOutOnAStillBoard) {
 
 TEST(LevelEnd, EndsOnceAndASecondEndLeavesForTheMap) {
     PlayFixture game;
-    game.begin({"android"});
-    play::GameScene& scene = game.play(2);
-    EXPECT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(2, {"android"});
     const size_t queued = game.app().online.connection().results.offlineGames.size();
     const int lifes = game.app().player.lifes();
     // Every goal met: the tea phase's own end is pending while the player ends the level by hand.

@@ -78,9 +78,7 @@ TEST(LevelScene, TheGuidesUpperBoxLeavesTheStageOnATallScreenToo) {
 
 TEST(LevelScene, LevelOneLeftWithMovesToGoIsNotCleared) {
     PlayFixture game;
-    game.begin({"android"});
-    play::GameScene& scene = game.play(1);
-    ASSERT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(1, {"android"});
     EXPECT_TRUE(game.playAnyMove());
     ASSERT_TRUE(game.settle());
     const int highest = game.app().player.levelLast();
@@ -96,9 +94,7 @@ TEST(LevelScene, LevelOneLeftWithMovesToGoIsNotCleared) {
 
 TEST(LevelScene, PositionStartTakesThePositionsSeedAndIsPlayableAtOnce) {
     PlayFixture game;
-    game.begin();
-    play::GameScene& played = game.play(5);
-    EXPECT_TRUE(game.settle());
+    play::GameScene& played = game.settledLevel(5);
     std::vector<int> position = played.board().historyPositions.back();
     position[5] = 4321;  // the seed of the play it was taken from
     game.app().startPosition(levels::packPosition(position));
@@ -145,9 +141,7 @@ TEST(LevelScene, NothingOfALevelActsAfterItWasLeft) {
 
 TEST(LevelScene, ALayoutRedrawsTheNumbersWithoutAPulse) {
     PlayFixture game;
-    game.begin();
-    play::GameScene& scene = game.play(5);
-    EXPECT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(5);
     const auto& clock = game.app().engine.clock();
     const engine::ContainerPtr before = scene.numbers().scoreText;
     game.platform->resize(720, 1280);
@@ -164,9 +158,7 @@ TEST(LevelScene, ALayoutRedrawsTheNumbersWithoutAPulse) {
 
 TEST(LevelScene, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsItsPieceGo) {
     PlayFixture game;
-    game.begin();
-    play::GameScene& scene = game.play(5);
-    ASSERT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(5);
     board::Board& b = scene.board();
     const engine::Point at = game.cellOnStage(2, 2);
     const board::CardPtr piece = b.items.at(2, 2);
@@ -183,9 +175,7 @@ TEST(LevelScene, AFingerLiftedWhileTheBoardTakesNoTouchesStillLetsItsPieceGo) {
 TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
     PlayFixture game;
     game.withLevelPictures();
-    game.begin({"android"});
-    play::GameScene& scene = game.play(32);
-    ASSERT_TRUE(game.settle());
+    play::GameScene& scene = game.settledLevel(32, {"android"});
     for (const auto& [w, h] : {std::pair{720, 1280}, {800, 1000}, {1000, 900}, {1280, 720}, {720, 1280}}) {
         game.platform->resize(w, h);
         game.frames(1.0 / 60);
@@ -200,4 +190,22 @@ TEST(LevelScene, PanelsKeepTheirSizesThroughEveryLayoutClass) {
         EXPECT_EQ(hud.bottomPanelFoot->visible(), hud.bottomPanel->visible()) << w << " x " << h;
         EXPECT_NEAR(hud.bottomPanelFoot->y(), hud.bottomPanel->y() + hud.bottomPanel->height(), 1e-3);
     }
+}
+
+TEST(LevelScene, ThePanelsAlongTheTopEndAboveTheBoard) {
+    PlayFixture game;
+    game.withLevelPictures();
+    game.begin({"android"});
+    play::GameScene& scene = game.play(32);
+    ASSERT_TRUE(game.settle());
+    game.platform->resize(720, 1280);
+    game.frames(1.0 / 60);
+    const float bottom = scene.topPanelsBottom();
+    const engine::Rect score = scene.hud().rightPanel->bounds(scene.stage());
+    EXPECT_FLOAT_EQ(bottom, std::max(score.bottom(), scene.hud().leftPanel->bounds(scene.stage()).bottom()))
+        << "upright, the moves and score panels stand along the top";
+    EXPECT_LE(bottom, scene.plan().sy) << "above the board";
+    game.platform->resize(1280, 720);
+    game.frames(1.0 / 60);
+    EXPECT_EQ(scene.topPanelsBottom(), 0) << "wide, every panel stands beside the board";
 }

@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
+
+#include <gtest/gtest.h>
 
 #include "game/Factories.h"
 #include "game/PlayWiring.h"
@@ -38,6 +41,13 @@ void PlayFixture::withLevelPictures() {
     withBaked({"items.xml", "items.png"});
 }
 
+play::GameScene& PlayFixture::settledLevel(int level, Launch launch) {
+    begin(std::move(launch));
+    play::GameScene& shown = play(level);
+    if (!settle()) ADD_FAILURE() << "level " << level << " never came to wait for a move";
+    return shown;
+}
+
 play::GameScene* PlayFixture::scene() {
     return dynamic_cast<play::GameScene*>(app().currentScene().get());
 }
@@ -63,8 +73,7 @@ bool PlayFixture::settle(double seconds, double frame) {
     for (double t = 0; t < seconds; t += frame) {
         play::GameScene* level = scene();
         if (!level) return false;
-        const board::Board& b = level->board();
-        if (!b.locked && !b.swapping && b.touchable && !b.waitExit) return true;
+        if (level->board().awaitsMove()) return true;
         platform->frame(frame);
     }
     return false;

@@ -19,6 +19,8 @@ public:
     void withBaked(std::initializer_list<const char*> files);
     // Starts a level with a fixed seed (so that a failure can be played again) and returns its scene.
     play::GameScene& play(int level, int seed = 1234);
+    // Begins the game, plays the level and settles it: how most tests open.
+    play::GameScene& settledLevel(int level, Launch launch = {"developer"});
     // The level scene shown now, or null.
     play::GameScene* scene();
 

@@ -50,7 +50,7 @@ std::pair<int, int> quietPair(const board::Board& b) {
 bool still(PlayFixture& game) {
     const board::Board& b = game.scene()->board();
     for (int frame = 0; frame < 60 * 60 && !b.waitExit; ++frame) {
-        if (!b.locked && !b.swapping && b.touchable) return true;
+        if (b.awaitsMove()) return true;
         game.platform->frame(1.0 / 60);
     }
     return false;
@@ -94,7 +94,7 @@ Outcome replay(PlayFixture& game, const std::string& code, const std::function<d
     board::Board& b = scene->board();
     for (double t = 0; t < 120 && !b.waitExit; t += 0.01) {
         game.platform->frame(frame());
-        if (!b.historyPlay && !b.locked && !b.swapping && b.touchable) break;
+        if (b.awaitsMove()) break;
     }
     EXPECT_TRUE(!b.historyPlay || b.waitExit) << "the replay did not end";
     return {levels::CompressURL::pack(b.historyCurrent), b.level.score, b.snapshots.getPosition(), scene->drawN()};

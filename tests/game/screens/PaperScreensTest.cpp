@@ -1,8 +1,10 @@
 #include "game/screens/EndScreen.h"
 #include "game/screens/LevelHooks.h"
 #include "game/screens/StartScreen.h"
+#include "game/screens/TextMeasure.h"
 #include "game/screens/TopBar.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/screens/ShippedText.h"
 
 namespace screens::testing {
 namespace {
@@ -30,7 +32,9 @@ public:
     int prizeCounter() const override { return 7; }
     void showMapScene() override { ++toMap; }
     void recreateGame() override { ++again; }
+    float topPanelsBottom() const override { return panelsBottom; }
     int toMap = 0, again = 0;
+    float panelsBottom = 0;
 };
 
 class StartScreenTest : public ScreenFixture {
@@ -90,6 +94,34 @@ TEST_F(StartScreenTest, TheTitleLiesOnAPanelThreeHundredWide) {
     EXPECT_NEAR(panel.width(), 300, 0.01) << "its scale of 1.5 included";
     EXPECT_NEAR(panel.height(), 48 * 1.5f, 0.01);
     EXPECT_NEAR(panel.bounds(titled.get()).x, -150, 0.01) << "centred on the paper";
+}
+
+TEST_F(StartScreenTest, TheTitleStaysOnItsPanelInEveryLanguageUpToTheLastLevel) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    // The panel's dark face lies inside its gold rim.
+    constexpr float rim = 12;
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        auto shown = std::make_shared<StartScreen>(shippedKit);
+        stage->addChild(shown);
+        const engine::Rect panel = shown->levelPanel()->bounds(shown.get());
+        for (int level : {1, 17, 88, 173}) {
+            shown->show(level);
+            const auto title = std::dynamic_pointer_cast<engine::Container>(shown->title()->childAt(0));
+            ASSERT_TRUE(title);
+            const engine::Rect ink = inkBounds(*title);
+            const engine::Point left = shown->globalToLocal(title->localToGlobal({ink.x, ink.y}));
+            const engine::Point right = shown->globalToLocal(title->localToGlobal({ink.right(), ink.bottom()}));
+            EXPECT_GE(left.x, panel.x + rim) << code << " " << level;
+            EXPECT_LE(right.x, panel.right() - rim) << code << " " << level;
+            EXPECT_GE(left.y, panel.y) << code << " " << level;
+            EXPECT_LE(right.y, panel.bottom()) << code << " " << level;
+        }
+        shown->removeFromParent();
+    }
 }
 
 TEST_F(StartScreenTest, AHoleStopsGlowingWhenThePointerLeavesIt) {
@@ -175,6 +207,44 @@ TEST_F(StartScreenTest, TurningTheStageRedrawsTheListInTheOtherLayout) {
     EXPECT_FALSE(screen->papers().inviteButton()->visible());
 }
 
+TEST_F(StartScreenTest, AnEmptyListShowsItsPlacesAndWhatFillsThemInEveryLanguage) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        auto shown = std::make_shared<StartScreen>(shippedKit);
+        stage->addChild(shown);
+        for (const auto& [w, h] : {std::pair{1280.0f, 720.0f}, {720.0f, 1280.0f}}) {
+            stage->setSize(w, h);
+            shown->show(20);
+            run(Papers::flipSeconds + 0.1);
+            const Papers& papers = shown->papers();
+            const std::string where = code + (w > h ? " wide" : " upright");
+            EXPECT_EQ(papers.ranking().plan().entries(), 0) << where << ": empty places are no entries";
+            const auto& list = papers.list();
+            ASSERT_GT(list->numChildren(), 0) << where;
+            // The note comes last, below the empty frames and above the Connect button, on the sheet.
+            const auto note = std::dynamic_pointer_cast<engine::Container>(list->childAt(list->numChildren() - 1));
+            ASSERT_TRUE(note) << where;
+            const engine::Rect ink = inkBounds(*note);
+            const engine::Point topLeft = note->localToGlobal({ink.x, ink.y});
+            const engine::Point bottomRight = note->localToGlobal({ink.right(), ink.bottom()});
+            float framesBottom = 0;
+            for (int i = 0; i + 1 < list->numChildren(); ++i)
+                framesBottom = std::max(framesBottom, list->childAt(i)->bounds(stage.get()).bottom());
+            const engine::Rect sheet = papers.friendsPaper()->bounds(stage.get());
+            EXPECT_GE(topLeft.y, framesBottom) << where;
+            EXPECT_LE(bottomRight.y, papers.facebookButton()->bounds(stage.get()).y) << where;
+            EXPECT_GE(topLeft.x, sheet.x) << where;
+            EXPECT_LE(bottomRight.x, sheet.right()) << where;
+        }
+        shown->hide();
+        shown->removeFromParent();
+    }
+}
+
 class EndScreenTest : public ScreenFixture {
 protected:
     EndScreenTest() {
@@ -247,6 +317,62 @@ TEST_F(EndScreenTest, AWinsTitleAndScoreKeepClearOfTheBranch) {
     shown->show(result(20, false, 500));
     const auto [left, right] = glyphs(shown->titleText());
     EXPECT_NEAR(left, -right, 0.5f) << "without the branch the title stays in the middle";
+}
+
+TEST_F(EndScreenTest, InPortraitTheBranchStaysOnTheStageAndCloseClearsTheLevelsPanels) {
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    auto shown = std::make_shared<EndScreen>(kit);
+    stage->addChild(shown);
+    // Stages of phones upright, with the level's moves and score panels along the top as the tall layout
+    // puts them.
+    for (const auto& [w, h, panels] : {std::tuple{720.0f, 1280.0f, 212.0f},
+                                       {1080.0f, 1920.0f, 318.0f},
+                                       {720.0f, 1008.0f, 144.0f},
+                                       {600.0f, 1280.0f, 0.0f}}) {
+        stage->setSize(w, h);
+        level->panelsBottom = panels;
+        shown->show(result(20, true, 3500));
+        run(EndScreen::activateDelay + Papers::flipSeconds + 0.1);
+        const std::string size = std::to_string(int(w)) + " x " + std::to_string(int(h));
+        const std::vector<engine::DisplayPtr> parts = {shown->branch(),
+                                                       shown->flower(0),
+                                                       shown->flower(1),
+                                                       shown->flower(2),
+                                                       shown->papers().closeButton(),
+                                                       shown->papers().mainPaper()};
+        for (const engine::DisplayPtr& part : parts) {
+            const engine::Rect r = part->bounds(stage.get());
+            EXPECT_GE(r.x, 0) << size;
+            EXPECT_LE(r.right(), w) << size;
+        }
+        for (int star = 0; star < 3; ++star) ASSERT_TRUE(shown->flowerShown(star));
+        const engine::Rect close = shown->papers().closeButton()->bounds(stage.get());
+        EXPECT_GE(close.y, panels) << size << ": Close stands below the level's panels";
+        EXPECT_LE(shown->papers().friendsPaper()->bounds(stage.get()).bottom(), h) << size;
+    }
+}
+
+TEST_F(EndScreenTest, AWinsTitleInkKeepsClearOfTheBranchInEveryLanguage) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        EndScreen shown(shippedKit);
+        const float branchRight = shown.branch()->x() + shown.branch()->width() / 2;
+        for (int levelNumber : {7, 173}) {
+            shown.show(result(levelNumber, true, 12345));
+            for (const auto& holder : {shown.titleText(), shown.scoreText()}) {
+                const auto text = std::dynamic_pointer_cast<engine::Container>(holder->childAt(0));
+                const engine::Rect ink = inkBounds(*text);
+                EXPECT_GT(text->x() + ink.x * text->scaleX(), branchRight) << code << " " << levelNumber;
+                EXPECT_LE(text->x() + ink.right() * text->scaleX(), shown.papers().mainWidth() / 2)
+                    << code << " " << levelNumber << ": on the paper";
+            }
+        }
+    }
 }
 
 TEST_F(EndScreenTest, NextWalksOnOrReturnsToTheMap) {

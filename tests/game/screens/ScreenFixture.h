@@ -170,6 +170,14 @@ protected:
         touch(platform::TouchPhase::Began, x, y);
         touch(platform::TouchPhase::Ended, x, y);
     }
+    // The kit with other texts and fonts (those the game ships, say).
+    ScreenKit kitWith(const core::Language& texts, const core::TextSprites& fonts) {
+        ScreenKit other{shell,   services, clock, timers, http,     settings, mode, options,   player,    shop,
+                        ratings, texts,    fonts, music,  handOver, overlays, view, kit.atlas, kit.sound, *stage};
+        other.soundOn = kit.soundOn;
+        other.random = kit.random;
+        return other;
+    }
     static std::string textOf(const engine::DisplayPtr& sprite) {
         auto container = std::dynamic_pointer_cast<engine::Container>(sprite);
         if (!container) return "";

@@ -1,6 +1,8 @@
 #include "game/screens/Shop.h"
+#include "game/screens/TextMeasure.h"
 #include "game/screens/TopBar.h"
 #include "tests/game/screens/ScreenFixture.h"
+#include "tests/game/screens/ShippedText.h"
 
 namespace screens::testing {
 namespace {
@@ -64,13 +66,14 @@ TEST_F(ShopTest, BoosterCountsFollowTheServer) {
 TEST_F(ShopTest, ExtraRowsComeAndGo) {
     int pressed = 0;
     shopBar->setVisible(true);
-    EXPECT_FALSE(shopBar->waitingRowShown());
+    const auto nothingOnTheCoinsTab = [&] {
+        return shopBar->rowCount(3) == 0 && !shopBar->rowBack(0)->visible() && !shopBar->buyButton(0)->visible();
+    };
     shopBar->changeTab(3);
-    EXPECT_TRUE(shopBar->waitingRowShown()) << "no video: the free-coins row waits, dimmed";
+    EXPECT_TRUE(nothingOnTheCoinsTab()) << "no video: no row, and nothing that looks like one";
     shopBar->buyItem(0);
     EXPECT_TRUE(services.calls.empty());
     EXPECT_EQ(shopBar->addButton(3, "video2", "Earn free coins", "", [&pressed] { ++pressed; }), 1);
-    EXPECT_FALSE(shopBar->waitingRowShown()) << "the real row takes its place";
     EXPECT_EQ(shopBar->addButton(3, "video2", "Second", "", [] {}), 2);
     shopBar->changeTab(3);
     shopBar->buyItem(0);
@@ -78,13 +81,15 @@ TEST_F(ShopTest, ExtraRowsComeAndGo) {
     EXPECT_TRUE(services.calls.empty()) << "an extra row costs nothing";
     EXPECT_TRUE(shopBar->buyButton(0)->visible() && shopBar->buyButton(0)->touchable()) << "it still takes the touch";
     EXPECT_FLOAT_EQ(shopBar->buyButton(0)->alpha(), 0) << "unseen, behind the row's long bar";
+    EXPECT_FALSE(shopBar->rowBack(0)->visible()) << "the slot's plate would notch the long bar";
     shopBar->changeTab(2);
     EXPECT_FLOAT_EQ(shopBar->buyButton(0)->alpha(), 1) << "a catalogue row shows its price on it";
+    EXPECT_TRUE(shopBar->rowBack(0)->visible());
     shopBar->changeTab(3);
     shopBar->removeButton(3, 1);
     EXPECT_EQ(shopBar->rowCount(3), 1);
     shopBar->removeButton(3, 1);
-    EXPECT_TRUE(shopBar->waitingRowShown()) << "the last video gone, the row waits again";
+    EXPECT_TRUE(nothingOnTheCoinsTab()) << "the last video gone, the tab is empty again";
     shopBar->addButton(3, "video2", "Second", "", [] {});
     shopBar->removeButton(3, 5);
     EXPECT_EQ(shopBar->rowCount(3), 1);
@@ -115,6 +120,75 @@ TEST_F(ShopTest, TheMatStaysOnALandscapeStage) {
         const engine::Rect onStage = mat->bounds(stage.get());
         EXPECT_LE(onStage.y + onStage.height, h) << w << " x " << h;
         EXPECT_GE(onStage.y, 0) << w << " x " << h;
+    }
+}
+
+// What a text sprite's ink covers, in the coordinates of its parent.
+engine::Rect inkInParent(const engine::Container& sprite) {
+    const engine::Rect ink = inkBounds(sprite);
+    return {sprite.x() + (ink.x - sprite.pivotX()) * sprite.scaleX(),
+            sprite.y() + (ink.y - sprite.pivotY()) * sprite.scaleY(), ink.width * sprite.scaleX(),
+            ink.height * sprite.scaleY()};
+}
+
+TEST_F(ShopTest, TitlesStayOnTheirTabsAndCountsBesideTheirIconsInEveryLanguage) {
+    if (!fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    // The widest count a row can hold.
+    for (int tab : {2, 4})
+        for (auto& item : shop.tab(tab)) item.itemAmount = "10";
+    // The tab's picture is clear at its sides and has a dark rim inside them.
+    constexpr float tabRim = 5;
+    // The row's plate has rounded ends.
+    constexpr float plateEnd = 6;
+    for (const std::string& code : shippedLanguages) {
+        ShippedSprites shipped(code);
+        ScreenKit shippedKit = kitWith(shipped.language, shipped.sprites);
+        Shop shown(shippedKit);
+        shown.createItems();
+        for (int tab = 1; tab <= Shop::tabs; ++tab) {
+            shown.changeTab(tab);
+            const engine::Rect ink = inkInParent(*shown.tabTitle(tab));
+            const auto& face = shown.activeTab(tab);
+            EXPECT_GE(ink.x, face->x() + tabRim) << code << " tab " << tab;
+            EXPECT_LE(ink.right(), face->x() + face->width() - tabRim) << code << " tab " << tab;
+        }
+        for (int tab : {1, 2, 4}) {
+            for (int row = 0; row < shown.rowCount(tab); ++row) {
+                const engine::Rect label = inkInParent(*shown.label(tab, row));
+                const engine::Rect plate = shown.rowBack(row)->bounds(&shown);
+                EXPECT_GE(label.x, plate.x + plateEnd)
+                    << code << ": the label " << tab << "/" << row << " is on its plate";
+                EXPECT_LE(label.right(), plate.right() - plateEnd) << code << ": the label " << tab << "/" << row;
+            }
+        }
+        for (int tab : {2, 4}) {
+            for (int row = 0; row < shown.rowCount(tab); ++row) {
+                const engine::Rect count = inkInParent(*shown.count(tab, row));
+                const engine::Rect icon = shown.icon(tab, row)->bounds(&shown);
+                EXPECT_GE(count.x, icon.right())
+                    << code << ": the count " << tab << "/" << row << " is clear of its icon";
+                EXPECT_LE(count.right(), shown.rowBack(row)->x()) << code << ": and of the row's plate";
+            }
+        }
+    }
+}
+
+TEST_F(ShopTest, TheCloseButtonStaysOnAStageTurnedUpright) {
+    auto wins = shippedAtlas("wins");
+    kit.atlas = [&](std::string_view name) { return name == "wins" ? wins : items; };
+    mode.isMobile = true;
+    auto shown = std::make_shared<Shop>(kit);
+    stage->addChild(shown);
+    // Made on a wide stage, then turned; placed as the application places it on a tall phone stage.
+    for (const auto& [w, h] : {std::pair{720.0f, 1280.0f}, {1080.0f, 1920.0f}, {600.0f, 1280.0f}}) {
+        stage->setSize(w, h);
+        shown->onResize();
+        shown->setPivotY(-50);
+        shown->setScale(w / 730 * 1.4f);
+        shown->setPosition(w / 2, h / 2);
+        EXPECT_LE(shown->closeButton()->bounds(stage.get()).right(), w) << w << " x " << h;
     }
 }
 

@@ -2,69 +2,33 @@
 // ships: the Japanese font leaves more room above its glyphs and in its line, and the button labels of every
 // screen must neither sink below the middle of their buttons nor shrink for it.
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 
 #include <gtest/gtest.h>
 
-#include "engine/assets/TextureSource.h"
 #include "engine/display/TextField.h"
-#include "game/core/Language.h"
-#include "game/core/TextSprites.h"
+#include "game/screens/TextMeasure.h"
+#include "tests/game/screens/ShippedText.h"
 
 namespace {
 
-engine::text::FontPtr shippedFont(const std::string& name) {
-    std::ifstream in(std::filesystem::path(ASSETS_DIR) / (name + ".fnt"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    std::string error;
-    // The glyphs' places matter here, not their pixels.
-    auto font = engine::text::BitmapFont::parse(
-        text.str(),
-        [](const std::string&) { return engine::Texture(std::make_shared<engine::TextureSource>(4096, 4096)); }, error);
-    EXPECT_TRUE(font) << name << ": " << error;
-    return font;
-}
+using screens::testing::ShippedSprites;
 
 // The middle of what the sprite's glyphs cover, from the top of its box.
 float inkMiddle(const engine::ContainerPtr& sprite) {
-    const auto& field = dynamic_cast<const engine::TextField&>(*sprite->childAt(0));
-    float top = 1e9f, bottom = -1e9f;
-    for (const engine::text::PlacedGlyph& placed : field.layout().glyphs) {
-        top = std::min(top, placed.y);
-        bottom = std::max(bottom, placed.y + placed.glyph->texture.height() * placed.scale);
-    }
-    return field.y() + (top + bottom) / 2;
+    const engine::Rect ink = screens::inkBounds(*sprite);
+    return ink.y + ink.height / 2;
 }
 
 float sizeOf(const engine::ContainerPtr& sprite) {
     return dynamic_cast<const engine::TextField&>(*sprite->childAt(0)).layout().size;
 }
 
-struct Sprites {
-    explicit Sprites(const char* locale) : language{[this](std::string_view) { return &texts; }, locale, ""} {
-        language.changeLanguage(locale);
-    }
-    std::string texts = "<locale><level>Level</level></locale>";
-    core::Language language;
-    core::TextSprites sprites{[](std::string_view name) {
-                                  static std::map<std::string, engine::text::FontPtr, std::less<>> fonts;
-                                  auto& font = fonts[std::string(name)];
-                                  if (!font) font = shippedFont(std::string(name));
-                                  return font;
-                              },
-                              language};
-};
-
 }  // namespace
 
 TEST(TextPlacement, JapaneseLabelsSitWhereLatinLabelsSitAndAreAsLarge) {
-    if (!std::filesystem::exists(std::filesystem::path(ASSETS_DIR) / "goldjapan.fnt"))
-        GTEST_SKIP() << "the fonts are not baked in this build";
-    Sprites english("en_US"), japanese("jp_JP");
+    if (!screens::testing::fontsBaked()) GTEST_SKIP() << "the fonts are not baked in this build";
+    const std::string levelOnly = "<locale><level>Level</level></locale>";
+    ShippedSprites english("en_US", levelOnly), japanese("jp_JP", levelOnly);
     struct Case {
         core::TextBox box;
         const char *latin, *kana;

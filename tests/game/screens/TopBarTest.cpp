@@ -337,6 +337,14 @@ TEST(ToggleCodeCount, OrderOfPressesDoesNotMatterAndAMatchStartsAgain) {
 
 class TopBarSlideTest : public TopBarTest {};
 
+TEST_F(TopBarSlideTest, OnAPhoneTheReadyMapStillPaysTheInviteAward) {
+    mode.isMobile = true;
+    services.scene = std::make_shared<FakeMap>(clock);
+    bar->showTopBar();
+    run(1.25);
+    EXPECT_TRUE(services.called("onMapReady")) << "the coins taken off at the start come back with the award";
+}
+
 TEST_F(TopBarSlideTest, SlidesInAndOutWithTheMapBelowIt) {
     auto map = std::make_shared<FakeMap>(clock);
     services.scene = map;

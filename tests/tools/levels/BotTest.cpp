@@ -34,7 +34,7 @@ struct Quiet : QuietListener {
 
 // A board at rest after the level's start.
 void settle(Board& b) {
-    for (int frame = 0; frame < 60 * 60 && (b.locked || b.swapping || !b.touchable); ++frame) b.frame(1.0 / 60);
+    for (int frame = 0; frame < 60 * 60 && !b.awaitsMove(); ++frame) b.frame(1.0 / 60);
 }
 
 int directionOf(const MoveVector& move) {

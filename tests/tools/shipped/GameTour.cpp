@@ -97,8 +97,7 @@ bool GameTour::settle(double seconds) {
     for (double t = 0; t < seconds; t += frameTime) {
         play::GameScene* shown = level();
         if (!shown) return false;
-        const board::Board& b = shown->board();
-        if (!b.locked && !b.swapping && b.touchable && !b.waitExit) return true;
+        if (shown->board().awaitsMove()) return true;
         platform_->frame(frameTime);
     }
     return false;
