@@ -141,18 +141,30 @@ void TopBar::buildLives() {
     heart->setTouchable(false);
     heartIcon_ = heart;
     addChild(heart);
-    heartBack_ = std::make_shared<engine::NineSlice>(kit_.texture(items, "plus"), plateCentre);
-    heartBack_->setPosition(heartPlateX, plateY);
-    heartBack_->setTouchable(false);
-    addChild(heartBack_);
-    heartButton_ = kit_.image(items, "plus");
-    heartButton_->setAlpha(0);
-    heartButton_->setSize(heartAreaWidth, kit_.mode.isMobile ? phoneAreaHeight : areaHeight);
-    heartButton_->setUseHandCursor(true);
-    addChild(heartButton_);
+    heartBack_ = addCounterPlate("plus");
+    heartBack_->setX(heartPlateX);
+    heartButton_ = addTapArea("plus", heartAreaWidth);
     unlim_ = kit_.image(items, "unlim");
     unlim_->setPosition(heartPlateX, plateY);
     addChild(unlim_);
+}
+
+engine::NineSlicePtr TopBar::addCounterPlate(const char* picture) {
+    auto plate = std::make_shared<engine::NineSlice>(kit_.texture(items, picture), plateCentre);
+    plate->setY(plateY);
+    plate->setTouchable(false);
+    addChild(plate);
+    return plate;
+}
+
+// The counter's tap area: its plate's picture, unseen, over the whole counter (taller on a phone's finger).
+engine::ImagePtr TopBar::addTapArea(const char* picture, float width) {
+    auto area = kit_.image(items, picture);
+    area->setAlpha(0);
+    area->setSize(width, kit_.mode.isMobile ? phoneAreaHeight : areaHeight);
+    area->setUseHandCursor(true);
+    addChild(area);
+    return area;
 }
 
 void TopBar::buildCoins() {
@@ -163,15 +175,8 @@ void TopBar::buildCoins() {
     coin->setTouchable(false);
     coinIcon_ = coin;
     addChild(coin);
-    coinBack_ = std::make_shared<engine::NineSlice>(kit_.texture(items, "plus2"), plateCentre);
-    coinBack_->setY(plateY);
-    coinBack_->setTouchable(false);
-    addChild(coinBack_);
-    coinButton_ = kit_.image(items, "plus2");
-    coinButton_->setAlpha(0);
-    coinButton_->setSize(coinAreaWidth, kit_.mode.isMobile ? phoneAreaHeight : areaHeight);
-    coinButton_->setUseHandCursor(true);
-    addChild(coinButton_);
+    coinBack_ = addCounterPlate("plus2");
+    coinButton_ = addTapArea("plus2", coinAreaWidth);
     placeCoinGroup();
 }
 

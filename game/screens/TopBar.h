@@ -87,6 +87,8 @@ private:
     void build();
     void buildLives();
     void buildCoins();
+    engine::NineSlicePtr addCounterPlate(const char* picture);
+    engine::ImagePtr addTapArea(const char* picture, float width);
     void buildRightGroup();
     void buildTimerPanel();
     engine::ContainerPtr timerTitle() const;
